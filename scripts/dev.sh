@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for Vantrel, builds it, and runs the program, the tests or the benchmark.
+#   scripts/dev.sh run     install what is missing, build, start the program
+#   scripts/dev.sh test    install what is missing, build, run every test
+#   scripts/dev.sh bench   install what is missing, build, run the benchmark
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="$root/build"
+
+# Compiler, build tools, Qt 6 Widgets, GoogleTest, and fonts close to the ones the windows ask for.
+packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev fontconfig fonts-dejavu-core fonts-liberation2)
+
+install_missing() {
+    local missing=() p
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+configure_and_build() { # dir, cmake options...
+    local dir=$1
+    shift
+    cmake -S "$root" -B "$dir" -G Ninja "$@"
+    cmake --build "$dir" --parallel
+}
+
+case "${1:-}" in
+run)
+    install_missing "${packages[@]}"
+    configure_and_build "$build" -DCMAKE_BUILD_TYPE=Release
+    exec "$build/app/vantrel"
+    ;;
+test)
+    install_missing "${packages[@]}"
+    configure_and_build "$build" -DCMAKE_BUILD_TYPE=Release
+    ctest --test-dir "$build" --output-on-failure
+    ;;
+bench)
+    install_missing "${packages[@]}"
+    configure_and_build "$build" -DCMAKE_BUILD_TYPE=Release
+    "$build/bench/vantrel_bench" "${@:2}"
+    ;;
+*)
+    echo "usage: scripts/dev.sh run|test|bench" >&2
+    exit 2
+    ;;
+esac

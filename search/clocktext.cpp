@@ -1,0 +1,35 @@
+// own
+#include "clocktext.h"
+
+// Std
+#include <ctime>
+
+namespace vantrel {
+
+namespace {
+
+std::tm localNow()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
+} // namespace
+
+std::string LocalDateTimeText()
+{
+    const std::tm local = localNow();
+    char buffer[64];
+    const std::size_t length = std::strftime(buffer, sizeof buffer, "%Y-%m-%d %H:%M:%S", &local);
+    return std::string(buffer, length);
+}
+
+std::uint32_t SecondsSinceMidnight()
+{
+    const std::tm local = localNow();
+    return static_cast<std::uint32_t>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
+}
+
+} // namespace vantrel

@@ -1,0 +1,56 @@
+#pragma once
+
+// own
+#include "pegtally.h"
+
+// board
+#include "board/playrecord.h"
+
+// Std
+#include <cstdint>
+#include <string>
+
+namespace vantrel {
+
+// Plain decimal text: digits only, no grouping.
+std::string DecimalText(std::int64_t n);
+// At least width digits, filled with leading zeros ("000000", "00"); longer numbers in full.
+std::string ZeroPadded(std::int64_t n, int width);
+
+// The list entry of play n: its key, and its text in the "Play #" column.
+std::string PlayKey(std::int32_t n);
+std::string PlayNumberText(std::int32_t n);
+// The play number written in an entry's text, or 0 when the text is not one.
+std::int32_t PlayNumberFromText(const std::string &text);
+
+// The count labels, as the recording leaves them.
+struct CountTexts {
+    std::string numTried;
+    std::string oneLeft;
+    std::string twoLeft;
+    std::string threeLeft;
+    std::string fourOrMoreLeft;
+    friend bool operator==(const CountTexts &, const CountTexts &) = default;
+};
+CountTexts MakeCountTexts(std::int32_t playCount, const PegTally &tally);
+
+// Slots first to last, each as two digits, joined by ",".
+std::string SlotsText(const MoveSlotArray &slots, int first, int last);
+
+// "###,###,###,###,###,###,###": digits grouped in threes, nothing at all for 0.
+std::string GroupedCount(double count);
+// "0.###" when the rate has a fraction, else its plain digits.
+std::string RateText(double rate);
+// "S second(s)", "M:SS", "H:MM:SS" or "D day(s) H:MM:SS".
+std::string ElapsedTimeText(std::int64_t seconds);
+
+struct RunStatisticsTexts {
+    std::string tries;   // lblTries
+    std::string perSec;  // lblPerSec
+    std::string timeRun; // lblTimeRun
+};
+// elapsedSeconds is the whole seconds run; exactSeconds the same time with its
+// fraction, used for the rate only when less than a whole second has passed.
+RunStatisticsTexts MakeRunStatistics(double tries, std::int64_t elapsedSeconds, double exactSeconds);
+
+} // namespace vantrel

@@ -1,0 +1,56 @@
+// own
+#include "playchecks.h"
+
+namespace vantrel::testing {
+
+std::string playFault(const JumpList &jumps, const PlayRecord &play)
+{
+    if (play.StartHole < 1 || play.StartHole > HoleCount)
+        return "start hole out of range";
+    Board board;
+    SetStartPosition(board, play.StartHole);
+    const int k = play.moveCount();
+    if (k < 1)
+        return "no move";
+    for (int m = k + 1; m <= MoveSlotCount; ++m)
+        if (play.Moves[m] != 0)
+            return "a move after a 0 slot";
+    for (int m = 1; m <= k; ++m) {
+        const int j = play.Moves[m];
+        if (j < 1 || j > JumpCount)
+            return "jump out of range in slot " + std::to_string(m);
+        if (!IsLegalJump(jumps, board, j))
+            return "illegal move in slot " + std::to_string(m);
+        ApplyJump(jumps, board, j);
+    }
+    if (!IsDead(jumps, board))
+        return "does not end dead";
+    if (k + play.PegsLeft != 14)
+        return "moves + PegsLeft is not 14";
+    if (CountPegs(board) != play.PegsLeft)
+        return "PegsLeft is not the pegs on the board";
+    return {};
+}
+
+std::string logFault(const JumpList &jumps, const PlayLog &log, const PegTally &tally)
+{
+    if (tally.total() != log.PlayCount())
+        return "tally does not add up to PlayCount";
+    PegTally recount;
+    for (std::int32_t n = 1; n <= log.PlayCount(); ++n) {
+        const std::string fault = playFault(jumps, log[n]);
+        if (!fault.empty())
+            return "play " + std::to_string(n) + ": " + fault;
+        switch (log[n].PegsLeft) {
+        case 1: ++recount.OneLeft; break;
+        case 2: ++recount.TwoLeft; break;
+        case 3: ++recount.ThreeLeft; break;
+        default: ++recount.FourOrMoreLeft; break;
+        }
+    }
+    if (!(recount == tally))
+        return "tally does not match the records";
+    return {};
+}
+
+} // namespace vantrel::testing

@@ -1,0 +1,21 @@
+#pragma once
+
+// board
+#include "board/jumplist.h"
+#include "board/playlog.h"
+
+// search
+#include "search/pegtally.h"
+
+// Std
+#include <string>
+
+namespace vantrel::testing {
+
+// Empty when the play replays legally from its start hole, ends dead, has its moves
+// first and moves + PegsLeft = 14; otherwise what is wrong.
+std::string playFault(const JumpList &jumps, const PlayRecord &play);
+// Empty when every record is sound and the tally adds up to PlayCount.
+std::string logFault(const JumpList &jumps, const PlayLog &log, const PegTally &tally);
+
+} // namespace vantrel::testing

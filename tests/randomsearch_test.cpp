@@ -1,0 +1,256 @@
+// own
+#include "playchecks.h"
+#include "referencesearches.h"
+#include "scriptedwindow.h"
+
+// search
+#include "search/playindex.h"
+#include "search/randomsearch.h"
+
+// Std
+#include <gtest/gtest.h>
+#include <random>
+
+namespace vantrel {
+namespace {
+
+using testing::ReferenceRandom;
+using testing::ScanIsDuplicatePlay;
+using testing::ScriptedWindow;
+
+PlayRecord playOf(Hole start, std::initializer_list<int> moves)
+{
+    PlayRecord play;
+    play.StartHole = start;
+    int i = 1;
+    for (int j : moves)
+        play.Moves[i++] = j;
+    play.PegsLeft = 14 - static_cast<int>(moves.size());
+    return play;
+}
+
+class RandomSearchTest : public ::testing::Test {
+protected:
+    // Stops at the given loop pump, or never.
+    void runUntilStopAt(std::uint64_t pump)
+    {
+        window.onPump = [this, pump](std::uint64_t n, auto) {
+            if (n == pump)
+                search.setStopRequested(true);
+        };
+        search.setStopRequested(false);
+        search.FormLoad(window);
+    }
+
+    RandomSearch search{12345u};
+    ScriptedWindow window;
+};
+
+TEST_F(RandomSearchTest, FirstLoadInitialisesOnceAndRecordsTheFirstPlay)
+{
+    std::vector<std::string> captions;
+    window.onPump = [&](std::uint64_t n, SearchWindow::PumpPoint point) {
+        if (point == SearchWindow::PumpPoint::SetUp)
+            captions.push_back(search.caption().str());
+        if (n == 1)
+            search.setStopRequested(true);
+    };
+    search.FormLoad(window);
+    EXPECT_EQ(captions, (std::vector<std::string>{"Initializing start rotationals list...",
+                                                  "Initializing rotationals list...", "Initializing jump list...",
+                                                  "Vantrel"}));
+    EXPECT_EQ(window.shows, 1);
+    // The stop came during the first play, which is finished and, being the first, recorded.
+    EXPECT_EQ(search.recording().PlayCount(), 1);
+    EXPECT_EQ(testing::playFault(search.jumpList(), search.recording().log[1]), "");
+
+    runUntilStopAt(window.loopPumps + 5000);
+    EXPECT_EQ(window.shows, 1);
+    EXPECT_EQ(window.setUpPumps, 4);
+    EXPECT_GT(search.recording().PlayCount(), 1);
+}
+
+TEST_F(RandomSearchTest, DrawsExactlyAsThePlainStepsDo)
+{
+    const std::uint32_t seed = 2026;
+    RandomSearch fast(seed);
+    ReferenceRandom plain(seed);
+    std::mt19937 schedule(1);
+    const std::uint32_t nextAfters[] = {1, 2, 5, 36, 37, 100, 5000};
+    // Which pump point each window call stands at, counted as the plain loop counts them.
+    std::uint64_t nextCallPoint = 0;
+    std::uint64_t stopPoint = 0;
+    window.onPump = [&](std::uint64_t, SearchWindow::PumpPoint point) {
+        if (point != SearchWindow::PumpPoint::Loop)
+            return;
+        const std::uint64_t here = nextCallPoint;
+        window.nextAfter = nextAfters[schedule() % 7];
+        nextCallPoint = here + window.nextAfter;
+        if (stopPoint == 0 && schedule() % 40 == 0) {
+            fast.setStopRequested(true);
+            stopPoint = here;
+        }
+    };
+    for (int start = 0; start < 40; ++start) {
+        nextCallPoint = plain.pumps + 1;
+        stopPoint = 0;
+        fast.setStopRequested(false);
+        fast.FormLoad(window);
+        ASSERT_GT(stopPoint, 0u);
+        // The plain loop finishes the play in which the Stop came, as the search does.
+        while (plain.pumps < stopPoint)
+            plain.play();
+        ASSERT_EQ(fast.recording().PlayCount(), plain.log.PlayCount()) << "start " << start;
+        ASSERT_EQ(fast.CurrentPlay().Moves, plain.lastPlay.Moves);
+        ASSERT_TRUE(fast.generator() == plain.generator);
+    }
+    for (std::int32_t n = 1; n <= plain.log.PlayCount(); ++n)
+        ASSERT_EQ(fast.recording().log[n], plain.log[n]) << "play " << n;
+    EXPECT_GT(plain.log.PlayCount(), 1000);
+    EXPECT_EQ(testing::logFault(fast.jumpList(), fast.recording().log, fast.recording().tally), "");
+}
+
+TEST_F(RandomSearchTest, MinimizedWindowCountsPlaysInTheCaption)
+{
+    window.minimized = true;
+    runUntilStopAt(1);
+    EXPECT_EQ(search.caption().str(), "Vantrel (1)");
+    window.minimized = false;
+    // Restored, the caption keeps the count until the next recording.
+    EXPECT_EQ(search.caption().str(), "Vantrel (1)");
+    const auto before = search.recording().PlayCount();
+    while (search.recording().PlayCount() == before)
+        runUntilStopAt(window.loopPumps + 1);
+    EXPECT_EQ(search.caption().str(), "Vantrel");
+}
+
+TEST_F(RandomSearchTest, EndingTheProgramAbandonsThePlay)
+{
+    window.onPump = [&](std::uint64_t n, auto) {
+        if (n == 3)
+            window.endProgramAt = true;
+    };
+    search.FormLoad(window);
+    EXPECT_EQ(search.recording().PlayCount(), 0);
+    EXPECT_FALSE(search.isActive());
+}
+
+// The index gives what the scan of every record gives, on plays found by random
+// walks and on their rotated copies and mirror images.
+class PlayIndexTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        BuildJumpList(jumps);
+        BuildStartRotationals(startRotationals);
+        BuildRotationals(rotationals);
+    }
+    PlayRecord randomPlay(std::mt19937 &random) const
+    {
+        PlayRecord play;
+        play.StartHole = static_cast<Hole>(random() % 15) + 1;
+        Board board;
+        SetStartPosition(board, play.StartHole);
+        for (int m = 1;; ++m) {
+            std::vector<int> legal;
+            for (int j = 1; j <= JumpCount; ++j)
+                if (IsLegalJump(jumps, board, j))
+                    legal.push_back(j);
+            if (legal.empty())
+                break;
+            const int j = legal[random() % legal.size()];
+            ApplyJump(jumps, board, j);
+            play.Moves[m] = j;
+        }
+        play.PegsLeft = CountPegs(board);
+        return play;
+    }
+    PlayRecord rotated(const PlayRecord &play, int q) const
+    {
+        PlayRecord image = play;
+        image.StartHole = startRotationals(q, play.StartHole);
+        for (int m = 1; m <= MoveSlotCount; ++m)
+            image.Moves[m] = play.Moves[m] ? rotationals(q, play.Moves[m]) : 0;
+        return image;
+    }
+    PlayRecord mirrored(const PlayRecord &play) const
+    {
+        auto mirrorHole = [](Hole h) { return holeAt(rowOf(h), rowOf(h) - positionOf(h) + 1); };
+        PlayRecord image = play;
+        image.StartHole = mirrorHole(play.StartHole);
+        for (int m = 1; m <= MoveSlotCount; ++m) {
+            if (!play.Moves[m])
+                continue;
+            const Jump &jump = jumps[play.Moves[m]];
+            for (int j = 1; j <= JumpCount; ++j)
+                if (jumps[j] == Jump{mirrorHole(jump.From), mirrorHole(jump.Over), mirrorHole(jump.To)})
+                    image.Moves[m] = j;
+        }
+        return image;
+    }
+    // Records play when the index calls it new, after checking the index against the scan.
+    void offer(const PlayRecord &play)
+    {
+        const bool scan = ScanIsDuplicatePlay(play, log, startRotationals, rotationals);
+        const PlayIndex::Key key = PlayIndex::classKey(play, startRotationals, rotationals);
+        ASSERT_EQ(index.contains(key), scan) << "play from hole " << play.StartHole;
+        if (!scan) {
+            log.grow() = play;
+            index.insert(key);
+        }
+    }
+
+    JumpList jumps;
+    StartRotationals startRotationals;
+    Rotationals rotationals;
+    PlayLog log;
+    PlayIndex index;
+};
+
+TEST_F(PlayIndexTest, RotatedCopiesAreDuplicatesAndMirrorImagesAreNot)
+{
+    const PlayRecord fromFive = playOf(5, {25, 17, 13, 3, 1, 12, 10, 34, 15});
+    const PlayRecord fromNine = playOf(9, {33, 5, 1, 12, 10, 15, 13, 24, 3});
+    const PlayRecord fromEight = playOf(8, {23, 8, 10, 15, 13, 3, 1, 26, 12});
+    EXPECT_EQ(rotated(fromFive, 1), fromNine);
+    EXPECT_EQ(rotated(fromFive, 2), fromEight);
+    for (const PlayRecord &recorded : {fromFive, fromNine, fromEight}) {
+        PlayLog one;
+        one.grow() = recorded;
+        PlayIndex oneIndex;
+        oneIndex.insert(PlayIndex::classKey(recorded, startRotationals, rotationals));
+        for (const PlayRecord &tested : {fromFive, fromNine, fromEight}) {
+            EXPECT_TRUE(ScanIsDuplicatePlay(tested, one, startRotationals, rotationals));
+            EXPECT_TRUE(oneIndex.contains(PlayIndex::classKey(tested, startRotationals, rotationals)));
+        }
+    }
+
+    const PlayRecord play = playOf(1, {6, 4, 18, 16, 9, 7, 22, 11, 19, 8, 10});
+    const PlayRecord mirror = playOf(1, {12, 10, 15, 13, 3, 1, 24, 5, 20, 2, 4});
+    EXPECT_EQ(mirrored(play), mirror);
+    offer(play);
+    offer(mirror);
+    EXPECT_EQ(log.PlayCount(), 2);
+    offer(play);
+    EXPECT_EQ(log.PlayCount(), 2);
+}
+
+TEST_F(PlayIndexTest, AgreesWithTheScanOverThousandsOfPlays)
+{
+    std::mt19937 random(99);
+    for (int i = 0; i < 6000; ++i) {
+        const PlayRecord play = randomPlay(random);
+        ASSERT_NO_FATAL_FAILURE(offer(play));
+        ASSERT_NO_FATAL_FAILURE(offer(rotated(play, 1 + static_cast<int>(random() % 2))));
+        ASSERT_NO_FATAL_FAILURE(offer(mirrored(play)));
+        if (i % 7 == 0 && log.PlayCount() > 0) {
+            const auto n = 1 + static_cast<std::int32_t>(random() % static_cast<std::uint32_t>(log.PlayCount()));
+            ASSERT_NO_FATAL_FAILURE(offer(rotated(log[n], 2)));
+        }
+    }
+    EXPECT_GT(log.PlayCount(), 3000);
+    EXPECT_EQ(index.size(), static_cast<std::size_t>(log.PlayCount()));
+}
+
+} // namespace
+} // namespace vantrel

@@ -1,0 +1,100 @@
+// search
+#include "search/recordplay.h"
+
+// board
+#include "board/jumplist.h"
+
+// Std
+#include <gtest/gtest.h>
+
+namespace vantrel {
+namespace {
+
+MoveSlotArray slotsOf(std::initializer_list<int> moves, int fill = 0)
+{
+    MoveSlotArray slots;
+    slots.fill(fill);
+    int i = 1;
+    for (int j : moves)
+        slots[i++] = j;
+    return slots;
+}
+
+Board played(const JumpList &jumps, Hole start, const MoveSlotArray &slots, int count)
+{
+    Board board;
+    SetStartPosition(board, start);
+    for (int i = 1; i <= count; ++i)
+        ApplyJump(jumps, board, slots[i]);
+    return board;
+}
+
+// Depth-first, lowest jump first: the first play from start that leaves one peg.
+bool solve(const JumpList &jumps, Board board, MoveSlotArray &slots, int depth)
+{
+    if (depth > MoveSlotCount)
+        return true;
+    for (int j = 1; j <= JumpCount; ++j) {
+        if (!IsLegalJump(jumps, board, j))
+            continue;
+        Board next = board;
+        ApplyJump(jumps, next, j);
+        slots[depth] = j;
+        if (solve(jumps, next, slots, depth + 1))
+            return true;
+    }
+    slots[depth] = 0;
+    return false;
+}
+
+MoveSlotArray firstOnePegPlay(const JumpList &jumps, Hole start)
+{
+    Board board;
+    SetStartPosition(board, start);
+    MoveSlotArray slots;
+    solve(jumps, board, slots, 1);
+    return slots;
+}
+
+class RecordPlayTest : public ::testing::Test {
+protected:
+    void SetUp() override { BuildJumpList(jumps); }
+    JumpList jumps;
+    Recording recording;
+};
+
+TEST_F(RecordPlayTest, FirstPlayFillsTheBlankRecord)
+{
+    // The first sequential record: 8 pegs left, slot 7 (jump 1) illegal, slots above it ignored.
+    const MoveSlotArray slots = slotsOf({12, 30, 21, 23, 31, 1}, 1);
+    const Board board = played(jumps, 1, slots, 6);
+    ASSERT_TRUE(IsDead(jumps, board));
+    EXPECT_EQ(RecordPlay(recording, board, 1, slots, 6), 1);
+    EXPECT_EQ(recording.PlayCount(), 1);
+    EXPECT_EQ(recording.log.recordCount(), 1);
+    const PlayRecord &record = recording.log[1];
+    EXPECT_EQ(record.StartHole, 1);
+    EXPECT_EQ(record.Moves, slotsOf({12, 30, 21, 23, 31, 1}));
+    EXPECT_EQ(record.PegsLeft, 8);
+    EXPECT_EQ(recording.tally, (PegTally{0, 0, 0, 1}));
+}
+
+TEST_F(RecordPlayTest, TalliesByPegsLeftAndAddUp)
+{
+    const MoveSlotArray oneLeft = firstOnePegPlay(jumps, 1);
+    const Board end = played(jumps, 1, oneLeft, 13);
+    ASSERT_EQ(CountPegs(end), 1);
+    RecordPlay(recording, end, 1, oneLeft, 13);
+    EXPECT_EQ(recording.tally, (PegTally{1, 0, 0, 0}));
+    EXPECT_EQ(recording.log[1].Moves, oneLeft);
+
+    const MoveSlotArray short3 = slotsOf({25, 27, 35, 26});
+    RecordPlay(recording, played(jumps, 5, short3, 4), 5, short3, 13);
+    EXPECT_EQ(recording.log.recordCount(), 2);
+    EXPECT_EQ(recording.log[2].PegsLeft, 10);
+    EXPECT_EQ(recording.tally, (PegTally{1, 0, 0, 1}));
+    EXPECT_EQ(recording.tally.total(), recording.PlayCount());
+}
+
+} // namespace
+} // namespace vantrel

@@ -1,0 +1,114 @@
+// board
+#include "board/rotations.h"
+
+// Std
+#include <gtest/gtest.h>
+#include <set>
+#include <vector>
+
+namespace vantrel {
+namespace {
+
+class RotationsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        BuildJumpList(jumps);
+        BuildStartRotationals(holes);
+        BuildRotationals(moves);
+    }
+    int jumpOf(Hole from, Hole over, Hole to) const
+    {
+        for (int j = 1; j <= JumpCount; ++j)
+            if (jumps[j] == Jump{from, over, to})
+                return j;
+        return 0;
+    }
+
+    JumpList jumps;
+    StartRotationals holes;
+    Rotationals moves;
+};
+
+TEST_F(RotationsTest, HoleTableFollowsTheGeometry)
+{
+    for (int r = 1; r <= RowCount; ++r) {
+        for (int c = 1; c <= r; ++c) {
+            const Hole h = holeAt(r, c);
+            EXPECT_EQ(holes(1, h), holeAt(5 - r + c, 6 - r)) << "hole " << h;
+            EXPECT_EQ(holes(2, h), holeAt(6 - c, r - c + 1)) << "hole " << h;
+        }
+    }
+}
+
+TEST_F(RotationsTest, JumpTableCarriesEachJumpsHoles)
+{
+    for (int q = 1; q <= 2; ++q) {
+        for (int j = 1; j <= JumpCount; ++j) {
+            const Jump &jump = jumps[j];
+            EXPECT_EQ(moves(q, j), jumpOf(holes(q, jump.From), holes(q, jump.Over), holes(q, jump.To)))
+                << "rotation " << q << ", jump " << j;
+        }
+    }
+    EXPECT_EQ(moves(1, 1), 10);
+    EXPECT_EQ(moves(2, 1), 13);
+}
+
+TEST_F(RotationsTest, RowsArePermutationsWithoutFixedPoints)
+{
+    for (int q = 1; q <= 2; ++q) {
+        std::set<int> holeImages, jumpImages;
+        for (Hole h = 1; h <= HoleCount; ++h) {
+            holeImages.insert(holes(q, h));
+            EXPECT_NE(holes(q, h), h);
+            EXPECT_NE(holes(1, h), holes(2, h));
+        }
+        for (int j = 1; j <= JumpCount; ++j) {
+            jumpImages.insert(moves(q, j));
+            EXPECT_NE(moves(q, j), j);
+        }
+        EXPECT_EQ(holeImages.size(), 15u);
+        EXPECT_EQ(jumpImages.size(), 36u);
+    }
+}
+
+TEST_F(RotationsTest, ThreeTurnsOrATurnAndItsInverseChangeNothing)
+{
+    for (Hole h = 1; h <= HoleCount; ++h) {
+        EXPECT_EQ(holes(1, holes(1, holes(1, h))), h);
+        EXPECT_EQ(holes(2, holes(1, h)), h);
+    }
+    for (int j = 1; j <= JumpCount; ++j) {
+        EXPECT_EQ(moves(1, moves(1, moves(1, j))), j);
+        EXPECT_EQ(moves(2, moves(1, j)), j);
+    }
+}
+
+TEST_F(RotationsTest, OrbitsAreTheListedGroupsOfThree)
+{
+    const std::vector<std::vector<int>> holeGroups = {{1, 15, 11}, {2, 10, 12}, {3, 14, 7}, {4, 6, 13}, {5, 9, 8}};
+    for (const auto &g : holeGroups) {
+        EXPECT_EQ(holes(1, g[0]), g[1]);
+        EXPECT_EQ(holes(1, g[1]), g[2]);
+    }
+    const std::vector<std::vector<int>> jumpGroups = {{1, 10, 13},  {2, 11, 14},  {3, 12, 15},  {4, 7, 16},
+                                                      {5, 8, 17},   {6, 9, 18},   {19, 29, 32}, {20, 30, 31},
+                                                      {21, 27, 35}, {22, 28, 36}, {23, 25, 33}, {24, 26, 34}};
+    for (const auto &g : jumpGroups) {
+        EXPECT_EQ(moves(1, g[0]), g[1]);
+        EXPECT_EQ(moves(1, g[1]), g[2]);
+    }
+}
+
+TEST_F(RotationsTest, AMirrorImageIsNoRotation)
+{
+    EXPECT_NE(holes(1, 2), 3);
+    EXPECT_NE(holes(2, 2), 3);
+    EXPECT_NE(moves(1, 1), 7);
+    EXPECT_NE(moves(2, 1), 7);
+    EXPECT_NE(moves(1, 7), 1);
+    EXPECT_NE(moves(2, 7), 1);
+}
+
+} // namespace
+} // namespace vantrel

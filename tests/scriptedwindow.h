@@ -1,0 +1,44 @@
+#pragma once
+
+// search
+#include "search/searchwindow.h"
+
+// Std
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vantrel::testing {
+
+// A window for the engine tests: counts the pump calls, runs a script at each one,
+// and says how many pump points may pass before the next call.
+class ScriptedWindow : public SearchWindow {
+public:
+    // Called at each pump with its 1-based number among the loop pumps (0 for set-up pumps).
+    std::function<void(std::uint64_t loopPump, PumpPoint point)> onPump;
+    std::uint32_t nextAfter = 1;
+    bool minimized = false;
+    bool endProgramAt = false; // the next pump reports the program ending
+
+    std::uint64_t loopPumps = 0;
+    int setUpPumps = 0;
+    int shows = 0;
+    std::vector<std::string> messages;
+
+    PumpResult pumpEvents(PumpPoint point) override
+    {
+        if (point == PumpPoint::Loop)
+            ++loopPumps;
+        else
+            ++setUpPumps;
+        if (onPump)
+            onPump(point == PumpPoint::Loop ? loopPumps : 0, point);
+        return {endProgramAt, nextAfter};
+    }
+    void showWindow() override { ++shows; }
+    bool isMinimized() const override { return minimized; }
+    void showMessage(std::string_view text) override { messages.emplace_back(text); }
+};
+
+} // namespace vantrel::testing
