@@ -8,8 +8,9 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build"
 
-# Compiler, build tools, Qt 6 Widgets, GoogleTest, and fonts close to the ones the windows ask for.
-packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev fontconfig fonts-dejavu-core fonts-liberation2)
+# Compiler, build tools, Qt 6 Widgets, GoogleTest, fonts close to the ones the windows ask for, Qt's SVG
+# plugins for the window icon, the desktop entry and metainfo validators, and what cpack needs for a .deb.
+packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev fontconfig fonts-dejavu-core fonts-liberation2 libqt6svg6 desktop-file-utils appstream dpkg-dev file)
 
 install_missing() {
     local missing=() p

@@ -1,0 +1,21 @@
+// ui
+#include "ui/frmintro.h"
+
+// Qt
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vantrel"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Vantrel"));
+    QApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));
+    QApplication::setOrganizationName(QStringLiteral("Vantrel"));
+    // The program ends only by its own rules: a solver window closing, Exit, or the
+    // chooser closing before a choice.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    vantrel::ui::frmIntro chooser;
+    chooser.showCentred();
+    return QApplication::exec();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+// own
+#include "holeindicator.h"
+
+// board
+#include "board/hole.h"
+
+// Std
+#include <array>
+
+class QWidget;
+
+namespace vantrel::ui {
+
+// The board: hole k is the indicator optPyramid(k) alone in its borderless container
+// pctPyramid(k - 1), rows 360 twips apart and holes 510 apart, centred on the window.
+class BoardDisplay {
+public:
+    explicit BoardDisplay(QWidget *window);
+
+    HoleIndicator *optPyramid(int hole) const { return indicators_[static_cast<std::size_t>(hole - 1)]; }
+    QWidget *pctPyramid(int index) const { return containers_[static_cast<std::size_t>(index)]; }
+
+    // Twips of hole h's container: left and top.
+    static int leftOf(Hole h);
+    static int topOf(Hole h);
+
+private:
+    std::array<QWidget *, HoleCount> containers_{};
+    std::array<HoleIndicator *, HoleCount> indicators_{};
+};
+
+} // namespace vantrel::ui

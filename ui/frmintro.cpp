@@ -1,0 +1,122 @@
+// own
+#include "frmintro.h"
+#include "fonts.h"
+#include "frmmainr.h"
+#include "frmmains.h"
+#include "programend.h"
+#include "twips.h"
+
+// Qt
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+
+namespace vantrel::ui {
+
+namespace {
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, int top)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(twipsRect(0, top, 2772, 612));
+    button->setFont(sansFont(13.8, true));
+    button->setAutoDefault(true);
+    return button;
+}
+
+} // namespace
+
+frmIntro::frmIntro(std::optional<std::uint32_t> randomSeed, QWidget *parent)
+    // A tool window: a fixed frame with a close box only, and no task-bar entry.
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      randomSeed_(randomSeed)
+{
+    setObjectName(QStringLiteral("frmIntro"));
+    setWindowTitle(QStringLiteral("Vantrel"));
+    setFixedSize(px(2772), px(2052));
+    setSizeGripEnabled(false);
+
+    cmdRandom = makeButton(this, "cmdRandom", QStringLiteral("Start &Random"), 0);
+    cmdSequential = makeButton(this, "cmdSequential", QStringLiteral("Start &Sequential"), 720);
+    cmdExit = makeButton(this, "cmdExit", QStringLiteral("E&xit"), 1440);
+    cmdRandom->setDefault(true);
+    setTabOrder(cmdRandom, cmdSequential);
+    setTabOrder(cmdSequential, cmdExit);
+
+    connect(cmdRandom, &QPushButton::clicked, this, [this] { cmdRandom_Click(); });
+    connect(cmdSequential, &QPushButton::clicked, this, [this] { cmdSequential_Click(); });
+    connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+}
+
+frmIntro::~frmIntro() = default;
+
+void frmIntro::showCentred()
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    show();
+    raise();
+    activateWindow();
+    cmdRandom->setFocus();
+}
+
+void frmIntro::start(SolverWindow &window)
+{
+    cmdRandom->setEnabled(false);
+    cmdSequential->setEnabled(false);
+    window.showFromChooser();
+    if (programEnding())
+        return;
+    hide();
+}
+
+void frmIntro::cmdRandom_Click()
+{
+    if (programEnding() || !cmdRandom->isEnabled())
+        return;
+    if (!random_)
+        random_ = std::make_unique<frmMainR>(randomSeed_);
+    start(*random_);
+}
+
+void frmIntro::cmdSequential_Click()
+{
+    if (programEnding() || !cmdSequential->isEnabled())
+        return;
+    if (!sequential_)
+        sequential_ = std::make_unique<frmMainS>();
+    start(*sequential_);
+}
+
+void frmIntro::cmdExit_Click() { endProgram(); }
+
+void frmIntro::keyPressEvent(QKeyEvent *event)
+{
+    // Exit is the cancel button: Esc ends the program wherever the focus is.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        cmdExit_Click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmIntro::reject() { cmdExit_Click(); }
+
+void frmIntro::closeEvent(QCloseEvent *event)
+{
+    // The chooser simply closes; with no solver window open, nothing of the program is left.
+    event->accept();
+    const bool solverOpen = (random_ && random_->isLoaded()) || (sequential_ && sequential_->isLoaded());
+    if (!solverOpen)
+        endProgram();
+}
+
+} // namespace vantrel::ui

@@ -1,0 +1,35 @@
+// own
+#include "frmmainr.h"
+
+// Qt
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace vantrel::ui {
+
+frmMainR::frmMainR(std::optional<std::uint32_t> seed, QWidget *parent)
+    : SolverWindow(QStringLiteral("frmMainR"), QStringLiteral("Random"), 624, parent), search_(seed)
+{
+    attachPlayList();
+}
+
+void frmMainR::Form_Load()
+{
+    search_.FormLoad(*this);
+    searchReturned();
+}
+
+void frmMainR::showWindow()
+{
+    if (!centred_) {
+        centred_ = true;
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            QRect frame(QPoint(), size());
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    SolverWindow::showWindow();
+}
+
+} // namespace vantrel::ui

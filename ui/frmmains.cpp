@@ -1,0 +1,74 @@
+// own
+#include "frmmains.h"
+#include "fonts.h"
+#include "twips.h"
+
+// search
+#include "search/formats.h"
+
+// Qt
+#include <QLabel>
+
+namespace vantrel::ui {
+
+namespace {
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect place)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(place);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Sized to its text from the start: the font's widths are not the ones the places assume.
+    if (!text.isEmpty())
+        label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+frmMainS::frmMainS(QWidget *parent) : SolverWindow(QStringLiteral("frmMainS"), QStringLiteral("Sequential"), 768, parent)
+{
+    lblEmpty = makeLabel(this, "lblEmpty", QStringLiteral("1"), twipsRect(3720, 480, 36, 192));
+    lblSet17 = makeLabel(this, "lblSet17", QString(), twipsRect(2640, 720, 96, 192));
+    lblSet813 = makeLabel(this, "lblSet813", QString(), twipsRect(2640, 960, 96, 192));
+    lblTimeRun = makeLabel(this, "lblTimeRun", QString(), twipsRect(2640, 1200, 36, 192));
+    lblTries = makeLabel(this, "lblTries", QString(), twipsRect(2640, 1440, 36, 192));
+    lblPerSec = makeLabel(this, "lblPerSec", QString(), twipsRect(2760, 1680, 36, 192));
+    lblSet17->setFont(fixedFont(7.8));
+    lblSet813->setFont(fixedFont(7.8));
+    attachPlayList();
+}
+
+void frmMainS::Form_Load()
+{
+    search_.FormLoad(*this);
+    searchReturned();
+}
+
+void frmMainS::bringSearchTextsUpToDate()
+{
+    if (search_.EmptyHole() != shownEmptyHole_) {
+        shownEmptyHole_ = search_.EmptyHole();
+        setLabelText(lblEmpty, QString::number(shownEmptyHole_));
+    }
+    const std::optional<MoveSlotArray> setting = search_.odometerShown();
+    if (setting != shownSetting_) {
+        shownSetting_ = setting;
+        setLabelText(lblSet17, setting ? QString::fromStdString(SlotsText(*setting, 1, 7)) : QString());
+        setLabelText(lblSet813, setting ? QString::fromStdString(SlotsText(*setting, 8, 13)) : QString());
+    }
+}
+
+void frmMainS::ShowRunStatistics()
+{
+    // A monotonic clock: a local-time difference goes wrong across a clock change.
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - search_.startInstant();
+    const auto wholeSeconds = static_cast<std::int64_t>(elapsed.count());
+    const RunStatisticsTexts texts = MakeRunStatistics(search_.Tries(), wholeSeconds, elapsed.count());
+    setLabelText(lblTries, QString::fromStdString(texts.tries));
+    setLabelText(lblPerSec, QString::fromStdString(texts.perSec));
+    setLabelText(lblTimeRun, QString::fromStdString(texts.timeRun));
+}
+
+} // namespace vantrel::ui

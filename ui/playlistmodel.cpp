@@ -1,0 +1,158 @@
+// own
+#include "playlistmodel.h"
+
+// search
+#include "search/formats.h"
+
+// Std
+#include <algorithm>
+
+namespace vantrel::ui {
+
+PlayListModel::PlayListModel(const PlayLog &log, QObject *parent) : QAbstractTableModel(parent), log_(log) {}
+
+int PlayListModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : shown_; }
+
+int PlayListModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : 2; }
+
+QVariant PlayListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= shown_)
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
+        const std::int32_t play = playAt(index.row());
+        if (index.column() == 0)
+            return QString::fromStdString(PlayNumberText(play));
+        return QString::number(log_[play].PegsLeft);
+    }
+    return {};
+}
+
+QVariant PlayListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
+        return {};
+    return section == 0 ? QStringLiteral("Play #") : QStringLiteral("Pegs Left");
+}
+
+Qt::ItemFlags PlayListModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+}
+
+int PlayListModel::bucketStart(int pegs) const
+{
+    int start = 0;
+    for (int p = 0; p < pegs; ++p)
+        start += static_cast<int>(buckets_[static_cast<std::size_t>(p)].size());
+    return start;
+}
+
+std::int32_t PlayListModel::playAtAscending(int row) const
+{
+    if (sortKey_ == 0)
+        return row + 1;
+    for (const auto &bucket : buckets_) {
+        const int size = static_cast<int>(bucket.size());
+        if (row < size)
+            return bucket[static_cast<std::size_t>(row)];
+        row -= size;
+    }
+    return 0;
+}
+
+int PlayListModel::ascendingRowOf(std::int32_t play) const
+{
+    if (sortKey_ == 0)
+        return play - 1;
+    const int pegs = log_[play].PegsLeft;
+    const auto &bucket = buckets_[static_cast<std::size_t>(pegs)];
+    return bucketStart(pegs) + static_cast<int>(std::lower_bound(bucket.begin(), bucket.end(), play) - bucket.begin());
+}
+
+std::int32_t PlayListModel::playAt(int row) const
+{
+    if (row < 0 || row >= shown_)
+        return 0;
+    return playAtAscending(sortOrder_ == Qt::AscendingOrder ? row : shown_ - 1 - row);
+}
+
+int PlayListModel::rowOf(std::int32_t play) const
+{
+    if (play < 1 || play > shown_)
+        return -1;
+    const int row = ascendingRowOf(play);
+    return sortOrder_ == Qt::AscendingOrder ? row : shown_ - 1 - row;
+}
+
+void PlayListModel::announce()
+{
+    const std::int32_t count = log_.PlayCount();
+    if (count <= shown_)
+        return;
+    if (sortKey_ == 0) {
+        const int added = count - shown_;
+        const int first = sortOrder_ == Qt::AscendingOrder ? shown_ : 0;
+        beginInsertRows({}, first, first + added - 1);
+        for (std::int32_t n = shown_ + 1; n <= count; ++n)
+            buckets_[static_cast<std::size_t>(log_[n].PegsLeft)].push_back(n);
+        shown_ = count;
+        endInsertRows();
+        return;
+    }
+    // New plays go to the end of their buckets: one insertion a bucket, lowest first,
+    // so that each position counts the buckets already grown.
+    std::array<int, MaxPegs + 1> added{};
+    for (std::int32_t n = shown_ + 1; n <= count; ++n)
+        ++added[static_cast<std::size_t>(log_[n].PegsLeft)];
+    const std::int32_t firstNew = shown_ + 1;
+    for (int p = 0; p <= MaxPegs; ++p) {
+        const auto c = added[static_cast<std::size_t>(p)];
+        if (c == 0)
+            continue;
+        const int position = bucketStart(p) + static_cast<int>(buckets_[static_cast<std::size_t>(p)].size());
+        const int first = sortOrder_ == Qt::AscendingOrder ? position : shown_ - position;
+        beginInsertRows({}, first, first + c - 1);
+        auto &bucket = buckets_[static_cast<std::size_t>(p)];
+        for (std::int32_t n = firstNew, taken = 0; taken < c; ++n) {
+            if (log_[n].PegsLeft == p) {
+                bucket.push_back(n);
+                ++taken;
+            }
+        }
+        shown_ += c;
+        endInsertRows();
+    }
+}
+
+void PlayListModel::setSort(int key, Qt::SortOrder order)
+{
+    if (key == sortKey_ && order == sortOrder_)
+        return;
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    std::vector<std::int32_t> plays;
+    plays.reserve(static_cast<std::size_t>(before.size()));
+    for (const QModelIndex &index : before)
+        plays.push_back(playAt(index.row()));
+    sortKey_ = key;
+    sortOrder_ = order;
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (qsizetype i = 0; i < before.size(); ++i)
+        after.append(index(rowOf(plays[static_cast<std::size_t>(i)]), before[i].column()));
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+std::size_t PlayListModel::bytesUsed() const
+{
+    std::size_t bytes = sizeof(*this);
+    for (const auto &bucket : buckets_)
+        bytes += bucket.capacity() * sizeof(std::int32_t);
+    return bytes;
+}
+
+} // namespace vantrel::ui

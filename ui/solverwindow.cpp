@@ -1,0 +1,309 @@
+// own
+#include "solverwindow.h"
+#include "boarddisplay.h"
+#include "fonts.h"
+#include "holeindicator.h"
+#include "playlistmodel.h"
+#include "playlistview.h"
+#include "programend.h"
+#include "twips.h"
+
+// search
+#include "search/formats.h"
+
+// Qt
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+namespace vantrel::ui {
+
+namespace {
+
+std::chrono::microseconds handoverInterval{10000};
+
+const QString StopCaption = QStringLiteral("&Stop");
+const QString StartCaption = QStringLiteral("&Start");
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect place)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(place);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Sized to its text from the start: the font's widths are not the ones the places assume.
+    if (!text.isEmpty())
+        label->adjustSize();
+    return label;
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, QRect place)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+} // namespace
+
+void SolverWindow::setHandoverInterval(std::chrono::microseconds interval) { handoverInterval = interval; }
+
+SolverWindow::SolverWindow(const QString &name, const QString &searchName, int label2Width, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(name);
+    setWindowTitle(QStringLiteral("Vantrel"));
+    setFont(sansFont(8));
+    setFixedSize(px(4680), px(4668));
+
+    lblNumTried = makeLabel(this, "lblNumTried", QStringLiteral("Number tried: 0"), twipsRect(0, 0, 1080, 195));
+    Label1 = makeLabel(this, "Label1", QStringLiteral("Number with"), twipsRect(0, 240, 885, 195));
+    lbl1 = makeLabel(this, "lbl1", QStringLiteral("1 left: 0"), twipsRect(960, 240, 525, 195));
+    lbl2 = makeLabel(this, "lbl2", QStringLiteral("2 left: 0"), twipsRect(960, 480, 525, 195));
+    lbl3 = makeLabel(this, "lbl3", QStringLiteral("3 left: 0"), twipsRect(960, 720, 525, 195));
+    lbl4 = makeLabel(this, "lbl4", QStringLiteral("4 or more left: 0"), twipsRect(960, 960, 1095, 195));
+    cmdStopStart = makeButton(this, "cmdStopStart", StopCaption, twipsRect(2640, 0, 1335, 375));
+    Label2 = makeLabel(this, "Label2", searchName, twipsRect(2640, 480, label2Width, 192));
+    lblMoveNum = makeLabel(this, "lblMoveNum", QStringLiteral("Move #0"), twipsRect(0, 1440, 645, 195));
+    cmdPrev = makeButton(this, "cmdPrev", QStringLiteral("&Prev"), twipsRect(0, 1680, 735, 375));
+    cmdNext = makeButton(this, "cmdNext", QStringLiteral("&Next"), twipsRect(720, 1680, 735, 375));
+    cmdPrev->setEnabled(false);
+    cmdNext->setEnabled(false);
+
+    board_ = std::make_unique<BoardDisplay>(this);
+
+    lsvPlays = new PlayListView(this);
+    lsvPlays->setObjectName(QStringLiteral("lsvPlays"));
+    lsvPlays->setAccessibleName(QStringLiteral("Plays"));
+    lsvPlays->setGeometry(twipsRect(0, 3120, 4692, 1572));
+
+    setTabOrder(cmdStopStart, cmdPrev);
+    setTabOrder(cmdPrev, cmdNext);
+    setTabOrder(cmdNext, lsvPlays);
+
+    connect(cmdStopStart, &QPushButton::clicked, this, [this] { cmdStopStart_Click(); });
+    connect(cmdPrev, &QPushButton::clicked, this, [this] { cmdPrev_Click(); });
+    connect(cmdNext, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
+    connect(lsvPlays, &QAbstractItemView::clicked, this, [this] { lsvPlays_Click(); });
+    connect(lsvPlays, &PlayListView::enterPressed, this, [this] { lsvPlays_Click(); });
+    connect(lsvPlays->header(), &QHeaderView::sectionClicked, this,
+            [this](int logicalIndex) { lsvPlays_ColumnClick(logicalIndex + 1); });
+}
+
+void SolverWindow::attachPlayList()
+{
+    model_ = new PlayListModel(recording().log, this);
+    lsvPlays->setModel(model_);
+    lsvPlays->header()->resizeSection(0, px(1440));
+    lsvPlays->header()->resizeSection(1, px(1440));
+    lsvPlays->header()->setSortIndicatorShown(true);
+    lsvPlays->header()->setSortIndicator(0, Qt::AscendingOrder);
+}
+
+void SolverWindow::searchReturned()
+{
+    if (!programEnding())
+        bringUpToDate();
+}
+
+SolverWindow::~SolverWindow() = default;
+
+HoleIndicator *SolverWindow::optPyramid(int hole) const { return board_->optPyramid(hole); }
+
+QWidget *SolverWindow::pctPyramid(int index) const { return board_->pctPyramid(index); }
+
+void SolverWindow::showFromChooser()
+{
+    if (programEnding())
+        return;
+    if (loaded_) {
+        raise();
+        activateWindow();
+        return;
+    }
+    loaded_ = true;
+    Form_Load();
+}
+
+void SolverWindow::setLabelText(QLabel *label, const QString &text)
+{
+    if (label->text() == text)
+        return;
+    label->setText(text);
+    // Labels size themselves to their text and grow to the right.
+    label->adjustSize();
+}
+
+void SolverWindow::bringUpToDate()
+{
+    if (!shownCaption_ || !(*shownCaption_ == caption())) {
+        shownCaption_ = caption();
+        setWindowTitle(QString::fromStdString(caption().str()));
+    }
+    const std::int32_t count = recording().PlayCount();
+    if (count != shownCount_) {
+        shownCount_ = count;
+        const CountTexts texts = MakeCountTexts(count, recording().tally);
+        setLabelText(lblNumTried, QString::fromStdString(texts.numTried));
+        setLabelText(lbl1, QString::fromStdString(texts.oneLeft));
+        setLabelText(lbl2, QString::fromStdString(texts.twoLeft));
+        setLabelText(lbl3, QString::fromStdString(texts.threeLeft));
+        setLabelText(lbl4, QString::fromStdString(texts.fourOrMoreLeft));
+        model_->announce();
+    }
+    bringSearchTextsUpToDate();
+}
+
+SearchWindow::PumpResult SolverWindow::pumpEvents(PumpPoint point)
+{
+    if (programEnding())
+        return {true, 1};
+    const auto now = std::chrono::steady_clock::now();
+    if (point == PumpPoint::Loop && now - lastHandover_ < handoverInterval)
+        return {false, pumpBatch()};
+    bringUpToDate();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    lastHandover_ = std::chrono::steady_clock::now();
+    return {programEnding(), pumpBatch()};
+}
+
+void SolverWindow::showWindow()
+{
+    show();
+    raise();
+    activateWindow();
+    cmdStopStart->setFocus();
+}
+
+bool SolverWindow::isMinimized() const { return QWidget::isMinimized(); }
+
+void SolverWindow::showMessage(std::string_view text)
+{
+    bringUpToDate();
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
+                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), QMessageBox::Ok, this);
+    box.exec();
+}
+
+void SolverWindow::closeEvent(QCloseEvent *event)
+{
+    // Form_Unload: closing a solver window ends the program, from wherever it is.
+    event->accept();
+    endProgram();
+}
+
+void SolverWindow::cmdStopStart_Click()
+{
+    if (programEnding())
+        return;
+    if (cmdStopStart->text() == StopCaption) {
+        setStopRequested(true);
+        cmdStopStart->setText(StartCaption);
+        afterStop();
+        return;
+    }
+    setStopRequested(false);
+    cmdStopStart->setText(StopCaption);
+    // A search that has not returned yet simply goes on: a second activation would
+    // interleave with it on the same state.
+    if (searchActive())
+        return;
+    Form_Load();
+}
+
+void SolverWindow::showPlayPosition(const PlayRecord &play)
+{
+    for (int h = 1; h <= HoleCount; ++h) {
+        optPyramid(h)->setChecked(h != play.StartHole);
+        optPyramid(h)->setEnabled(true);
+    }
+}
+
+void SolverWindow::lsvPlays_Click()
+{
+    if (programEnding() || !lsvPlays->selectionModel())
+        return;
+    const QModelIndexList selected = lsvPlays->selectionModel()->selectedRows(0);
+    if (selected.isEmpty())
+        return; // nothing to load, and nothing changes
+    const std::int32_t play = PlayNumberFromText(selected.first().data().toString().toStdString());
+    if (play < 1 || play > recording().PlayCount())
+        return;
+    cmdNext->setEnabled(true);
+    cmdPrev->setEnabled(false);
+    if (cmdStopStart->text() == StopCaption)
+        cmdStopStart_Click();
+    shownMove_ = 0;
+    lblMoveNum->setText(QStringLiteral("Move #0"));
+    lblMoveNum->adjustSize();
+    selectedPlay_ = play;
+    showPlayPosition(recording().log[play]);
+}
+
+void SolverWindow::cmdNext_Click()
+{
+    if (programEnding() || selectedPlay_ < 1 || !cmdNext->isEnabled())
+        return;
+    const PlayRecord &play = recording().log[selectedPlay_];
+    for (int h = 1; h <= HoleCount; ++h)
+        optPyramid(h)->setEnabled(true);
+    ++shownMove_;
+    const Jump &jump = jumpList()[play.Moves[shownMove_]];
+    optPyramid(jump.From)->setChecked(false);
+    optPyramid(jump.From)->setEnabled(false);
+    optPyramid(jump.Over)->setChecked(false);
+    optPyramid(jump.To)->setChecked(true);
+    optPyramid(jump.To)->setEnabled(false);
+    setLabelText(lblMoveNum, QStringLiteral("Move #%1").arg(shownMove_));
+    if (shownMove_ == MoveSlotCount || play.Moves[shownMove_ + 1] == 0)
+        cmdNext->setEnabled(false);
+    cmdPrev->setEnabled(true);
+}
+
+void SolverWindow::cmdPrev_Click()
+{
+    if (programEnding() || selectedPlay_ < 1 || shownMove_ < 1 || !cmdPrev->isEnabled())
+        return;
+    const PlayRecord &play = recording().log[selectedPlay_];
+    for (int h = 1; h <= HoleCount; ++h)
+        optPyramid(h)->setEnabled(true);
+    const Jump &jump = jumpList()[play.Moves[shownMove_]];
+    optPyramid(jump.From)->setChecked(true);
+    optPyramid(jump.From)->setEnabled(false);
+    optPyramid(jump.Over)->setChecked(true);
+    optPyramid(jump.To)->setChecked(false);
+    optPyramid(jump.To)->setEnabled(false);
+    --shownMove_;
+    setLabelText(lblMoveNum, QStringLiteral("Move #%1").arg(shownMove_));
+    if (shownMove_ == 0)
+        cmdPrev->setEnabled(false);
+    cmdNext->setEnabled(true);
+}
+
+void SolverWindow::lsvPlays_ColumnClick(int column)
+{
+    if (programEnding() || column < 1 || column > 2)
+        return;
+    if (column - 1 == sortColumn_) {
+        const Qt::SortOrder reversed =
+            model_->sortOrder() == Qt::DescendingOrder ? Qt::AscendingOrder : Qt::DescendingOrder;
+        model_->setSort(model_->sortKey(), reversed);
+    } else {
+        sortColumn_ = column - 1;
+        model_->setSort(column - 1, Qt::AscendingOrder);
+    }
+    lsvPlays->header()->setSortIndicator(model_->sortKey(), model_->sortOrder());
+    if (const QModelIndex current = lsvPlays->currentIndex(); current.isValid())
+        lsvPlays->scrollTo(current);
+}
+
+} // namespace vantrel::ui

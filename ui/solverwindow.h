@@ -1,0 +1,127 @@
+#pragma once
+
+// search
+#include "search/caption.h"
+#include "search/recordplay.h"
+#include "search/searchwindow.h"
+
+// board
+#include "board/jumplist.h"
+
+// Qt
+#include <QWidget>
+
+// Std
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QPushButton;
+
+namespace vantrel::ui {
+
+class BoardDisplay;
+class HoleIndicator;
+class PlayListModel;
+class PlayListView;
+
+// What frmMainS and frmMainR share: the layout, run control, the replay, the list and
+// the window's side of the search interface. The search runs inside Form_Load and
+// calls pumpEvents at its pump points; the window hands over to Qt only every few
+// milliseconds, bringing its widgets up to date from the search's state first.
+class SolverWindow : public QWidget, public SearchWindow {
+    Q_OBJECT
+public:
+    ~SolverWindow() override;
+
+    // The chooser's show: the first one creates the window's search and runs Form_Load,
+    // returning when it returns; a later one only brings the window forward.
+    void showFromChooser();
+    bool isLoaded() const { return loaded_; }
+
+    // The search driver.
+    virtual void Form_Load() = 0;
+
+    void cmdStopStart_Click();
+    void cmdPrev_Click();
+    void cmdNext_Click();
+    void lsvPlays_Click();
+    // column: 1 for "Play #", 2 for "Pegs Left".
+    void lsvPlays_ColumnClick(int column);
+
+    std::int32_t ShownMove() const { return shownMove_; }
+    std::int32_t SelectedPlay() const { return selectedPlay_; }
+    std::int32_t SortColumn() const { return sortColumn_; }
+
+    virtual const Recording &recording() const = 0;
+    virtual const JumpList &jumpList() const = 0;
+    virtual bool searchActive() const = 0;
+    virtual bool stopRequested() const = 0;
+
+    HoleIndicator *optPyramid(int hole) const;
+    QWidget *pctPyramid(int index) const;
+    PlayListModel *playListModel() const { return model_; }
+
+    // SearchWindow
+    PumpResult pumpEvents(PumpPoint point) override;
+    void showWindow() override;
+    bool isMinimized() const override;
+    void showMessage(std::string_view text) override;
+
+    // Brings every widget up to date with the search's state.
+    void bringUpToDate();
+
+    // How long the search runs between two hand-overs to Qt.
+    static void setHandoverInterval(std::chrono::microseconds interval);
+
+    QLabel *lblNumTried;
+    QLabel *Label1;
+    QLabel *lbl1;
+    QLabel *lbl2;
+    QLabel *lbl3;
+    QLabel *lbl4;
+    QPushButton *cmdStopStart;
+    QLabel *Label2;
+    QLabel *lblMoveNum;
+    QPushButton *cmdPrev;
+    QPushButton *cmdNext;
+    PlayListView *lsvPlays;
+
+protected:
+    SolverWindow(const QString &name, const QString &searchName, int label2Width, QWidget *parent);
+
+    // The search's own texts and flags.
+    virtual const Caption &caption() const = 0;
+    virtual void setStopRequested(bool requested) = 0;
+    virtual void bringSearchTextsUpToDate() {}
+    virtual void afterStop() {}
+    // Pump points the search may pass between two looks at the clock.
+    virtual std::uint32_t pumpBatch() const = 0;
+
+    // The last step of a derived window's constructor: attaches the list to the search's log.
+    void attachPlayList();
+    // After the search driver returns.
+    void searchReturned();
+    void closeEvent(QCloseEvent *event) override;
+
+    static void setLabelText(QLabel *label, const QString &text);
+
+private:
+    void showPlayPosition(const PlayRecord &play);
+
+    std::unique_ptr<BoardDisplay> board_;
+    PlayListModel *model_ = nullptr;
+    bool loaded_ = false;
+
+    std::int32_t shownMove_ = 0;
+    std::int32_t selectedPlay_ = 0;
+    std::int32_t sortColumn_ = 0;
+
+    std::chrono::steady_clock::time_point lastHandover_{};
+    std::optional<Caption> shownCaption_;
+    std::int32_t shownCount_ = 0;
+};
+
+} // namespace vantrel::ui
