@@ -3,6 +3,7 @@
 
 // Qt
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char **argv)
 {
@@ -11,6 +12,8 @@ int main(int argc, char **argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Vantrel"));
     QApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Vantrel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.vantrel.Vantrel"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vantrel.svg")));
     // The program ends only by its own rules: a solver window closing, Exit, or the
     // chooser closing before a choice.
     QApplication::setQuitOnLastWindowClosed(false);

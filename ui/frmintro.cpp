@@ -62,7 +62,6 @@ void frmIntro::showCentred()
         move(frame.topLeft());
     }
     show();
-    raise();
     activateWindow();
     cmdRandom->setFocus();
 }

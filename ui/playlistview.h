@@ -1,55 +1,31 @@
 #pragma once
 
 // Qt
-#include <QAbstractItemView>
-
-class QHeaderView;
+#include <QTableView>
 
 namespace vantrel::ui {
 
-// A report view of a flat table that keeps nothing per row, so that it holds millions
-// of rows and takes new ones, or a new order, at no cost beyond the rows it paints:
-// scrolling is by whole rows, and every row has the same height.
-class PlayListView : public QAbstractItemView {
+// The report view of the list of plays: full rows, one selected at a time, no editing,
+// no grid, no row headers, and every row the same height, so that the view keeps little
+// per row and takes batches of new rows cheaply. Qt's table view brings the list's
+// header and cells to assistive technology.
+class PlayListView : public QTableView {
     Q_OBJECT
 public:
     explicit PlayListView(QWidget *parent = nullptr);
 
-    QHeaderView *header() const { return header_; }
-    void setModel(QAbstractItemModel *model) override;
-
-    QRect visualRect(const QModelIndex &index) const override;
-    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
-    QModelIndex indexAt(const QPoint &point) const override;
-
-    int rowHeight() const { return rowHeight_; }
-    int firstVisibleRow() const;
-    int visibleRowCount() const;
+    QHeaderView *header() const { return horizontalHeader(); }
 
 signals:
     // Enter or Return on the list.
     void enterPressed();
 
 protected:
-    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
-    int horizontalOffset() const override;
-    int verticalOffset() const override;
-    bool isIndexHidden(const QModelIndex &) const override { return false; }
-    void setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command) override;
-    QRegion visualRegionForSelection(const QItemSelection &selection) const override;
-    void paintEvent(QPaintEvent *event) override;
-    void updateGeometries() override;
-    void scrollContentsBy(int dx, int dy) override;
-    void rowsInserted(const QModelIndex &parent, int start, int end) override;
     void keyPressEvent(QKeyEvent *event) override;
-    bool viewportEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
-    int rowAt(int y) const;
     void updateRowHeight();
-
-    QHeaderView *header_;
-    int rowHeight_ = 16;
 };
 
 } // namespace vantrel::ui

@@ -25,7 +25,9 @@ namespace vantrel::ui {
 
 namespace {
 
-std::chrono::microseconds handoverInterval{10000};
+// About a screen frame: a Stop is still handled well within a human blink, and the repaints
+// and the list's new rows cost a few per cent of the search.
+std::chrono::microseconds handoverInterval{16000};
 
 const QString StopCaption = QStringLiteral("&Stop");
 const QString StartCaption = QStringLiteral("&Start");
@@ -179,7 +181,6 @@ SearchWindow::PumpResult SolverWindow::pumpEvents(PumpPoint point)
 void SolverWindow::showWindow()
 {
     show();
-    raise();
     activateWindow();
     cmdStopStart->setFocus();
 }

@@ -1,0 +1,279 @@
+// The searches as the user runs them: the solver windows shown (offscreen, or on the
+// display when one is set), their labels, caption and list updating. Each live rate is
+// printed beside the engine's own rate measured in the same run, with a window that does
+// nothing. One figure a line: `name: value unit`.
+//   --long   also the long run: the random window until two million plays are recorded
+
+// ui
+#include "ui/frmmainr.h"
+#include "ui/frmmains.h"
+#include "ui/playlistmodel.h"
+#include "ui/playlistview.h"
+
+// search
+#include "search/randomsearch.h"
+#include "search/sequentialsearch.h"
+
+// Qt
+#include <QApplication>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+// Std
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace vantrel;
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+
+void figure(const char *name, double value, const char *unit)
+{
+    std::printf("%s: %.6g %s\n", name, value, unit);
+    std::fflush(stdout);
+}
+
+// A window that lets the search run for a set time.
+class TimedWindow : public SearchWindow {
+public:
+    TimedWindow(std::uint32_t batch, double seconds, std::function<void()> stop)
+        : batch_(batch), seconds_(seconds), stop_(std::move(stop)), begin_(Clock::now())
+    {
+    }
+    PumpResult pumpEvents(PumpPoint) override
+    {
+        if (secondsSince(begin_) >= seconds_)
+            stop_();
+        return {false, batch_};
+    }
+    void showWindow() override {}
+    bool isMinimized() const override { return false; }
+    void showMessage(std::string_view) override {}
+
+private:
+    std::uint32_t batch_;
+    double seconds_;
+    std::function<void()> stop_;
+    Clock::time_point begin_;
+};
+
+double engineSequentialRate(double seconds)
+{
+    SequentialSearch search;
+    TimedWindow window(1u << 14, seconds, [&] { search.setStopRequested(true); });
+    search.FormLoad(window);
+    return search.Tries() / seconds;
+}
+
+double engineRandomRate(double seconds)
+{
+    RandomSearch search(7u);
+    TimedWindow window(1024, seconds, [&] { search.setStopRequested(true); });
+    search.FormLoad(window);
+    return static_cast<double>(search.playsMade()) / seconds;
+}
+
+// A user's click, posted from another thread at a chosen moment, as the window system would.
+void postClick(QWidget *button)
+{
+    const QPointF at(button->width() / 2.0, button->height() / 2.0);
+    const QPointF global = button->mapToGlobal(at);
+    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
+                                                        Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
+                                                        Qt::NoButton, Qt::NoModifier));
+}
+
+// Runs the window's search (first load, or a Start) until a click on Stop posted after
+// runFor; returns the milliseconds from the click to the search's return.
+double runAndStop(ui::SolverWindow &window, double runFor, bool firstLoad)
+{
+    std::atomic<bool> posted{false};
+    Clock::time_point clickAt{};
+    std::thread user([&] {
+        std::this_thread::sleep_for(std::chrono::duration<double>(runFor));
+        clickAt = Clock::now();
+        posted = true;
+        postClick(window.cmdStopStart);
+    });
+    if (firstLoad)
+        window.showFromChooser();
+    else
+        window.cmdStopStart_Click();
+    const Clock::time_point returned = Clock::now();
+    user.join();
+    return std::chrono::duration<double, std::milli>(returned - clickAt).count();
+}
+
+long residentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * 4096;
+}
+
+void sequentialLive()
+{
+    const double seconds = 4;
+    ui::frmMainS window;
+    // The first record: when it is in the list.
+    const Clock::time_point shown = Clock::now();
+    double firstRecordAt = -1;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (firstRecordAt < 0 && window.playListModel()->rowCount() > 0)
+            firstRecordAt = secondsSince(shown);
+    });
+    poll.start(1);
+    const double latency = runAndStop(window, seconds, true);
+    const double elapsed = secondsSince(shown);
+    poll.stop();
+    const double live = window.search().Tries() / elapsed;
+    const double engine = engineSequentialRate(2);
+    figure("seq_live_tries_per_s", live, "tries/s");
+    figure("seq_engine_tries_per_s_same_run", engine, "tries/s");
+    figure("seq_live_share_of_engine", 100 * live / engine, "%");
+    figure("seq_first_record_in_list_s", firstRecordAt, "s");
+    figure("seq_stop_latency_ms", latency, "ms");
+}
+
+void randomLive()
+{
+    const double seconds = 6;
+    ui::frmMainR window(std::optional<std::uint32_t>(7u));
+    const long rssBefore = residentBytes();
+    const Clock::time_point shown = Clock::now();
+    std::vector<double> latencies;
+    latencies.push_back(runAndStop(window, seconds, true));
+    const double elapsed = secondsSince(shown);
+    const double live = static_cast<double>(window.search().playsMade()) / elapsed;
+    for (int i = 0; i < 4; ++i)
+        latencies.push_back(runAndStop(window, 0.3, false));
+    const double engine = engineRandomRate(seconds);
+    figure("rnd_live_plays_per_s", live, "plays/s");
+    figure("rnd_engine_plays_per_s_same_run", engine, "plays/s");
+    figure("rnd_live_share_of_engine", 100 * live / engine, "%");
+    figure("stop_latency_ms", *std::max_element(latencies.begin(), latencies.end()), "ms");
+    const auto &search = window.search();
+    const double plays = search.recording().PlayCount();
+    figure("rnd_live_recorded_plays", plays, "plays");
+    figure("bytes_per_recorded_play_with_list",
+           static_cast<double>(search.recording().log.bytesUsed() + search.indexBytes() +
+                               window.playListModel()->bytesUsed()) /
+               plays,
+           "bytes");
+    figure("rss_growth_per_recorded_play", static_cast<double>(residentBytes() - rssBefore) / plays, "bytes");
+}
+
+// A header click on a list of 2.4 million plays: reorder and repaint.
+void sortLargeList()
+{
+    Recording recording;
+    JumpList jumps;
+    BuildJumpList(jumps);
+    DrawSource draws(3);
+    while (recording.PlayCount() < 2400000) {
+        // Random plays, duplicates and all: only their number and their pegs matter here.
+        Board board;
+        PlayRecord play;
+        play.StartHole = RandomSearch::positionFrom(draws.next(), HoleCount);
+        SetStartPosition(board, play.StartHole);
+        int moves = 0;
+        for (std::uint64_t legal = jumps.legalJumps(board); legal != 0; legal = jumps.legalJumps(board)) {
+            std::vector<int> options;
+            for (int j = 1; j <= JumpCount; ++j)
+                if ((legal >> j) & 1)
+                    options.push_back(j);
+            const int j = options[static_cast<std::size_t>(RandomSearch::positionFrom(draws.next(),
+                                                                                     static_cast<int>(options.size())) -
+                                                            1)];
+            jumps.apply(board, j);
+            play.Moves[++moves] = j;
+        }
+        RecordPlay(recording, board, play.StartHole, play.Moves, moves);
+    }
+    QWidget host;
+    host.resize(312, 311);
+    ui::PlayListView view(&host);
+    view.setGeometry(0, 208, 313, 105);
+    ui::PlayListModel model(recording.log);
+    view.setModel(&model);
+    model.announce();
+    host.show();
+    view.selectionModel()->setCurrentIndex(model.index(1234567, 0),
+                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    view.scrollTo(model.index(1234567, 0));
+    QCoreApplication::processEvents();
+    double worst = 0;
+    const std::pair<int, Qt::SortOrder> orders[] = {{0, Qt::DescendingOrder},
+                                                    {1, Qt::AscendingOrder},
+                                                    {1, Qt::DescendingOrder},
+                                                    {0, Qt::AscendingOrder}};
+    for (const auto &[key, order] : orders) {
+        const Clock::time_point begin = Clock::now();
+        model.setSort(key, order);
+        view.scrollTo(view.currentIndex());
+        view.viewport()->repaint();
+        QCoreApplication::processEvents();
+        worst = std::max(worst, secondsSince(begin) * 1000);
+    }
+    figure("sort_2m4_ms", worst, "ms");
+}
+
+// The random window until two million plays are recorded; Stop latency and a header
+// click at the end as at the start.
+void longRun()
+{
+    ui::frmMainR window(std::optional<std::uint32_t>(11u));
+    const Clock::time_point begin = Clock::now();
+    const double startLatency = runAndStop(window, 1.0, true);
+    while (window.search().recording().PlayCount() < 2000000 && secondsSince(begin) < 3600)
+        runAndStop(window, 20.0, false);
+    const double endLatency = runAndStop(window, 0.5, false);
+    const auto &search = window.search();
+    const double plays = search.recording().PlayCount();
+    figure("long_run_s", secondsSince(begin), "s");
+    figure("long_run_recorded_plays", plays, "plays");
+    figure("long_run_stop_latency_start_ms", startLatency, "ms");
+    figure("long_run_stop_latency_end_ms", endLatency, "ms");
+    figure("long_run_bytes_per_recorded_play_with_list",
+           static_cast<double>(search.recording().log.bytesUsed() + search.indexBytes() +
+                               window.playListModel()->bytesUsed()) /
+               plays,
+           "bytes");
+    const Clock::time_point sortBegin = Clock::now();
+    window.lsvPlays_ColumnClick(2);
+    window.lsvPlays->viewport()->repaint();
+    QCoreApplication::processEvents();
+    figure("long_run_header_click_ms", secondsSince(sortBegin) * 1000, "ms");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const bool longToo = argc > 1 && std::strcmp(argv[1], "--long") == 0;
+    std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
+    sequentialLive();
+    randomLive();
+    sortLargeList();
+    if (longToo)
+        longRun();
+    return 0;
+}
