@@ -12,6 +12,8 @@
 #include "search/formats.h"
 
 // Qt
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -54,6 +56,14 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, 
     return button;
 }
 
+// A solver window is a top-level window to assistive technology, not a plain pane.
+QAccessibleInterface *solverWindowAccessible(const QString &, QObject *object)
+{
+    if (auto *window = qobject_cast<SolverWindow *>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 void SolverWindow::setHandoverInterval(std::chrono::microseconds interval) { handoverInterval = interval; }
@@ -62,6 +72,11 @@ SolverWindow::SolverWindow(const QString &name, const QString &searchName, int l
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(solverWindowAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
     setObjectName(name);
     setWindowTitle(QStringLiteral("Vantrel"));
     setFont(sansFont(8));
