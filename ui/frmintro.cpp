@@ -31,7 +31,7 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, 
 
 frmIntro::frmIntro(std::optional<std::uint32_t> randomSeed, QWidget *parent)
     // A tool window: a fixed frame with a close box only, and no task-bar entry.
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       randomSeed_(randomSeed)
 {

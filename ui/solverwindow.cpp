@@ -69,7 +69,8 @@ QAccessibleInterface *solverWindowAccessible(const QString &, QObject *object)
 void SolverWindow::setHandoverInterval(std::chrono::microseconds interval) { handoverInterval = interval; }
 
 SolverWindow::SolverWindow(const QString &name, const QString &searchName, int label2Width, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+    // Customized hints: the window system shows exactly these boxes, no maximize box.
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     static const bool accessibleInstalled = [] {
@@ -205,7 +206,8 @@ bool SolverWindow::isMinimized() const { return QWidget::isMinimized(); }
 void SolverWindow::showMessage(std::string_view text)
 {
     bringUpToDate();
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
+    // No title of its own: the program's name, as a message box of the program carries by default.
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Vantrel"),
                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), QMessageBox::Ok, this);
     box.exec();
 }
