@@ -15,6 +15,11 @@ public:
     HoleIndicator(int hole, QWidget *parent);
     int hole() const { return hole_; }
 
+protected:
+    // Drawn from the palette rather than as the style's radio button, whose greyed look
+    // is hardly told from the normal one, least of all in a dark theme.
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     int hole_;
 };

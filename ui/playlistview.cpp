@@ -3,6 +3,7 @@
 
 // Qt
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 
 // Std
@@ -41,6 +42,10 @@ void PlayListView::updateRowHeight()
 void PlayListView::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // Tabbing in puts the focus frame on a row without selecting it; Enter means that row.
+        const QModelIndex current = currentIndex();
+        if (current.isValid() && selectionModel() && !selectionModel()->hasSelection())
+            selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         emit enterPressed();
         event->accept();
         return;

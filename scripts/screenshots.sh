@@ -1,0 +1,182 @@
+#!/usr/bin/env bash
+# Builds Vantrel and takes the pictures in docs/screenshots/ of its three windows, driving the
+# real program on a virtual X screen with keys and clicks as a user would.
+#   scripts/screenshots.sh [BUILD_DIR]    BUILD_DIR defaults to build/
+#
+# Three sets: at scale 1 (frmintro.png, frmmains.png, frmmainr.png), at QT_SCALE_FACTOR=2
+# (*-2x.png) and in a dark theme (*-dark.png). The dark set takes its palette from GTK, as on a
+# GNOME desktop set to dark: Qt's GTK 3 platform theme (QT_QPA_PLATFORMTHEME=gtk3) reads the
+# GTK theme, here Adwaita's dark variant through GTK_THEME=Adwaita:dark. The program itself has
+# no setting for it.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=$(realpath -m "${1:-$root/build}")
+out="$root/docs/screenshots"
+
+# The build's packages are the ones scripts/dev.sh installs; kept there, in one list.
+eval "$(grep '^packages=' "$root/scripts/dev.sh")"
+# A virtual X screen and its access cookie, ImageMagick's import for the pictures, xdotool for
+# keys and clicks, a window manager for the title bars, and Qt's GTK 3 theme for the dark set.
+packages+=(xvfb xauth imagemagick xdotool openbox qt6-gtk-platformtheme)
+
+install_missing() {
+    local missing=() p
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+install_missing "${packages[@]}"
+if [ -f "$build/CMakeCache.txt" ]; then
+    cmake --build "$build" --parallel
+else
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
+    cmake --build "$build" --parallel
+fi
+program="$build/app/vantrel"
+mkdir -p "$out"
+
+tmp=$(mktemp -d)
+xvfb_pid='' wm_pid='' app_pid=''
+cleanup() {
+    local pid
+    for pid in "$app_pid" "$wm_pid" "$xvfb_pid"; do
+        if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+    done
+    wait 2>/dev/null || true
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+# A free display number, and a cookie so that only this script's clients reach the screen.
+n=90
+while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+export DISPLAY=":$n" XAUTHORITY="$tmp/Xauthority"
+touch "$XAUTHORITY"
+xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$(mcookie)"
+Xvfb "$DISPLAY" -screen 0 1600x1200x24 -nolisten tcp -auth "$XAUTHORITY" >"$tmp/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool getdisplaygeometry >/dev/null || { cat "$tmp/xvfb.log" >&2; exit 1; }
+
+export XDG_RUNTIME_DIR="$tmp/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# No accessibility bus runs here; without this GTK waits for one and warns.
+export NO_AT_BRIDGE=1
+
+start_wm() { # openbox theme
+    [ -n "$wm_pid" ] && { kill "$wm_pid"; wait "$wm_pid" 2>/dev/null || true; }
+    sed "s|<name>Clearlooks</name>|<name>$1</name>|" /etc/xdg/openbox/rc.xml >"$tmp/rc.xml"
+    openbox --config-file "$tmp/rc.xml" >"$tmp/openbox.log" 2>&1 &
+    wm_pid=$!
+    sleep 1
+}
+
+visible_windows() { xdotool search --onlyvisible --name '^Vantrel' 2>/dev/null || true; }
+
+# Waits for a shown program window other than the ones given, and prints its id.
+new_window() {
+    local w _
+    for _ in $(seq 100); do
+        for w in $(visible_windows); do
+            [[ " $* " == *" $w "* ]] || { echo "$w"; return 0; }
+        done
+        sleep 0.1
+    done
+    echo "no new window appeared" >&2
+    return 1
+}
+
+# Waits until the window is no longer shown.
+gone() {
+    local _
+    for _ in $(seq 100); do
+        [[ " $(visible_windows | tr '\n' ' ') " == *" $1 "* ]] || return 0
+        sleep 0.1
+    done
+    echo "window $1 stayed open" >&2
+    return 1
+}
+
+press() { # window, keys...
+    local w=$1
+    shift
+    xdotool windowactivate --sync "$w" >/dev/null 2>&1 || true
+    xdotool key --clearmodifiers "$@"
+    sleep 0.3
+}
+
+# A click at logical pixels of the window's client area.
+click() { # window, x, y
+    xdotool mousemove --window "$1" "$(scaled "$2")" "$(scaled "$3")" click 1
+    sleep 0.3
+}
+scaled() { awk -v v="$1" -v s="${QT_SCALE_FACTOR:-1}" 'BEGIN { printf "%d", v * s }'; }
+
+shoot() { # window, file
+    sleep 0.5 # the last repaint
+    import -frame -window "$1" "$out/$2"
+    echo "wrote docs/screenshots/$2"
+}
+
+launch() {
+    "$program" >>"$tmp/vantrel.log" 2>&1 &
+    app_pid=$!
+}
+
+# Closes the last solver window as a user would, which ends the program.
+finish() { # window
+    press "$1" alt+F4
+    for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$app_pid" 2>/dev/null; then
+        echo "the program did not end when its window closed" >&2
+        kill "$app_pid"
+    fi
+    wait "$app_pid" || true
+    app_pid=
+}
+
+take_set() { # suffix
+    local suffix=$1 chooser solver
+
+    # The chooser, then the sequential window stopped after a second's search.
+    launch
+    chooser=$(new_window)
+    shoot "$chooser" "frmintro$suffix.png"
+    press "$chooser" alt+s
+    solver=$(new_window "$chooser")
+    sleep 1
+    press "$solver" alt+s
+    gone "$chooser" # it closes when the first search stops
+    shoot "$solver" "frmmains$suffix.png"
+    finish "$solver"
+
+    # The chooser is gone after that first Stop, so the random window needs a second run.
+    launch
+    chooser=$(new_window)
+    press "$chooser" alt+r
+    solver=$(new_window "$chooser")
+    sleep 2
+    press "$solver" alt+s
+    gone "$chooser"
+    # Order by pegs left, load the first play and show its first moves: the greyed holes
+    # are where the last jump left from and landed.
+    click "$solver" 140 217
+    click "$solver" 40 236
+    for _ in 1 2 3 4; do press "$solver" alt+n; done
+    shoot "$solver" "frmmainr$suffix.png"
+    finish "$solver"
+}
+
+start_wm Clearlooks
+take_set ""
+QT_SCALE_FACTOR=2 take_set "-2x"
+start_wm Onyx
+QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark take_set "-dark"
