@@ -1,5 +1,6 @@
 // own
 #include "frmintro.h"
+#include "controls.h"
 #include "fonts.h"
 #include "frmmainr.h"
 #include "frmmains.h"
@@ -17,12 +18,11 @@ namespace vantrel::ui {
 
 namespace {
 
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, int top)
+QPushButton *makeChooserButton(QWidget *parent, const char *name, const QString &text, int top)
 {
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(twipsRect(0, top, 2772, 612));
+    QPushButton *button = makeButton(parent, name, text, twipsRect(0, top, 2772, 612));
     button->setFont(sansFont(13.8, true));
+    // Enter presses the focused button, and the default one elsewhere.
     button->setAutoDefault(true);
     return button;
 }
@@ -40,9 +40,9 @@ frmIntro::frmIntro(std::optional<std::uint32_t> randomSeed, QWidget *parent)
     setFixedSize(px(2772), px(2052));
     setSizeGripEnabled(false);
 
-    cmdRandom = makeButton(this, "cmdRandom", QStringLiteral("Start &Random"), 0);
-    cmdSequential = makeButton(this, "cmdSequential", QStringLiteral("Start &Sequential"), 720);
-    cmdExit = makeButton(this, "cmdExit", QStringLiteral("E&xit"), 1440);
+    cmdRandom = makeChooserButton(this, "cmdRandom", QStringLiteral("Start &Random"), 0);
+    cmdSequential = makeChooserButton(this, "cmdSequential", QStringLiteral("Start &Sequential"), 720);
+    cmdExit = makeChooserButton(this, "cmdExit", QStringLiteral("E&xit"), 1440);
     cmdRandom->setDefault(true);
     setTabOrder(cmdRandom, cmdSequential);
     setTabOrder(cmdSequential, cmdExit);

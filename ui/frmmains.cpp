@@ -1,5 +1,6 @@
 // own
 #include "frmmains.h"
+#include "controls.h"
 #include "fonts.h"
 #include "twips.h"
 
@@ -10,22 +11,6 @@
 #include <QLabel>
 
 namespace vantrel::ui {
-
-namespace {
-
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect place)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(place);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Sized to its text from the start: the font's widths are not the ones the places assume.
-    if (!text.isEmpty())
-        label->adjustSize();
-    return label;
-}
-
-} // namespace
 
 frmMainS::frmMainS(QWidget *parent) : SolverWindow(QStringLiteral("frmMainS"), QStringLiteral("Sequential"), 768, parent)
 {

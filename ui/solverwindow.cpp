@@ -1,6 +1,7 @@
 // own
 #include "solverwindow.h"
 #include "boarddisplay.h"
+#include "controls.h"
 #include "fonts.h"
 #include "holeindicator.h"
 #include "playlistmodel.h"
@@ -33,28 +34,6 @@ std::chrono::microseconds handoverInterval{16000};
 
 const QString StopCaption = QStringLiteral("&Stop");
 const QString StartCaption = QStringLiteral("&Start");
-
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect place)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(place);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Sized to its text from the start: the font's widths are not the ones the places assume.
-    if (!text.isEmpty())
-        label->adjustSize();
-    return label;
-}
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, QRect place)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(place);
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
-}
 
 // A solver window is a top-level window to assistive technology, not a plain pane.
 QAccessibleInterface *solverWindowAccessible(const QString &, QObject *object)
