@@ -59,7 +59,7 @@ void frmIntro::showCentred()
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(), size());
         frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
+        setGeometry(frame); // the client area, which move() would not place
     }
     show();
     activateWindow();

@@ -26,7 +26,7 @@ void frmMainR::showWindow()
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
             QRect frame(QPoint(), size());
             frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
+            setGeometry(frame); // the client area, which move() would not place
         }
     }
     SolverWindow::showWindow();

@@ -1,0 +1,70 @@
+// The chooser and the random window open centred on the screen: the whole window,
+// its frame included, sits in the middle of the screen's available area.
+
+// own
+#include "uitesting.h"
+
+// ui
+#include "ui/frmintro.h"
+#include "ui/frmmainr.h"
+
+// Qt
+#include <QApplication>
+#include <QScreen>
+
+// Std
+#include <cstdlib>
+
+using namespace vantrel;
+using namespace vantrel::uitest;
+
+namespace {
+
+// Off the centre by at most the half pixel that an odd size leaves.
+bool isCentred(const QWidget &window, QString *offBy)
+{
+    const QPoint off = window.frameGeometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center();
+    *offBy = QStringLiteral("frame %1 off the centre by %2, %3")
+                 .arg(QStringLiteral("%1,%2 %3x%4")
+                          .arg(window.frameGeometry().x())
+                          .arg(window.frameGeometry().y())
+                          .arg(window.frameGeometry().width())
+                          .arg(window.frameGeometry().height()))
+                 .arg(off.x())
+                 .arg(off.y());
+    return std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1;
+}
+
+} // namespace
+
+class CentringTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setQuitOnLastWindowClosed(false);
+        ui::SolverWindow::setHandoverInterval(std::chrono::microseconds(0));
+    }
+
+    void chooserOpensCentred()
+    {
+        ui::frmIntro chooser;
+        chooser.showCentred();
+        QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+        QString offBy;
+        QVERIFY2(isCentred(chooser, &offBy), qPrintable(offBy));
+    }
+
+    void randomWindowOpensCentred()
+    {
+        ui::frmMainR window{std::optional<std::uint32_t>(7u)};
+        QVERIFY(runUntil(window, [] { return true; }));
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QString offBy;
+        QVERIFY2(isCentred(window, &offBy), qPrintable(offBy));
+    }
+};
+
+QTEST_MAIN(CentringTest)
+#include "centring_test.moc"

@@ -1,0 +1,440 @@
+// The random solver window: its first load, the replay of a listed play, the order of
+// the list, and the caption of a minimized window.
+
+// own
+#include "uitesting.h"
+
+// ui
+#include "ui/frmmainr.h"
+
+// Qt
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QLabel>
+
+// Std
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+using namespace vantrel;
+using namespace vantrel::uitest;
+
+namespace {
+
+// The same seed gives the same plays: every pump hands over, so the hand-overs fall
+// on the same draws in every run.
+constexpr std::uint32_t Seed = 7;
+
+enum class Order { PlayUp, PlayDown, PegsUp, PegsDown };
+
+// What is wrong with the whole list, top to bottom, for the order asked; empty if nothing.
+QString orderProblem(const ui::SolverWindow &window, Order order)
+{
+    const PlayLog &log = window.recording().log;
+    const int count = window.recording().PlayCount();
+    const QStringList numbers = columnTexts(window, 0);
+    const QStringList pegs = columnTexts(window, 1);
+    if (numbers.size() != count)
+        return QStringLiteral("%1 rows for %2 plays").arg(numbers.size()).arg(count);
+    std::vector<int> plays;
+    for (int row = 0; row < count; ++row) {
+        const int play = numbers[row].toInt();
+        if (play < 1 || play > count || numbers[row] != QStringLiteral("%1").arg(play, 6, 10, QLatin1Char('0')))
+            return QStringLiteral("row %1 reads \"%2\"").arg(row).arg(numbers[row]);
+        if (pegs[row] != QString::number(log[play].PegsLeft))
+            return QStringLiteral("row %1: play %2 shows %3 pegs").arg(row).arg(play).arg(pegs[row]);
+        plays.push_back(play);
+    }
+    std::vector<int> expected(static_cast<std::size_t>(count));
+    std::iota(expected.begin(), expected.end(), 1);
+    const auto pegsOf = [&log](int play) { return log[play].PegsLeft; };
+    switch (order) {
+    case Order::PlayUp:
+        break;
+    case Order::PlayDown:
+        std::reverse(expected.begin(), expected.end());
+        break;
+    case Order::PegsUp:
+        // Ties in play order.
+        std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) { return pegsOf(a) < pegsOf(b); });
+        break;
+    case Order::PegsDown: {
+        // Every play once, pegs never rising; how ties fall is the list's own business.
+        std::vector<int> sorted = plays;
+        std::sort(sorted.begin(), sorted.end());
+        if (sorted != expected)
+            return QStringLiteral("not every play is listed once");
+        for (int row = 1; row < count; ++row)
+            if (pegsOf(plays[static_cast<std::size_t>(row)]) > pegsOf(plays[static_cast<std::size_t>(row - 1)]))
+                return QStringLiteral("row %1 has more pegs than row %2").arg(row).arg(row - 1);
+        return {};
+    }
+    }
+    for (int row = 0; row < count; ++row) {
+        const auto r = static_cast<std::size_t>(row);
+        if (plays[r] != expected[r])
+            return QStringLiteral("row %1 shows play %2, expected %3").arg(row).arg(plays[r]).arg(expected[r]);
+    }
+    return {};
+}
+
+// The first play, in play order, that leaves at least `pegs` pegs; 0 if none.
+std::int32_t firstPlayLeavingAtLeast(const ui::SolverWindow &window, int pegs)
+{
+    for (std::int32_t play = 1; play <= window.recording().PlayCount(); ++play)
+        if (window.recording().log[play].PegsLeft >= pegs)
+            return play;
+    return 0;
+}
+
+std::int32_t firstPlayLeaving(const ui::SolverWindow &window, int pegs)
+{
+    for (std::int32_t play = 1; play <= window.recording().PlayCount(); ++play)
+        if (window.recording().log[play].PegsLeft == pegs)
+            return play;
+    return 0;
+}
+
+int rowOfPlay(const ui::SolverWindow &window, std::int32_t play)
+{
+    return static_cast<int>(columnTexts(window, 0).indexOf(QStringLiteral("%1").arg(play, 6, 10, QLatin1Char('0'))));
+}
+
+// Everything a list click or a replay step could change.
+struct ReplayState {
+    std::int32_t shownMove;
+    std::int32_t selectedPlay;
+    QString moveText;
+    QSet<int> on;
+    QSet<int> greyed;
+    bool prevEnabled;
+    bool nextEnabled;
+    QString runCaption;
+    friend bool operator==(const ReplayState &, const ReplayState &) = default;
+};
+
+ReplayState replayState(const ui::SolverWindow &window)
+{
+    return {window.ShownMove(),           window.SelectedPlay(),         window.lblMoveNum->text(),
+            holesOn(window),              holesGreyed(window),           window.cmdPrev->isEnabled(),
+            window.cmdNext->isEnabled(), window.cmdStopStart->text()};
+}
+
+} // namespace
+
+class FrmMainRTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setQuitOnLastWindowClosed(false);
+        ui::SolverWindow::setHandoverInterval(std::chrono::microseconds(0));
+    }
+
+    // A Stop during the set-up: the tables are still built, and the one play made is
+    // recorded, since nothing is recorded yet to compare it with.
+    void firstLoadReportsItsProgress()
+    {
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed)};
+        QStringList titles;
+        DuringEvents watch(
+            [&] {
+                titles << window.windowTitle();
+                if (titles.size() == 1)
+                    clickStop(window);
+                return false;
+            },
+            [] {}, 1000);
+        window.showFromChooser();
+        QVERIFY(!watch.gaveUp());
+
+        QVERIFY(titles.size() >= 4);
+        QCOMPARE(titles.mid(0, 4), QStringList({QStringLiteral("Initializing start rotationals list..."),
+                                                QStringLiteral("Initializing rotationals list..."),
+                                                QStringLiteral("Initializing jump list..."),
+                                                QStringLiteral("Vantrel")}));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Vantrel"));
+        QCOMPARE(window.cmdStopStart->text(), StartCaption);
+        QCOMPARE(window.recording().PlayCount(), 1);
+        QCOMPARE(columnTexts(window, 0), QStringList({QStringLiteral("000001")}));
+        QCOMPARE(window.lblNumTried->text(), QStringLiteral("Number tried: 1"));
+
+        QVERIFY(window.isVisible());
+    }
+
+    void loadingAPlayStartsItAtMoveZero_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Click on the selected entry") << QStringLiteral("handler");
+        QTest::newRow("mouse click on the row") << QStringLiteral("mouse");
+        QTest::newRow("Down arrow, then Enter") << QStringLiteral("keyboard");
+    }
+    void loadingAPlayStartsItAtMoveZero()
+    {
+        QFETCH(QString, how);
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed)};
+        QVERIFY(runUntil(window, [&] { return window.recording().PlayCount() >= 40; }));
+
+        // An earlier replay left greyed holes and both buttons enabled.
+        window.lsvPlays->selectRow(5);
+        window.lsvPlays_Click();
+        window.cmdNext_Click();
+        window.cmdNext_Click();
+        QVERIFY(window.cmdPrev->isEnabled());
+        QCOMPARE(holesGreyed(window).size(), 2);
+        QCOMPARE(window.lsvPlays->currentIndex().row(), 5);
+
+        const int row = 6;
+        if (how == QLatin1String("handler")) {
+            window.lsvPlays->selectRow(row);
+            window.lsvPlays_Click();
+        } else if (how == QLatin1String("mouse")) {
+            QVERIFY(clickRow(window, row));
+        } else {
+            window.lsvPlays->setFocus();
+            QTest::keyClick(window.lsvPlays, Qt::Key_Down);
+            QTest::keyClick(window.lsvPlays, Qt::Key_Return);
+        }
+
+        const std::int32_t play = rowText(window, row).toInt();
+        QCOMPARE(window.SelectedPlay(), play);
+        QCOMPARE(window.ShownMove(), 0);
+        QCOMPARE(window.lblMoveNum->text(), QStringLiteral("Move #0"));
+        QCOMPARE(holesOn(window), everyHoleBut(window.recording().log[play].StartHole));
+        QCOMPARE(holesGreyed(window), QSet<int>());
+        QVERIFY(window.cmdNext->isEnabled());
+        QVERIFY(!window.cmdPrev->isEnabled());
+        QCOMPARE(window.cmdStopStart->text(), StartCaption);
+    }
+
+    // Each step greys where the jumping peg left and where it landed; the peg jumped
+    // over goes, its hole drawn normally.
+    void nextAndPrevWalkThroughAOnePegPlay()
+    {
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed)};
+        QVERIFY(runUntil(window, [&] { return window.recording().tally.OneLeft >= 1; }));
+        const std::int32_t play = firstPlayLeaving(window, 1);
+        QVERIFY(play > 0);
+        const PlayRecord &record = window.recording().log[play];
+        QCOMPARE(record.moveCount(), 13);
+        QVERIFY(clickRow(window, rowOfPlay(window, play)));
+        QCOMPARE(window.SelectedPlay(), play);
+
+        std::vector<QSet<int>> positions{everyHoleBut(record.StartHole)};
+        for (int move = 1; move <= 13; ++move) {
+            const Jump &jump = window.jumpList()[record.Moves[move]];
+            QSet<int> on = positions.back();
+            on.remove(jump.From);
+            on.remove(jump.Over);
+            on.insert(jump.To);
+            positions.push_back(on);
+
+            QTest::mouseClick(window.cmdNext, Qt::LeftButton);
+            QCOMPARE(window.lblMoveNum->text(), QStringLiteral("Move #%1").arg(move));
+            QCOMPARE(holesOn(window), on);
+            QCOMPARE(holesGreyed(window), QSet<int>({jump.From, jump.To}));
+            QVERIFY(!window.optPyramid(jump.Over)->isChecked());
+            QVERIFY(window.optPyramid(jump.Over)->isEnabled());
+            QCOMPARE(window.cmdNext->isEnabled(), move < 13);
+            QVERIFY(window.cmdPrev->isEnabled());
+        }
+        QCOMPARE(holesOn(window).size(), 1);
+        QTest::mouseClick(window.cmdNext, Qt::LeftButton); // disabled: nothing happens
+        QCOMPARE(window.lblMoveNum->text(), QStringLiteral("Move #13"));
+
+        for (int move = 13; move >= 1; --move) {
+            const Jump &jump = window.jumpList()[record.Moves[move]];
+            QTest::mouseClick(window.cmdPrev, Qt::LeftButton);
+            QCOMPARE(window.lblMoveNum->text(), QStringLiteral("Move #%1").arg(move - 1));
+            QCOMPARE(holesOn(window), positions[static_cast<std::size_t>(move - 1)]);
+            QCOMPARE(holesGreyed(window), QSet<int>({jump.From, jump.To}));
+            QVERIFY(window.optPyramid(jump.Over)->isChecked());
+            QVERIFY(window.optPyramid(jump.Over)->isEnabled());
+            QCOMPARE(window.cmdPrev->isEnabled(), move > 1);
+            QVERIFY(window.cmdNext->isEnabled());
+        }
+        // Back at the start position, with move 1's holes still greyed.
+        QCOMPARE(window.ShownMove(), 0);
+        QCOMPARE(holesOn(window), everyHoleBut(record.StartHole));
+    }
+
+    void nextThenPrevLeavesTheHolesAsTheyWere()
+    {
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed)};
+        QVERIFY(runUntil(window, [&] { return firstPlayLeavingAtLeast(window, 6) > 0; }));
+        const std::int32_t play = firstPlayLeavingAtLeast(window, 6);
+        const PlayRecord &record = window.recording().log[play];
+        const int moves = record.moveCount();
+        QCOMPARE(moves, 14 - record.PegsLeft);
+        QVERIFY(clickRow(window, rowOfPlay(window, play)));
+
+        for (int move = 0; move < moves; ++move) {
+            const QSet<int> before = holesOn(window);
+            QTest::mouseClick(window.cmdNext, Qt::LeftButton);
+            QCOMPARE(window.ShownMove(), move + 1);
+            QVERIFY(holesOn(window) != before);
+            QTest::mouseClick(window.cmdPrev, Qt::LeftButton);
+            QCOMPARE(window.ShownMove(), move);
+            QCOMPARE(holesOn(window), before);
+            QTest::mouseClick(window.cmdNext, Qt::LeftButton);
+        }
+        QCOMPARE(window.lblMoveNum->text(), QStringLiteral("Move #%1").arg(moves));
+        QVERIFY(!window.cmdNext->isEnabled());
+        QCOMPARE(holesOn(window).size(), record.PegsLeft);
+    }
+
+    // Alt+N and Alt+P press the buttons, which click once their press has been shown.
+    void accessKeysStepTheReplay()
+    {
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed)};
+        QVERIFY(runUntil(window, [] { return true; }));
+        QVERIFY(clickRow(window, 0));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const QSet<int> start = holesOn(window);
+
+        QTest::keyClick(&window, Qt::Key_N, Qt::AltModifier);
+        QTRY_COMPARE(window.ShownMove(), 1);
+        QCOMPARE(window.lblMoveNum->text(), QStringLiteral("Move #1"));
+        QTest::keyClick(&window, Qt::Key_P, Qt::AltModifier);
+        QTRY_COMPARE(window.ShownMove(), 0);
+        QCOMPARE(holesOn(window), start);
+    }
+
+    void headerClicksOrderTheList_data()
+    {
+        QTest::addColumn<QList<int>>("clicks");
+        QTest::addColumn<int>("sortColumn");
+        QTest::addColumn<int>("order");
+        QTest::newRow("no click: by play number") << QList<int>{} << 0 << int(Order::PlayUp);
+        QTest::newRow("Play # reverses") << QList<int>{0} << 0 << int(Order::PlayDown);
+        QTest::newRow("Play # twice") << QList<int>{0, 0} << 0 << int(Order::PlayUp);
+        QTest::newRow("Pegs Left, ascending") << QList<int>{1} << 1 << int(Order::PegsUp);
+        QTest::newRow("Pegs Left twice") << QList<int>{1, 1} << 1 << int(Order::PegsDown);
+        QTest::newRow("Pegs Left three times") << QList<int>{1, 1, 1} << 1 << int(Order::PegsUp);
+        QTest::newRow("Pegs Left, then Play #") << QList<int>{1, 0} << 0 << int(Order::PlayUp);
+        QTest::newRow("Play #, then Pegs Left") << QList<int>{0, 1} << 1 << int(Order::PegsUp);
+        QTest::newRow("Pegs Left twice, then Play #") << QList<int>{1, 1, 0} << 0 << int(Order::PlayUp);
+    }
+    void headerClicksOrderTheList()
+    {
+        QFETCH(QList<int>, clicks);
+        QFETCH(int, sortColumn);
+        QFETCH(int, order);
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed)};
+        // Pegs left of 10 and of 2: ordered as text, "10" would come first.
+        QVERIFY(runUntil(window, [&] {
+            return firstPlayLeavingAtLeast(window, 10) > 0 && window.recording().tally.TwoLeft > 0;
+        }));
+        QAbstractItemModelTester tester(window.lsvPlays->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(window.SortColumn(), 0);
+
+        for (const int section : clicks)
+            clickHeader(window, section);
+        QCOMPARE(window.SortColumn(), sortColumn);
+        const QString problem = orderProblem(window, Order(order));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+
+    void rowsArrivingWhileSortedKeepTheOrder_data()
+    {
+        QTest::addColumn<QList<int>>("clicks");
+        QTest::addColumn<int>("order");
+        QTest::newRow("by play number") << QList<int>{} << int(Order::PlayUp);
+        QTest::newRow("by play number, reversed") << QList<int>{0} << int(Order::PlayDown);
+        QTest::newRow("by pegs left") << QList<int>{1} << int(Order::PegsUp);
+        QTest::newRow("by pegs left, reversed") << QList<int>{1, 1} << int(Order::PegsDown);
+    }
+    void rowsArrivingWhileSortedKeepTheOrder()
+    {
+        QFETCH(QList<int>, clicks);
+        QFETCH(int, order);
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed)};
+        QVERIFY(runUntil(window, [&] { return window.recording().PlayCount() >= 300; }));
+        QAbstractItemModelTester tester(window.lsvPlays->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        for (const int section : clicks)
+            clickHeader(window, section);
+        QVERIFY(runUntil(window, [&] { return window.recording().PlayCount() >= 900; }));
+        const QString problem = orderProblem(window, Order(order));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+
+    void clickAfterReorderingLoadsThePlayNamedInTheEntry()
+    {
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed)};
+        QVERIFY(runUntil(window, [&] { return window.recording().PlayCount() >= 200; }));
+        const std::int32_t count = window.recording().PlayCount();
+
+        clickHeader(window, 1); // by pegs left
+        const int lastRow = count - 1;
+        const std::int32_t mostPegs = rowText(window, lastRow).toInt();
+        QVERIFY(mostPegs != count); // the order is not the play order
+        QVERIFY(clickRow(window, lastRow));
+        QCOMPARE(window.SelectedPlay(), mostPegs);
+        QCOMPARE(holesOn(window), everyHoleBut(window.recording().log[mostPegs].StartHole));
+
+        clickHeader(window, 0); // by play number, ascending
+        clickHeader(window, 0); // reversed
+        QVERIFY(clickRow(window, 0));
+        QCOMPARE(window.SelectedPlay(), count);
+        QCOMPARE(holesOn(window), everyHoleBut(window.recording().log[count].StartHole));
+    }
+
+    void clickWithNothingSelectedChangesNothing()
+    {
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed)};
+        // Stopped during the set-up: one play, and blank space under it.
+        QVERIFY(runUntil(window, [] { return true; }));
+        QCOMPARE(window.recording().PlayCount(), 1);
+        QVERIFY(clickRow(window, 0));
+        window.cmdNext_Click();
+        window.cmdNext_Click();
+        const ReplayState before = replayState(window);
+
+        const QPoint blank(window.lsvPlays->viewport()->width() / 2, window.lsvPlays->viewport()->height() - 2);
+        QVERIFY(!window.lsvPlays->indexAt(blank).isValid());
+        QTest::mouseClick(window.lsvPlays->viewport(), Qt::LeftButton, Qt::NoModifier, blank);
+        QVERIFY(replayState(window) == before);
+
+        window.lsvPlays->clearSelection();
+        window.lsvPlays_Click();
+        QVERIFY(replayState(window) == before);
+        QCOMPARE(window.ShownMove(), 2);
+    }
+
+    // While minimized the caption counts the plays recorded; restored, it keeps that
+    // count until the next play recorded sets "Vantrel" again.
+    void minimizedWindowCountsPlaysInItsCaption()
+    {
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed)};
+        QVERIFY(runUntil(window, [&] { return window.recording().PlayCount() >= 5; }));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Vantrel"));
+
+        std::int32_t countWhenMinimized = 0;
+        bool minimized = false;
+        QVERIFY(runUntil(window, [&] {
+            if (countWhenMinimized == 0) {
+                window.showMinimized();
+                minimized = window.isMinimized();
+                countWhenMinimized = window.recording().PlayCount();
+            }
+            return window.recording().PlayCount() >= countWhenMinimized + 3;
+        }));
+        QVERIFY(minimized);
+        QVERIFY(window.isMinimized());
+        const std::int32_t count = window.recording().PlayCount();
+        QCOMPARE(window.windowTitle(), QStringLiteral("Vantrel (%1)").arg(count));
+
+        window.showNormal();
+        QVERIFY(!window.isMinimized());
+        QCOMPARE(window.windowTitle(), QStringLiteral("Vantrel (%1)").arg(count));
+
+        QVERIFY(runUntil(window, [&] { return window.recording().PlayCount() > count; }));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Vantrel"));
+    }
+};
+
+QTEST_MAIN(FrmMainRTest)
+#include "frmmainr_test.moc"

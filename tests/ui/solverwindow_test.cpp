@@ -1,0 +1,378 @@
+// What both solver windows share: a fresh window's controls, the board that takes no
+// input, what assistive technology reads, and a list click that stops the search.
+
+// own
+#include "uitesting.h"
+
+// ui
+#include "ui/frmmainr.h"
+#include "ui/frmmains.h"
+
+// Qt
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QWindow>
+
+// Std
+#include <memory>
+
+using namespace vantrel;
+using namespace vantrel::uitest;
+
+namespace {
+
+std::unique_ptr<ui::SolverWindow> makeWindow(const QString &name)
+{
+    if (name == QLatin1String("frmMainS"))
+        return std::make_unique<ui::frmMainS>();
+    return std::make_unique<ui::frmMainR>(std::optional<std::uint32_t>(7u));
+}
+
+QString controlText(const QWidget *control)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    return QStringLiteral("<not a label or button>");
+}
+
+// The controls both windows show with a text, and their texts in a new window.
+QList<std::pair<QString, QString>> commonTexts(const QString &searchName)
+{
+    return {
+        {QStringLiteral("lblNumTried"), QStringLiteral("Number tried: 0")},
+        {QStringLiteral("Label1"), QStringLiteral("Number with")},
+        {QStringLiteral("lbl1"), QStringLiteral("1 left: 0")},
+        {QStringLiteral("lbl2"), QStringLiteral("2 left: 0")},
+        {QStringLiteral("lbl3"), QStringLiteral("3 left: 0")},
+        {QStringLiteral("lbl4"), QStringLiteral("4 or more left: 0")},
+        {QStringLiteral("cmdStopStart"), QStringLiteral("&Stop")},
+        {QStringLiteral("Label2"), searchName},
+        {QStringLiteral("lblMoveNum"), QStringLiteral("Move #0")},
+        {QStringLiteral("cmdPrev"), QStringLiteral("&Prev")},
+        {QStringLiteral("cmdNext"), QStringLiteral("&Next")},
+    };
+}
+
+} // namespace
+
+class SolverWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setQuitOnLastWindowClosed(false);
+        // Every pump of a running search hands over to Qt.
+        ui::SolverWindow::setHandoverInterval(std::chrono::microseconds(0));
+    }
+
+    void windows_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("searchName");
+        QTest::newRow("sequential") << QStringLiteral("frmMainS") << QStringLiteral("Sequential");
+        QTest::newRow("random") << QStringLiteral("frmMainR") << QStringLiteral("Random");
+    }
+
+    void freshWindowShowsItsInitialTexts_data() { windows_data(); }
+    void freshWindowShowsItsInitialTexts()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, searchName);
+        const auto window = makeWindow(name);
+
+        QCOMPARE(window->objectName(), name);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Vantrel"));
+        for (const auto &[controlName, text] : commonTexts(searchName)) {
+            const auto *control = window->findChild<QWidget *>(controlName);
+            QVERIFY2(control, qPrintable(controlName));
+            QCOMPARE(controlText(control), text);
+        }
+        // The named members are the named controls.
+        QCOMPARE(window->findChild<QWidget *>(QStringLiteral("cmdStopStart")), window->cmdStopStart);
+        QCOMPARE(window->findChild<QWidget *>(QStringLiteral("lblMoveNum")), window->lblMoveNum);
+        QCOMPARE(window->findChild<QWidget *>(QStringLiteral("lsvPlays")), window->lsvPlays);
+
+        QVERIFY(window->cmdStopStart->isEnabled());
+        QVERIFY(!window->cmdPrev->isEnabled());
+        QVERIFY(!window->cmdNext->isEnabled());
+        QVERIFY(window->lsvPlays->isEnabled());
+        QCOMPARE(window->ShownMove(), 0);
+        QCOMPARE(window->SelectedPlay(), 0);
+        QCOMPARE(window->SortColumn(), 0);
+    }
+
+    void freshWindowShowsFifteenEmptyHoles_data() { windows_data(); }
+    void freshWindowShowsFifteenEmptyHoles()
+    {
+        QFETCH(QString, name);
+        const auto window = makeWindow(name);
+        for (int hole = 1; hole <= HoleCount; ++hole) {
+            ui::HoleIndicator *indicator = window->optPyramid(hole);
+            QCOMPARE(indicator->objectName(), QStringLiteral("optPyramid(%1)").arg(hole));
+            QVERIFY(indicator->text().isEmpty());
+            // Alone in its own container, so that any number of holes can be on at once.
+            QWidget *container = window->pctPyramid(hole - 1);
+            QCOMPARE(indicator->parentWidget(), container);
+            QCOMPARE(container->objectName(), QStringLiteral("pctPyramid(%1)").arg(hole - 1));
+            QCOMPARE(container->findChildren<QRadioButton *>().size(), 1);
+        }
+        QCOMPARE(holesOn(*window), QSet<int>());
+        QCOMPARE(holesGreyed(*window), QSet<int>());
+    }
+
+    void freshWindowHasAnEmptyListUnderTwoHeaders_data() { windows_data(); }
+    void freshWindowHasAnEmptyListUnderTwoHeaders()
+    {
+        QFETCH(QString, name);
+        const auto window = makeWindow(name);
+        const QAbstractItemModel *model = window->lsvPlays->model();
+        QVERIFY(model);
+        QCOMPARE(model->rowCount(), 0);
+        QCOMPARE(model->columnCount(), 2);
+        QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Play #"));
+        QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Pegs Left"));
+        QVERIFY(!window->lsvPlays->header()->isHidden());
+    }
+
+    void windowHasAFixedSizeAndNoMaximizeBox_data() { windows_data(); }
+    void windowHasAFixedSizeAndNoMaximizeBox()
+    {
+        QFETCH(QString, name);
+        const auto window = makeWindow(name);
+        QVERIFY(window->isWindow());
+        QCOMPARE(window->size(), QSize(312, 311));
+        QCOMPARE(window->minimumSize(), QSize(312, 311));
+        QCOMPARE(window->maximumSize(), QSize(312, 311));
+        const Qt::WindowFlags flags = window->windowFlags();
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    }
+
+    void tabVisitsTheButtonsThenTheList_data() { windows_data(); }
+    void tabVisitsTheButtonsThenTheList()
+    {
+        QFETCH(QString, name);
+        const auto window = makeWindow(name);
+        QStringList order;
+        QWidget *widget = window->cmdStopStart;
+        for (int step = 0; step < 200; ++step) {
+            if (widget->focusPolicy() & Qt::TabFocus)
+                order << widget->objectName();
+            widget = widget->nextInFocusChain();
+            if (widget == window->cmdStopStart)
+                break;
+        }
+        QCOMPARE(order, QStringList({QStringLiteral("cmdStopStart"), QStringLiteral("cmdPrev"),
+                                     QStringLiteral("cmdNext"), QStringLiteral("lsvPlays")}));
+    }
+
+    // A real click, hit-tested by the window as the window system would deliver it.
+    void clickingTheBoardChangesNothing_data() { windows_data(); }
+    void clickingTheBoardChangesNothing()
+    {
+        QFETCH(QString, name);
+        const auto window = makeWindow(name);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QWindow *handle = window->windowHandle();
+        for (int hole = 1; hole <= HoleCount; ++hole) {
+            const ui::HoleIndicator *indicator = window->optPyramid(hole);
+            QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier,
+                              indicator->mapTo(window.get(), indicator->rect().center()));
+        }
+        QCOMPARE(holesOn(*window), QSet<int>());
+        QCOMPARE(holesGreyed(*window), QSet<int>());
+
+        // The same kind of click on the "Play #" header does reach its control.
+        QHeaderView *header = window->lsvPlays->header();
+        const QPoint onHeader(header->sectionViewportPosition(0) + header->sectionSize(0) / 2,
+                              header->height() / 2);
+        QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, header->viewport()->mapTo(window.get(), onHeader));
+        QCOMPARE(window->playListModel()->sortOrder(), Qt::DescendingOrder);
+    }
+
+    void controlsExposeTheirTexts_data() { windows_data(); }
+    void controlsExposeTheirTexts()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, searchName);
+        const auto window = makeWindow(name);
+        for (const auto &[controlName, text] : commonTexts(searchName)) {
+            QWidget *control = window->findChild<QWidget *>(controlName);
+            QVERIFY2(control, qPrintable(controlName));
+            // The access key's ampersand is not read out.
+            QCOMPARE(accessibleName(control), QString(text).remove(QLatin1Char('&')));
+        }
+        QCOMPARE(accessibleName(window->lsvPlays), QStringLiteral("Plays"));
+        for (int hole = 1; hole <= HoleCount; ++hole) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(window->optPyramid(hole));
+            QVERIFY(iface);
+            QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Hole %1").arg(hole));
+            QVERIFY(!iface->state().checked);
+            QVERIFY(!iface->state().disabled);
+        }
+    }
+
+    // The list as a table: its headers and every cell; the holes' states after a step.
+    void listAndBoardReachAssistiveTechnology_data() { windows_data(); }
+    void listAndBoardReachAssistiveTechnology()
+    {
+        QFETCH(QString, name);
+        const auto window = makeWindow(name);
+        QVERIFY(runUntil(*window, [&] { return window->lsvPlays->model()->rowCount() >= 3; }));
+
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(window->lsvPlays);
+        QVERIFY(list);
+        QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Plays"));
+        QAccessibleTableInterface *table = list->tableInterface();
+        QVERIFY2(table, "the list is not exposed as a table");
+        const QAbstractItemModel *model = window->lsvPlays->model();
+        QCOMPARE(table->rowCount(), model->rowCount());
+        QCOMPARE(table->columnCount(), 2);
+        for (int row = 0; row < model->rowCount(); ++row) {
+            for (int column = 0; column < 2; ++column) {
+                QAccessibleInterface *cell = table->cellAt(row, column);
+                QVERIFY(cell);
+                QCOMPARE(cell->text(QAccessible::Name), model->index(row, column).data().toString());
+            }
+        }
+        for (int column = 0; column < 2; ++column) {
+            QAccessibleTableCellInterface *cell = table->cellAt(0, column)->tableCellInterface();
+            QVERIFY(cell);
+            const QList<QAccessibleInterface *> headers = cell->columnHeaderCells();
+            QCOMPARE(headers.size(), 1);
+            QCOMPARE(headers.first()->text(QAccessible::Name), model->headerData(column, Qt::Horizontal).toString());
+        }
+        QStringList headerChildren;
+        for (int i = 0; i < list->childCount(); ++i) {
+            QAccessibleInterface *child = list->child(i);
+            if (child && child->role() == QAccessible::ColumnHeader)
+                headerChildren << child->text(QAccessible::Name);
+        }
+        QCOMPARE(headerChildren, QStringList({QStringLiteral("Play #"), QStringLiteral("Pegs Left")}));
+
+        window->lsvPlays->selectRow(0);
+        window->lsvPlays_Click();
+        window->cmdNext_Click();
+        QCOMPARE(holesGreyed(*window).size(), 2);
+        for (int hole = 1; hole <= HoleCount; ++hole) {
+            const QAccessible::State state = QAccessible::queryAccessibleInterface(window->optPyramid(hole))->state();
+            QCOMPARE(bool(state.checked), window->optPyramid(hole)->isChecked());
+            QCOMPARE(bool(state.disabled), !window->optPyramid(hole)->isEnabled());
+        }
+    }
+
+    void clickingTheListWhileTheSearchRunsStopsIt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("showsStatistics");
+        QTest::newRow("sequential") << QStringLiteral("frmMainS") << true;
+        QTest::newRow("random") << QStringLiteral("frmMainR") << false;
+    }
+    void clickingTheListWhileTheSearchRunsStopsIt()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, showsStatistics);
+        const auto window = makeWindow(name);
+        auto *sequential = qobject_cast<ui::frmMainS *>(window.get());
+
+        QString clickedText;
+        QString captionAfterClick;
+        bool clickLanded = false;
+        DuringEvents clickOnTheList(
+            [&] {
+                if (window->lsvPlays->model()->rowCount() == 0)
+                    return false;
+                clickedText = rowText(*window, 0);
+                clickLanded = clickRow(*window, 0);
+                captionAfterClick = window->cmdStopStart->text();
+                return true;
+            },
+            [&] { clickStop(*window); });
+        window->showFromChooser();
+        QVERIFY(clickOnTheList.done());
+        QVERIFY(clickLanded);
+
+        // Form_Load has returned: the click stopped the search.
+        QCOMPARE(captionAfterClick, StartCaption);
+        QCOMPARE(window->cmdStopStart->text(), StartCaption);
+        QVERIFY(!window->searchActive());
+        const std::int32_t play = clickedText.toInt();
+        QCOMPARE(window->SelectedPlay(), play);
+        QCOMPARE(holesOn(*window), everyHoleBut(window->recording().log[play].StartHole));
+        if (showsStatistics) {
+            QVERIFY(sequential);
+            QVERIFY(sequential->lblTries->text().endsWith(QStringLiteral(" tries")));
+            QVERIFY(sequential->lblPerSec->text().endsWith(QStringLiteral(" tries/sec")));
+            QVERIFY(QRegularExpression(QStringLiteral("^\\d+ second\\(s\\)$"))
+                        .match(sequential->lblTimeRun->text())
+                        .hasMatch());
+        }
+
+        // With the caption "&Start" a click on the list leaves the search stopped.
+        DuringEvents resumed(
+            [&] {
+                clickStop(*window);
+                return true;
+            },
+            [] {});
+        QVERIFY(clickRow(*window, 0));
+        QVERIFY(!resumed.done());
+        QCOMPARE(window->cmdStopStart->text(), StartCaption);
+        QCOMPARE(window->ShownMove(), 0);
+    }
+
+    // Stop and Start handled before the search has returned: the same search goes on,
+    // with no second one started on top of it, and the next Stop stops it.
+    void startBeforeTheSearchHasReturnedResumesIt_data() { windows_data(); }
+    void startBeforeTheSearchHasReturnedResumesIt()
+    {
+        QFETCH(QString, name);
+        const auto window = makeWindow(name);
+        QVERIFY(runUntil(*window, [&] { return window->recording().PlayCount() >= 1; }));
+
+        bool startClickReturned = false;
+        QString captionAfterStart;
+        std::int32_t countAtStart = 0;
+        DuringEvents stopAndStart(
+            [&] {
+                countAtStart = window->recording().PlayCount();
+                QTest::mouseClick(window->cmdStopStart, Qt::LeftButton); // Stop
+                QTest::mouseClick(window->cmdStopStart, Qt::LeftButton); // Start, at once
+                startClickReturned = true;
+                captionAfterStart = window->cmdStopStart->text();
+                return true;
+            },
+            [&] { clickStop(*window); });
+        bool startStillRunningAtNextStop = true;
+        DuringEvents stopLater(
+            [&] {
+                if (!stopAndStart.done() || window->recording().PlayCount() < countAtStart + 2)
+                    return false;
+                startStillRunningAtNextStop = !startClickReturned;
+                clickStop(*window);
+                return true;
+            },
+            [&] { clickStop(*window); });
+        QTest::mouseClick(window->cmdStopStart, Qt::LeftButton); // Start
+        QVERIFY(stopAndStart.done());
+        QVERIFY(stopLater.done());
+
+        QCOMPARE(captionAfterStart, StopCaption);
+        QVERIFY(!startStillRunningAtNextStop);
+        QCOMPARE(window->cmdStopStart->text(), StartCaption);
+        QVERIFY(!window->searchActive());
+        QVERIFY(window->recording().PlayCount() >= countAtStart + 2);
+        QCOMPARE(window->lsvPlays->model()->rowCount(), window->recording().PlayCount());
+    }
+};
+
+QTEST_MAIN(SolverWindowTest)
+#include "solverwindow_test.moc"

@@ -1,0 +1,178 @@
+#pragma once
+
+// ui
+#include "ui/holeindicator.h"
+#include "ui/playlistmodel.h"
+#include "ui/playlistview.h"
+#include "ui/solverwindow.h"
+
+// board
+#include "board/hole.h"
+
+// Qt
+#include <QAccessible>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QSet>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+// Std
+#include <functional>
+#include <utility>
+
+namespace vantrel::uitest {
+
+// Runs a step every time the program hands control to Qt while a search runs: a
+// zero-interval timer started before the search fires inside the search's pumps,
+// which is where a user's clicks are handled. The step returns true once it is done
+// and is not called again. After `limit` calls without that, giveUp runs (it stops
+// the search), so that a test that goes wrong ends instead of hanging. Only the calls
+// made while `counting` holds count, when it is given: an event loop that waits for a
+// click spins through many calls before any search runs.
+class DuringEvents {
+public:
+    DuringEvents(std::function<bool()> step, std::function<void()> giveUp, int limit = 100000,
+                 std::function<bool()> counting = {})
+        : step_(std::move(step)), giveUp_(std::move(giveUp)), counting_(std::move(counting)), limit_(limit)
+    {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { fire(); });
+        timer_.start();
+    }
+    DuringEvents(const DuringEvents &) = delete;
+    DuringEvents &operator=(const DuringEvents &) = delete;
+
+    bool done() const { return done_; }
+    bool gaveUp() const { return gaveUp_; }
+    int calls() const { return calls_; }
+
+private:
+    void fire()
+    {
+        if (!counting_ || counting_())
+            ++calls_;
+        if (step_()) {
+            done_ = true;
+            timer_.stop();
+        } else if (calls_ >= limit_) {
+            gaveUp_ = true;
+            timer_.stop();
+            giveUp_();
+        }
+    }
+
+    QTimer timer_;
+    std::function<bool()> step_;
+    std::function<void()> giveUp_;
+    std::function<bool()> counting_;
+    int limit_;
+    int calls_ = 0;
+    bool done_ = false;
+    bool gaveUp_ = false;
+};
+
+inline const QString StopCaption = QStringLiteral("&Stop");
+inline const QString StartCaption = QStringLiteral("&Start");
+
+// The user's click on "&Stop", when that is what the button says.
+inline void clickStop(ui::SolverWindow &window)
+{
+    if (window.cmdStopStart->text() == StopCaption)
+        QTest::mouseClick(window.cmdStopStart, Qt::LeftButton);
+}
+
+// Runs the window's search, its first load or else a Start, until stopWhen holds at a
+// hand-over, and clicks "&Stop" there; the search then returns by itself. False when
+// stopWhen never held.
+[[nodiscard]] inline bool runUntil(ui::SolverWindow &window, const std::function<bool()> &stopWhen,
+                                   int limit = 100000)
+{
+    DuringEvents events(
+        [&] {
+            if (!stopWhen())
+                return false;
+            clickStop(window);
+            return true;
+        },
+        [&] { clickStop(window); }, limit);
+    if (!window.isLoaded())
+        window.showFromChooser();
+    else
+        QTest::mouseClick(window.cmdStopStart, Qt::LeftButton);
+    return events.done();
+}
+
+inline QSet<int> holesOn(const ui::SolverWindow &window)
+{
+    QSet<int> on;
+    for (int h = 1; h <= HoleCount; ++h)
+        if (window.optPyramid(h)->isChecked())
+            on.insert(h);
+    return on;
+}
+
+inline QSet<int> holesGreyed(const ui::SolverWindow &window)
+{
+    QSet<int> greyed;
+    for (int h = 1; h <= HoleCount; ++h)
+        if (!window.optPyramid(h)->isEnabled())
+            greyed.insert(h);
+    return greyed;
+}
+
+inline QSet<int> everyHoleBut(int hole)
+{
+    QSet<int> holes;
+    for (int h = 1; h <= HoleCount; ++h)
+        if (h != hole)
+            holes.insert(h);
+    return holes;
+}
+
+// The texts of one column of the list, top to bottom, as the view shows them.
+inline QStringList columnTexts(const ui::SolverWindow &window, int column)
+{
+    const QAbstractItemModel *model = window.lsvPlays->model();
+    QStringList texts;
+    for (int row = 0; row < model->rowCount(); ++row)
+        texts << model->index(row, column).data().toString();
+    return texts;
+}
+
+inline QString rowText(const ui::SolverWindow &window, int row)
+{
+    return window.lsvPlays->model()->index(row, 0).data().toString();
+}
+
+// The user's click on a row of the list, scrolled into view first. False when the
+// mouse would not land on that row.
+[[nodiscard]] inline bool clickRow(ui::SolverWindow &window, int row)
+{
+    ui::PlayListView *view = window.lsvPlays;
+    const QModelIndex index = view->model()->index(row, 0);
+    view->scrollTo(index);
+    const QPoint at = view->visualRect(index).center();
+    if (view->indexAt(at) != index)
+        return false;
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    return true;
+}
+
+// The user's click on a column header: 0 "Play #", 1 "Pegs Left".
+inline void clickHeader(ui::SolverWindow &window, int section)
+{
+    QHeaderView *header = window.lsvPlays->header();
+    const QPoint at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
+                    header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+inline QString accessibleName(QObject *object)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+    return iface ? iface->text(QAccessible::Name) : QStringLiteral("<no accessible interface>");
+}
+
+} // namespace vantrel::uitest
