@@ -30,8 +30,11 @@ QVariant PlayListModel::data(const QModelIndex &index, int role) const
 
 QVariant PlayListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
         return {};
+    // Rows have no visible header, but assistive technology names each row by its play.
+    if (orientation == Qt::Vertical)
+        return section >= 0 && section < shown_ ? QString::fromStdString(PlayNumberText(playAt(section))) : QVariant();
     return section == 0 ? QStringLiteral("Play #") : QStringLiteral("Pegs Left");
 }
 
