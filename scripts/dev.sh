@@ -42,6 +42,11 @@ test)
     install_missing "${packages[@]}"
     configure_and_build "$build" -DCMAKE_BUILD_TYPE=Release
     ctest --test-dir "$build" --output-on-failure
+    # Again with AddressSanitizer and UndefinedBehaviorSanitizer, optimised but with the
+    # asserts kept (RelWithDebInfo would drop them with -DNDEBUG).
+    configure_and_build "$root/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_SANITIZE=ON \
+        "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g"
+    UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir "$root/build-asan" --output-on-failure
     ;;
 bench)
     install_missing "${packages[@]}"

@@ -70,6 +70,10 @@ void frmIntro::start(SolverWindow &window)
 {
     cmdRandom->setEnabled(false);
     cmdSequential->setEnabled(false);
+    // The focus would pass to Exit, the one live button, where a stray Enter or Space
+    // would end the program and lose the search; it stays on the chooser instead.
+    if (focusWidget() == cmdExit || !focusWidget())
+        setFocus(Qt::OtherFocusReason);
     window.showFromChooser();
     if (programEnding())
         return;

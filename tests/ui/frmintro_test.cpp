@@ -257,6 +257,32 @@ private slots:
         QVERIFY(!chooser.isVisible());
     }
 
+    void strayKeysInTheChooserLeaveARunningSearchAlone()
+    {
+        ui::frmIntro chooser{std::optional<std::uint32_t>(Seed)};
+        chooser.showCentred();
+        bool pressed = false;
+        DuringEvents pressKeys(
+            [&] {
+                if (!chooser.randomWindow() || !chooser.randomWindow()->searchActive())
+                    return false;
+                // The start buttons are disabled now: Enter and Space must not reach Exit.
+                QWidget *target = chooser.focusWidget() ? chooser.focusWidget() : &chooser;
+                QTest::keyClick(target, Qt::Key_Return);
+                QTest::keyClick(chooser.focusWidget() ? chooser.focusWidget() : &chooser, Qt::Key_Space);
+                pressed = true;
+                if (!ui::programEnding())
+                    clickStop(*chooser.randomWindow());
+                return true;
+            },
+            [&] { stopEverySearch(chooser); });
+        QTest::keyClick(&chooser, Qt::Key_Return);
+
+        QVERIFY(pressed);
+        QVERIFY(!ui::programEnding());
+        QCOMPARE(chooser.randomWindow()->cmdStopStart->text(), StartCaption);
+    }
+
     void endingTheProgram_data()
     {
         QTest::addColumn<QString>("how");

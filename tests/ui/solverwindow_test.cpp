@@ -247,8 +247,13 @@ private slots:
             QAccessibleTableCellInterface *cell = table->cellAt(0, column)->tableCellInterface();
             QVERIFY(cell);
             const QList<QAccessibleInterface *> headers = cell->columnHeaderCells();
-            QCOMPARE(headers.size(), 1);
-            QCOMPARE(headers.first()->text(QAccessible::Name), model->headerData(column, Qt::Horizontal).toString());
+            // Qt hands these out unregistered: registering them lets QAccessible delete them.
+            const QString headerText = headers.isEmpty() ? QString() : headers.first()->text(QAccessible::Name);
+            const auto headerCount = headers.size();
+            for (QAccessibleInterface *header : headers)
+                QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
+            QCOMPARE(headerCount, 1);
+            QCOMPARE(headerText, model->headerData(column, Qt::Horizontal).toString());
         }
         QStringList headerChildren;
         for (int i = 0; i < list->childCount(); ++i) {

@@ -1,0 +1,260 @@
+// Ending the program from every state it can be in. Each case runs in a process of its own
+// and must leave with exit status 0 within a second of the ending action, with nothing on
+// standard error.
+//
+// The real program (build/app/vantrel) is driven from the inside by the ending script, a
+// library loaded into it with LD_PRELOAD (see endingscript.cpp). "No more plays!" comes only
+// after 5 x 36^13 tries, which no user waits for; those cases run the program's own start-up
+// in a child of this test, with the odometer placed shortly before its last setting.
+
+// own
+#include "childprocess.h"
+
+// ui
+#include "ui/frmintro.h"
+#include "ui/frmmains.h"
+
+// Qt
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMessageBox>
+#include <QProcessEnvironment>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+// Std
+#include <cstdio>
+
+using namespace vantrel;
+using namespace vantrel::reliability;
+
+namespace {
+
+QString programPath;
+QString scriptPath;
+
+void closeFromTheWindowSystem(QWidget *widget)
+{
+    if (QWindow *window = widget->windowHandle()) {
+        QCloseEvent event;
+        QCoreApplication::sendEvent(window, &event);
+    } else {
+        widget->close();
+    }
+}
+
+// The child's side of the "No more plays!" cases: one step at each hand-over to Qt.
+class NoMorePlaysScript : public QObject {
+public:
+    NoMorePlaysScript(ui::frmIntro &chooser, const QString &ending) : chooser_(chooser), ending_(ending) {}
+    void post() { QCoreApplication::postEvent(this, new QEvent(QEvent::User)); }
+
+protected:
+    void customEvent(QEvent *) override { tick(); }
+
+private:
+    enum class Phase { Start, FirstLoad, ChooserClosed, AfterFirstLoad, SecondBox, Ended };
+
+    void announce()
+    {
+        phase_ = Phase::Ended;
+        std::printf("ending: %s\n", qPrintable(ending_));
+        std::fflush(stdout);
+    }
+    void fail(const char *what)
+    {
+        phase_ = Phase::Ended;
+        std::fprintf(stderr, "case %s: %s\n", qPrintable(ending_), what);
+        std::fflush(stderr);
+        QCoreApplication::exit(9);
+    }
+    static void click(QAbstractButton *button)
+    {
+        button->window()->activateWindow();
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    static QMessageBox *box() { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); }
+    ui::frmMainS *window() const { return chooser_.sequentialWindow(); }
+
+    void tick()
+    {
+        if (phase_ == Phase::Ended)
+            return;
+        post();
+        switch (phase_) {
+        case Phase::Start:
+            phase_ = Phase::FirstLoad;
+            click(chooser_.cmdSequential);
+            // The first load has returned: after "No more plays!" was acknowledged.
+            if (phase_ == Phase::Ended)
+                return;
+            if (chooser_.isVisible() || !window()->isVisible()) {
+                fail("after the first load the chooser is open or the window closed");
+                return;
+            }
+            phase_ = Phase::AfterFirstLoad;
+            return;
+        case Phase::FirstLoad:
+            if (!placed_ && window() && window()->search().Initialised()) {
+                // 36 x 36 tries before the last setting for hole 5.
+                MoveSlotArray nearTheEnd;
+                nearTheEnd.fill(36);
+                nearTheEnd[1] = 1;
+                nearTheEnd[2] = 1;
+                window()->search().setOdometer(5, nearTheEnd);
+                placed_ = true;
+            }
+            if (!box())
+                return;
+            if (ending_ == QLatin1String("closeS")) {
+                announce();
+                closeFromTheWindowSystem(window());
+            } else if (ending_ == QLatin1String("exit")) {
+                announce();
+                click(chooser_.cmdExit);
+            } else if (ending_ == QLatin1String("escape")) {
+                announce();
+                QWidget *focus = chooser_.focusWidget();
+                QTest::keyClick(focus ? focus : &chooser_, Qt::Key_Escape);
+            } else if (ending_ == QLatin1String("closeChooser")) {
+                closeFromTheWindowSystem(&chooser_);
+                phase_ = Phase::ChooserClosed;
+            } else {
+                click(box()->button(QMessageBox::Ok));
+            }
+            return;
+        case Phase::ChooserClosed:
+            if (chooser_.isVisible() || !box()) {
+                fail("closing the chooser closed \"No more plays!\" or left the chooser open");
+                return;
+            }
+            click(box()->button(QMessageBox::Ok));
+            return;
+        case Phase::AfterFirstLoad:
+            if (ending_ == QLatin1String("okStopStartThenCloseS")) {
+                // Stop shows the statistics; Start finds no setting left and shows the message again.
+                click(window()->cmdStopStart);
+                phase_ = Phase::SecondBox;
+                click(window()->cmdStopStart);
+                if (phase_ != Phase::Ended)
+                    fail("the second \"No more plays!\" returned");
+                return;
+            }
+            announce();
+            closeFromTheWindowSystem(window());
+            return;
+        case Phase::SecondBox:
+            if (!box())
+                return;
+            announce();
+            closeFromTheWindowSystem(window());
+            return;
+        case Phase::Ended: return;
+        }
+    }
+
+    ui::frmIntro &chooser_;
+    QString ending_;
+    Phase phase_ = Phase::Start;
+    bool placed_ = false;
+};
+
+// As main() runs the program.
+int runNoMorePlaysChild(const QString &ending)
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    ui::frmIntro chooser;
+    chooser.showCentred();
+    NoMorePlaysScript script(chooser, ending);
+    script.post();
+    return QApplication::exec();
+}
+
+} // namespace
+
+class ProgramEnding : public QObject {
+    Q_OBJECT
+
+private slots:
+    void endsFromEveryState_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *ending : {"exit", "altX", "escape", "closeChooser"})
+            QTest::newRow(qPrintable(QStringLiteral("-:chooser:%1").arg(QLatin1String(ending))))
+                << QStringLiteral("-:chooser:%1").arg(QLatin1String(ending));
+        for (const QString &window : {QStringLiteral("S"), QStringLiteral("R")}) {
+            const QString close = QStringLiteral("close") + window;
+            // While the first search runs, the chooser is still open.
+            for (const char *state : {"setup", "running", "resumed"})
+                for (const QString &ending :
+                     {close, QStringLiteral("exit"), QStringLiteral("escape"), QStringLiteral("altX")}) {
+                    const QString name = window + QLatin1Char(':') + QLatin1String(state) + QLatin1Char(':') + ending;
+                    QTest::newRow(qPrintable(name)) << name;
+                }
+            // The chooser has closed.
+            for (const char *state : {"stopped", "nested", "chooserClosed", "chooserClosedStopped"}) {
+                const QString name = window + QLatin1Char(':') + QLatin1String(state) + QLatin1Char(':') + close;
+                QTest::newRow(qPrintable(name)) << name;
+            }
+        }
+    }
+    void endsFromEveryState()
+    {
+        QFETCH(QString, name);
+        QVERIFY2(!programPath.isEmpty() && !scriptPath.isEmpty(), "start with --program PATH --script PATH");
+        QString asanOptions = QProcessEnvironment::systemEnvironment().value(QStringLiteral("ASAN_OPTIONS"));
+        // In a sanitizer build the script comes before the sanitizer's runtime in the load order.
+        if (!asanOptions.isEmpty())
+            asanOptions += QLatin1Char(':');
+        asanOptions += QStringLiteral("verify_asan_link_order=0");
+        const ChildRun run =
+            runChild(programPath, {QStringLiteral("--ending-case"), name}, "ending: ", 60000, 1000,
+                     {QStringLiteral("LD_PRELOAD=") + scriptPath, QStringLiteral("ASAN_OPTIONS=") + asanOptions});
+        qInfo("%s: ended %lld ms after the ending action", qPrintable(name), static_cast<long long>(run.msFromMarker));
+        const QString faults = run.faults(1000);
+        QVERIFY2(faults.isEmpty(), qPrintable(name + QStringLiteral(": ") + faults));
+    }
+
+    void endsWithNoMorePlaysOpen_data()
+    {
+        QTest::addColumn<QString>("ending");
+        // With the message open: the window closed, E&xit and Esc in the chooser, which is still
+        // open since the first load has not returned; the chooser closed (the program goes on).
+        // After the message: the window closed; and with the message shown again by a Start.
+        for (const char *ending : {"closeS", "exit", "escape", "closeChooser", "okThenCloseS", "okStopStartThenCloseS"})
+            QTest::newRow(ending) << QString::fromLatin1(ending);
+    }
+    void endsWithNoMorePlaysOpen()
+    {
+        QFETCH(QString, ending);
+        const ChildRun run = runChild(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), ending},
+                                      "ending: ", 60000, 1000);
+        qInfo("%s: ended %lld ms after the ending action", qPrintable(ending),
+              static_cast<long long>(run.msFromMarker));
+        const QString faults = run.faults(1000);
+        QVERIFY2(faults.isEmpty(), qPrintable(ending + QStringLiteral(": ") + faults));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QStringList arguments = app.arguments();
+    if (arguments.size() == 3 && arguments[1] == QStringLiteral("--child"))
+        return runNoMorePlaysChild(arguments[2]);
+    QStringList rest;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == QStringLiteral("--program") && i + 1 < arguments.size())
+            programPath = arguments[++i];
+        else if (arguments[i] == QStringLiteral("--script") && i + 1 < arguments.size())
+            scriptPath = arguments[++i];
+        else
+            rest << arguments[i];
+    }
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    ProgramEnding test;
+    return QTest::qExec(&test, rest);
+}
+
+#include "program_ending.moc"

@@ -1,0 +1,114 @@
+// GCC 12 warns wrongly about std::string's operator+ once inlined (its bug 105651).
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
+
+// own
+#include "referenceruns.h"
+#include "scriptedwindow.h"
+
+// search
+#include "search/randomsearch.h"
+#include "search/sequentialsearch.h"
+
+// Std
+#include <algorithm>
+
+namespace vantrel::reliability {
+
+namespace {
+
+template <typename Search> Undisturbed recordsOf(const Search &search)
+{
+    Undisturbed result;
+    const Recording &recording = search.recording();
+    for (std::int32_t n = 1; n <= recording.PlayCount(); ++n)
+        result.records.push_back(recording.log[n]);
+    result.tally = recording.tally;
+    return result;
+}
+
+std::string describe(const PlayRecord &play)
+{
+    std::string text = "hole " + std::to_string(play.StartHole) + " moves";
+    for (int m = 1; m <= MoveSlotCount && play.Moves[m] != 0; ++m)
+        text += " " + std::to_string(play.Moves[m]);
+    return text + ", " + std::to_string(play.PegsLeft) + " left";
+}
+
+} // namespace
+
+Undisturbed undisturbedSequential(std::uint64_t tries, const std::optional<Setting> &placedAt)
+{
+    SequentialSearch search;
+    testing::ScriptedWindow window;
+    bool placed = false;
+    window.onPump = [&](std::uint64_t, SearchWindow::PumpPoint point) {
+        if (point == SearchWindow::PumpPoint::SetUp) {
+            if (placedAt && !placed)
+                search.setOdometer(placedAt->emptyHole, placedAt->settingSlots);
+            placed = true;
+            return;
+        }
+        // This is the pump of try Tries + 1; the next one comes nextAfter tries later.
+        const auto current = static_cast<std::uint64_t>(search.Tries()) + 1;
+        if (current >= tries) {
+            search.setStopRequested(true);
+            window.nextAfter = 1;
+            return;
+        }
+        window.nextAfter = static_cast<std::uint32_t>(std::min<std::uint64_t>(tries - current, 1u << 30));
+    };
+    while (static_cast<std::uint64_t>(search.Tries()) < tries &&
+           search.EmptyHole() <= SequentialSearch::LastStartHole) {
+        search.setStopRequested(false);
+        search.FormLoad(window);
+    }
+    Undisturbed result = recordsOf(search);
+    result.emptyHole = search.EmptyHole();
+    result.moveSlots = search.MoveSlots();
+    return result;
+}
+
+Undisturbed undisturbedRandom(std::uint32_t seed, std::uint64_t plays)
+{
+    RandomSearch search(seed);
+    testing::ScriptedWindow window;
+    window.onPump = [&](std::uint64_t, SearchWindow::PumpPoint point) {
+        if (point == SearchWindow::PumpPoint::SetUp)
+            return;
+        const std::uint64_t made = search.playsMade();
+        if (made + 1 >= plays) {
+            // Ends after the play in progress, or, at the pump after a play, after the next:
+            // the loop below then calls again for the one play missing.
+            search.setStopRequested(true);
+            window.nextAfter = 1;
+            return;
+        }
+        // A play has at least 38 pump points: a draw for each move, 36 for the dead
+        // position and one at its end. So fewer than left plays end before the next pump.
+        const std::uint64_t left = plays - 1 - made;
+        window.nextAfter = static_cast<std::uint32_t>(std::min<std::uint64_t>(38 * (left - 1), 1u << 20));
+        if (window.nextAfter == 0)
+            window.nextAfter = 1;
+    };
+    while (search.playsMade() < plays) {
+        search.setStopRequested(false);
+        search.FormLoad(window);
+    }
+    return recordsOf(search);
+}
+
+std::string compareRecords(const std::vector<PlayRecord> &got, const Undisturbed &want, std::size_t mayLack)
+{
+    if (got.size() > want.records.size() || got.size() + mayLack < want.records.size())
+        return std::to_string(got.size()) + " plays recorded, the undisturbed search recorded " +
+               std::to_string(want.records.size());
+    for (std::size_t i = 0; i < got.size(); ++i)
+        if (!(got[i] == want.records[i]))
+            return "play " + std::to_string(i + 1) + " is " + describe(got[i]) + ", the undisturbed search's is " +
+                   describe(want.records[i]);
+    return {};
+}
+
+} // namespace vantrel::reliability
