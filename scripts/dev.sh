@@ -8,22 +8,8 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build"
 
-# Compiler, build tools, Qt 6 Widgets, GoogleTest, fonts close to the ones the windows ask for, Qt's SVG
-# plugins for the window icon, the desktop entry and metainfo validators, and what cpack needs for a .deb.
-packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev fontconfig fonts-dejavu-core fonts-liberation2 libqt6svg6 desktop-file-utils appstream dpkg-dev file)
-
-install_missing() {
-    local missing=() p
-    for p in "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    local sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-    echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -q
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-}
+# shellcheck source=scripts/setup.sh
+source "$root/scripts/setup.sh"
 
 configure_and_build() { # dir, cmake options...
     local dir=$1

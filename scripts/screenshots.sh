@@ -14,24 +14,11 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(realpath -m "${1:-$root/build}")
 out="$root/docs/screenshots"
 
-# The build's packages are the ones scripts/dev.sh installs; kept there, in one list.
-eval "$(grep '^packages=' "$root/scripts/dev.sh")"
+# shellcheck source=scripts/setup.sh
+source "$root/scripts/setup.sh"
 # A virtual X screen and its access cookie, ImageMagick's import for the pictures, xdotool for
 # keys and clicks, a window manager for the title bars, and Qt's GTK 3 theme for the dark set.
 packages+=(xvfb xauth imagemagick xdotool openbox qt6-gtk-platformtheme)
-
-install_missing() {
-    local missing=() p
-    for p in "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    local sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-    echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -q
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-}
 
 install_missing "${packages[@]}"
 if [ -f "$build/CMakeCache.txt" ]; then

@@ -1,0 +1,19 @@
+# Sourced by the scripts beside it: the Debian packages Vantrel builds and tests with, and
+# installing the ones that are missing (through sudo when not root).
+
+# Compiler, build tools, Qt 6 Widgets, GoogleTest, fonts close to the ones the windows ask for, Qt's SVG
+# plugins for the window icon, the desktop entry and metainfo validators, and what cpack needs for a .deb.
+packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev fontconfig fonts-dejavu-core fonts-liberation2 libqt6svg6 desktop-file-utils appstream dpkg-dev file)
+
+install_missing() {
+    local missing=() p
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
