@@ -56,17 +56,6 @@ std::int32_t playInText(const QString &text)
     return ok ? n : 0;
 }
 
-// A close request as the window system makes it: through the window, not the widget.
-void closeFromTheWindowSystem(QWidget *widget)
-{
-    if (QWindow *window = widget->windowHandle()) {
-        QCloseEvent event;
-        QCoreApplication::sendEvent(window, &event);
-    } else {
-        widget->close();
-    }
-}
-
 const char *targetName(int target)
 {
     static const char *const names[] = {"", "chooser", "S", "R", "box"};
@@ -108,6 +97,18 @@ void dropOffscreenNotices(QtMsgType type, const QMessageLogContext &context, con
 } // namespace
 
 void quietOffscreenNotices() { passOn = qInstallMessageHandler(dropOffscreenNotices); }
+
+// A close request as the window system makes it: through the window, not the widget.
+void closeFromTheWindowSystem(QWidget *widget)
+{
+    if (QWindow *window = widget->windowHandle()) {
+        QCloseEvent event;
+        QCoreApplication::sendEvent(window, &event);
+    } else {
+        widget->close();
+    }
+}
+
 
 MonkeyArguments &commandLine()
 {

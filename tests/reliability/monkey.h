@@ -59,6 +59,8 @@ void addSeedRows(std::initializer_list<std::uint64_t> defaults);
 // Drops the offscreen platform's notices that it cannot raise a window or pass a dialog's
 // size hints on (a desktop does both silently) and passes every other message on.
 void quietOffscreenNotices();
+// A close request as the window system makes it: through the window, not the widget.
+void closeFromTheWindowSystem(QWidget *widget);
 // The budget for one run: the defaults, overridden by what the command line gave.
 MonkeyBudget budgetFor(std::uint64_t seed, int actions, double seconds, const MonkeyArguments &given);
 

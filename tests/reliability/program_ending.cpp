@@ -9,6 +9,7 @@
 
 // own
 #include "childprocess.h"
+#include "monkey.h"
 
 // ui
 #include "ui/frmintro.h"
@@ -33,16 +34,6 @@ namespace {
 
 QString programPath;
 QString scriptPath;
-
-void closeFromTheWindowSystem(QWidget *widget)
-{
-    if (QWindow *window = widget->windowHandle()) {
-        QCloseEvent event;
-        QCoreApplication::sendEvent(window, &event);
-    } else {
-        widget->close();
-    }
-}
 
 // The child's side of the "No more plays!" cases: one step at each hand-over to Qt.
 class NoMorePlaysScript : public QObject {
