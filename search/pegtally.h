@@ -12,6 +12,25 @@ struct PegTally {
     std::int32_t ThreeLeft = 0;
     std::int32_t FourOrMoreLeft = 0;
 
+    // Counts one more play that left pegsLeft pegs.
+    void count(int pegsLeft)
+    {
+        switch (pegsLeft) {
+        case 1:
+            ++OneLeft;
+            break;
+        case 2:
+            ++TwoLeft;
+            break;
+        case 3:
+            ++ThreeLeft;
+            break;
+        default:
+            ++FourOrMoreLeft;
+            break;
+        }
+    }
+
     std::int64_t total() const
     {
         return std::int64_t{OneLeft} + TwoLeft + ThreeLeft + FourOrMoreLeft;

@@ -21,20 +21,7 @@ std::int32_t RecordPlay(Recording &recording, const Board &board, Hole startHole
     const int p = CountPegs(board);
     record.PegsLeft = p;
     assert(record.moveCount() + p == 14);
-    switch (p) {
-    case 1:
-        ++recording.tally.OneLeft;
-        break;
-    case 2:
-        ++recording.tally.TwoLeft;
-        break;
-    case 3:
-        ++recording.tally.ThreeLeft;
-        break;
-    default:
-        ++recording.tally.FourOrMoreLeft;
-        break;
-    }
+    recording.tally.count(p);
     return n;
 }
 

@@ -41,12 +41,7 @@ std::string logFault(const JumpList &jumps, const PlayLog &log, const PegTally &
         const std::string fault = playFault(jumps, log[n]);
         if (!fault.empty())
             return "play " + std::to_string(n) + ": " + fault;
-        switch (log[n].PegsLeft) {
-        case 1: ++recount.OneLeft; break;
-        case 2: ++recount.TwoLeft; break;
-        case 3: ++recount.ThreeLeft; break;
-        default: ++recount.FourOrMoreLeft; break;
-        }
+        recount.count(log[n].PegsLeft);
     }
     if (!(recount == tally))
         return "tally does not match the records";

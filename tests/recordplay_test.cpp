@@ -96,5 +96,14 @@ TEST_F(RecordPlayTest, TalliesByPegsLeftAndAddUp)
     EXPECT_EQ(recording.tally.total(), recording.PlayCount());
 }
 
+TEST(PegTallyTest, CountsEachPegsLeftInItsCounter)
+{
+    PegTally tally;
+    for (int pegs : {1, 2, 2, 3, 3, 3, 4, 8, 13})
+        tally.count(pegs);
+    EXPECT_EQ(tally, (PegTally{1, 2, 3, 3}));
+    EXPECT_EQ(tally.total(), 9);
+}
+
 } // namespace
 } // namespace vantrel

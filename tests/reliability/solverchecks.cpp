@@ -307,12 +307,7 @@ std::string SolverChecker::checkRecording()
                 return "play " + std::to_string(i) + " equals an earlier play up to rotation";
         }
         seen_.push_back(play);
-        switch (play.PegsLeft) {
-        case 1: ++recount_.OneLeft; break;
-        case 2: ++recount_.TwoLeft; break;
-        case 3: ++recount_.ThreeLeft; break;
-        default: ++recount_.FourOrMoreLeft; break;
-        }
+        recount_.count(play.PegsLeft);
     }
     if (!(recount_ == tally))
         return "the tallies do not count the records";
