@@ -16,14 +16,15 @@
 // prints "ending: <case>" on standard output just before the ending action, and writes to
 // standard error only when the program did not behave.
 
+// own
+#include "windowsystem.h"
+
 // Qt
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
-#include <QWindow>
 
 // Std
 #include <cstdio>
@@ -44,17 +45,7 @@ QAbstractButton *button(QWidget *window, const char *name)
     return window ? window->findChild<QAbstractButton *>(QLatin1String(name)) : nullptr;
 }
 
-void closeFromTheWindowSystem(QWidget *widget)
-{
-    if (!widget)
-        return;
-    if (QWindow *window = widget->windowHandle()) {
-        QCloseEvent event;
-        QCoreApplication::sendEvent(window, &event);
-    } else {
-        widget->close();
-    }
-}
+using vantrel::reliability::closeFromTheWindowSystem;
 
 class Script : public QObject {
 public:
