@@ -106,6 +106,15 @@ long residentBytes()
     return resident * 4096;
 }
 
+// The random window's log, its index and its list, for each play recorded.
+double bytesPerRecordedPlay(ui::frmMainR &window)
+{
+    const RandomSearch &search = window.search();
+    return static_cast<double>(search.recording().log.bytesUsed() + search.indexBytes() +
+                               window.playListModel()->bytesUsed()) /
+           search.recording().PlayCount();
+}
+
 void sequentialLive()
 {
     const double seconds = 4;
@@ -151,11 +160,7 @@ void randomLive()
     const auto &search = window.search();
     const double plays = search.recording().PlayCount();
     figure("rnd_live_recorded_plays", plays, "plays");
-    figure("bytes_per_recorded_play_with_list",
-           static_cast<double>(search.recording().log.bytesUsed() + search.indexBytes() +
-                               window.playListModel()->bytesUsed()) /
-               plays,
-           "bytes");
+    figure("bytes_per_recorded_play_with_list", bytesPerRecordedPlay(window), "bytes");
     figure("rss_growth_per_recorded_play", static_cast<double>(residentBytes() - rssBefore) / plays, "bytes");
 }
 
@@ -230,11 +235,7 @@ void longRun()
     figure("long_run_recorded_plays", plays, "plays");
     figure("long_run_stop_latency_start_ms", startLatency, "ms");
     figure("long_run_stop_latency_end_ms", endLatency, "ms");
-    figure("long_run_bytes_per_recorded_play_with_list",
-           static_cast<double>(search.recording().log.bytesUsed() + search.indexBytes() +
-                               window.playListModel()->bytesUsed()) /
-               plays,
-           "bytes");
+    figure("long_run_bytes_per_recorded_play_with_list", bytesPerRecordedPlay(window), "bytes");
     const Clock::time_point sortBegin = Clock::now();
     window.lsvPlays_ColumnClick(2);
     window.lsvPlays->viewport()->repaint();

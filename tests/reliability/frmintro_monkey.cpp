@@ -6,15 +6,12 @@
 
 // own
 #include "monkey.h"
+#include "monkeytest.h"
 #include "windowsystem.h"
 
 // ui
 #include "ui/frmintro.h"
 #include "ui/programend.h"
-
-// Qt
-#include <QApplication>
-#include <QTest>
 
 using namespace vantrel;
 using namespace vantrel::reliability;
@@ -37,12 +34,7 @@ class FrmIntroMonkey : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        // As main() runs the program.
-        QApplication::setQuitOnLastWindowClosed(false);
-        ui::SolverWindow::setHandoverInterval(std::chrono::microseconds(0));
-    }
+    void initTestCase() { initMonkeyTest(); }
     void cleanup() { ui::ProgramEnd::current().reset(); }
 
     void randomActionsUntilTheProgramEnds_data() { addSeedRows({1, 2, 3, 4, 5, 6, 7, 8}); }
@@ -74,13 +66,6 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    commandLine() = takeMonkeyArguments(app.arguments());
-    FrmIntroMonkey test;
-    return QTest::qExec(&test, commandLine().rest);
-}
+int main(int argc, char **argv) { return monkeyTestMain<FrmIntroMonkey>(argc, argv); }
 
 #include "frmintro_monkey.moc"

@@ -2,11 +2,7 @@
 
 // own
 #include "solvermonkey.h"
-#include "windowsystem.h"
-
-// Qt
-#include <QApplication>
-#include <QTest>
+#include "monkeytest.h"
 
 using namespace vantrel;
 using namespace vantrel::reliability;
@@ -27,12 +23,7 @@ class FrmMainRMonkey : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        quietOffscreenNotices();
-        // Every pump point that reaches the window hands over to Qt, and so to the monkey.
-        ui::SolverWindow::setHandoverInterval(std::chrono::microseconds(0));
-    }
+    void initTestCase() { initMonkeyTest(); }
 
     void randomActionsFromTheFirstLoad_data() { addSeedRows({1, 2, 3}); }
     void randomActionsFromTheFirstLoad()
@@ -53,13 +44,6 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    commandLine() = takeMonkeyArguments(app.arguments());
-    FrmMainRMonkey test;
-    return QTest::qExec(&test, commandLine().rest);
-}
+int main(int argc, char **argv) { return monkeyTestMain<FrmMainRMonkey>(argc, argv); }
 
 #include "frmmainr_monkey.moc"

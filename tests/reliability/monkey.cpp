@@ -489,11 +489,13 @@ std::string Monkey::finalCheck(bool ended)
             if (window->isVisible())
                 return "window " + window->objectName().toStdString() + " is still open after the program ended";
     }
+    // Every check but those of the widgets, gone with an ended program; then every record and row.
+    const auto checkAtTheEnd = [ended](SolverChecker &checker) {
+        std::string fault = ended ? std::string() : checker.check();
+        return fault.empty() ? checker.fullCheck() : fault;
+    };
     if (ui::frmMainS *s = sequential(); s && checkS_) {
-        if (!ended)
-            if (std::string fault = checkS_->check(); !fault.empty())
-                return "frmMainS: " + fault;
-        if (std::string fault = checkS_->fullCheck(); !fault.empty())
+        if (std::string fault = checkAtTheEnd(*checkS_); !fault.empty())
             return "frmMainS: " + fault;
         if (s->isLoaded() && s->search().Initialised()) {
             // Ending inside a pump leaves the try there uncounted, its record made.
@@ -509,10 +511,7 @@ std::string Monkey::finalCheck(bool ended)
         }
     }
     if (ui::frmMainR *r = random(); r && checkR_) {
-        if (!ended)
-            if (std::string fault = checkR_->check(); !fault.empty())
-                return "frmMainR: " + fault;
-        if (std::string fault = checkR_->fullCheck(); !fault.empty())
+        if (std::string fault = checkAtTheEnd(*checkR_); !fault.empty())
             return "frmMainR: " + fault;
         if (r->isLoaded() && r->search().playsMade() > 0) {
             // The play at whose end the program ended is counted but never recorded.

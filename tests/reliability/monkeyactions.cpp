@@ -238,6 +238,15 @@ const Action<WindowTurn> windowActions[] = {
      }},
 };
 
+// Enter or Space on the focused E&xit ends the program: a move of the focus instead when
+// the turn may not end it.
+void keyUnlessOnExit(ChooserTurn &t, Qt::Key key, const char *name, Qt::Key instead, const char *insteadName)
+{
+    const bool pressIt = !t.focusOnExit || t.mayEnd;
+    t.monkey.perform(Target::Chooser, pressIt ? name : insteadName,
+                     [&t, key = pressIt ? key : instead] { QTest::keyClick(focusIn(&t.chooser), key); });
+}
+
 // E&xit, Esc, and Enter or Space on the focused E&xit end the program; the close box too
 // while no solver window is open. When they may not end it, a move of the focus instead.
 const Action<ChooserTurn> chooserActions[] = {
@@ -264,21 +273,9 @@ const Action<ChooserTurn> chooserActions[] = {
              t.monkey.perform(Target::Chooser, "Backtab",
                               [&t] { QTest::keyClick(focusIn(&t.chooser), Qt::Key_Backtab); });
      }},
-    {"Enter, or Tab", 1,
-     [](ChooserTurn &t) {
-         if (!t.focusOnExit || t.mayEnd)
-             t.monkey.perform(Target::Chooser, "Enter", [&t] { QTest::keyClick(focusIn(&t.chooser), Qt::Key_Return); });
-         else
-             t.monkey.perform(Target::Chooser, "Tab", [&t] { QTest::keyClick(focusIn(&t.chooser), Qt::Key_Tab); });
-     }},
+    {"Enter, or Tab", 1, [](ChooserTurn &t) { keyUnlessOnExit(t, Qt::Key_Return, "Enter", Qt::Key_Tab, "Tab"); }},
     {"Space, or Backtab", 1,
-     [](ChooserTurn &t) {
-         if (!t.focusOnExit || t.mayEnd)
-             t.monkey.perform(Target::Chooser, "Space", [&t] { QTest::keyClick(focusIn(&t.chooser), Qt::Key_Space); });
-         else
-             t.monkey.perform(Target::Chooser, "Backtab",
-                              [&t] { QTest::keyClick(focusIn(&t.chooser), Qt::Key_Backtab); });
-     }},
+     [](ChooserTurn &t) { keyUnlessOnExit(t, Qt::Key_Space, "Space", Qt::Key_Backtab, "Backtab"); }},
     {"close, or activate", 1,
      [](ChooserTurn &t) {
          if (t.solverOpen || t.mayEnd)
