@@ -33,6 +33,10 @@ void ActionLog::fail(const std::string &fault)
         return;
     fault_ = fault;
     faultAt_ = entries_.size();
+    // At once too: should the fault bring the process down before the report, it is said.
+    std::printf("monkey seed %llu: %s, after action #%zu\n", static_cast<unsigned long long>(seed_), fault_.c_str(),
+                faultAt_);
+    std::fflush(stdout);
 }
 
 std::string ActionLog::report() const

@@ -9,6 +9,7 @@
 
 // Std
 #include <algorithm>
+#include <cstdio>
 
 namespace vantrel::reliability {
 
@@ -54,6 +55,12 @@ public:
     {
         ++depth;
         maxDepth = std::max(maxDepth, depth);
+        // Said at once too: the nested search may bring the process down before any check.
+        if (depth > 1) {
+            std::printf("monkey: %s's Form_Load was entered again before it returned\n",
+                        qPrintable(this->objectName()));
+            std::fflush(stdout);
+        }
         Window::Form_Load();
         --depth;
     }
