@@ -5,6 +5,7 @@
 
 // own
 #include "uitesting.h"
+#include "reliability/childprocess.h"
 
 // ui
 #include "ui/frmintro.h"
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QMap>
 #include <QMessageBox>
-#include <QProcess>
 
 // Std
 #include <cstdio>
@@ -297,19 +297,12 @@ private slots:
     {
         QFETCH(QString, how);
         QFETCH(bool, duringASearch);
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(EndArgument), how});
-        QVERIFY(child.waitForStarted());
-        // A bound on a program that does not end, not a measure of how fast it ends.
-        if (!child.waitForFinished(30000)) {
-            child.kill();
-            child.waitForFinished();
-            QFAIL("the program did not end");
-        }
-        const QMap<QString, QString> report = reportOf(child.readAllStandardOutput());
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(child.exitCode(), 0);
+        const reliability::ChildRun child =
+            reliability::runChild(QCoreApplication::applicationFilePath(), {QString::fromLatin1(EndArgument), how});
+        // Exit status 0 and nothing on standard error.
+        const QString faults = child.faults();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
+        const QMap<QString, QString> report = reportOf(child.out);
         QCOMPARE(report.value(QStringLiteral("status")), QStringLiteral("0"));
         QCOMPARE(report.value(QStringLiteral("programEnding")), QStringLiteral("1"));
         QCOMPARE(report.value(QStringLiteral("visibleWindows")), QStringLiteral("0"));
@@ -322,9 +315,7 @@ private slots:
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    // As in the program: it ends only by its own rules.
-    QApplication::setQuitOnLastWindowClosed(false);
-    ui::SolverWindow::setHandoverInterval(std::chrono::microseconds(0));
+    initWindowTest();
     if (argc == 3 && qstrcmp(argv[1], EndArgument) == 0)
         return endTheProgramBy(QString::fromLocal8Bit(argv[2]));
     FrmIntroTest test;

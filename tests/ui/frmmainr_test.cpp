@@ -127,11 +127,7 @@ class FrmMainRTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QApplication::setQuitOnLastWindowClosed(false);
-        ui::SolverWindow::setHandoverInterval(std::chrono::microseconds(0));
-    }
+    void initTestCase() { initWindowTest(); }
 
     // A Stop during the set-up: the tables are still built, and the one play made is
     // recorded, since nothing is recorded yet to compare it with.
