@@ -2,6 +2,7 @@
 #include "frmmains.h"
 #include "controls.h"
 #include "fonts.h"
+#include "playlistview.h"
 #include "twips.h"
 
 // search
@@ -50,10 +51,17 @@ void frmMainS::ShowRunStatistics()
     // A monotonic clock: a local-time difference goes wrong across a clock change.
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - search_.startInstant();
     const auto wholeSeconds = static_cast<std::int64_t>(elapsed.count());
-    const RunStatisticsTexts texts = MakeRunStatistics(search_.Tries(), wholeSeconds, elapsed.count());
+    showRunStatistics(MakeRunStatistics(static_cast<std::uint64_t>(search_.Tries()), wholeSeconds, elapsed.count(),
+                                        userNumberSeparators()));
+}
+
+void frmMainS::showRunStatistics(const RunStatisticsTexts &texts)
+{
     setLabelText(lblTries, QString::fromStdString(texts.tries));
     setLabelText(lblPerSec, QString::fromStdString(texts.perSec));
     setLabelText(lblTimeRun, QString::fromStdString(texts.timeRun));
+    // After days of running the texts pass the window's right edge; it widens rather than cut them.
+    widenToShow(*this, {lblTries, lblPerSec, lblTimeRun}, lsvPlays);
 }
 
 } // namespace vantrel::ui

@@ -4,6 +4,7 @@
 #include "solverwindow.h"
 
 // search
+#include "search/formats.h"
 #include "search/sequentialsearch.h"
 
 namespace vantrel::ui {
@@ -17,6 +18,7 @@ public:
     void Form_Load() override;
     // The tries, the tries per second and the time run, at a Stop.
     void ShowRunStatistics();
+    void showRunStatistics(const RunStatisticsTexts &texts);
 
     SequentialSearch &search() { return search_; }
     const Recording &recording() const override { return search_.recording(); }

@@ -19,6 +19,7 @@
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QStringList>
 
@@ -60,12 +61,12 @@ QString twoDigitSlots(const MoveSlotArray &settingSlots, int first, int last)
     return parts.join(QLatin1Char(','));
 }
 
-// Digits grouped in threes by ",", and no digit at all for 0.
+// Digits grouped in threes by the user's separator, and no digit at all for 0.
 QString groupedTries(double tries)
 {
     QString digits = tries >= 1 ? QString::number(static_cast<qulonglong>(tries)) : QString();
     for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-        digits.insert(at, QLatin1Char(','));
+        digits.insert(at, QLocale().groupSeparator());
     return digits;
 }
 

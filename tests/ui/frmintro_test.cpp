@@ -146,6 +146,10 @@ private slots:
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
         QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
+        // Only the boxes asked for, and the same minimum and maximum size for the window manager.
+        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QCOMPARE(chooser.minimumSize(), QSize(185, 137));
 
         // Three buttons as wide as the window, stacked to fill it.
         QCOMPARE(chooser.cmdRandom->geometry(), QRect(0, 0, 185, 41));
@@ -167,6 +171,30 @@ private slots:
         chooser.showCentred();
         QVERIFY(QTest::qWaitForWindowActive(&chooser));
         QCOMPARE(QApplication::focusWidget(), chooser.cmdRandom);
+    }
+
+    // A window manager that minimizes or maximizes it anyway gets it back as it was: with
+    // no task-bar entry a minimized chooser could not be found.
+    void chooserComesBackWhenMinimizedOrMaximized_data()
+    {
+        QTest::addColumn<Qt::WindowState>("state");
+        QTest::newRow("minimized") << Qt::WindowMinimized;
+        QTest::newRow("maximized") << Qt::WindowMaximized;
+    }
+    void chooserComesBackWhenMinimizedOrMaximized()
+    {
+        QFETCH(Qt::WindowState, state);
+        ui::frmIntro chooser;
+        chooser.showCentred();
+        QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+        const QRect place = chooser.geometry();
+        chooser.setWindowState(state);
+        QVERIFY(chooser.windowState() & state);
+        QTRY_VERIFY_WITH_TIMEOUT(!(chooser.windowState() & state), 30000);
+        QVERIFY(chooser.isVisible());
+        QVERIFY(!chooser.isMinimized());
+        QCOMPARE(chooser.geometry(), place);
+        QCOMPARE(chooser.size(), QSize(185, 137));
     }
 
     // The chooser stays open, start buttons disabled and Exit live, until the first

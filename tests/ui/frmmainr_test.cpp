@@ -10,6 +10,7 @@
 // Qt
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QScrollBar>
 #include <QLabel>
 
 // Std
@@ -376,6 +377,47 @@ private slots:
         QVERIFY(clickRow(window, 0));
         QCOMPARE(window.SelectedPlay(), count);
         QCOMPARE(holesOn(window), everyHoleBut(window.recording().log[count].StartHole));
+    }
+
+    // A reorder keeps the loaded play's row in view, and the list shows whole rows: the
+    // top one is not cut by the header.
+    void reorderingScrollsByWholeRows_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QList<int>>("clicks");
+        QTest::newRow("row 57, by pegs left") << 57 << QList<int>{1};
+        QTest::newRow("row 57, by pegs left, reversed") << 57 << QList<int>{1, 1};
+        QTest::newRow("row 57, by play number, reversed") << 57 << QList<int>{0};
+        QTest::newRow("first row, by play number, reversed") << 0 << QList<int>{0};
+        QTest::newRow("last row, by play number, reversed") << -1 << QList<int>{0, 0};
+        QTest::newRow("last row, by pegs left") << -1 << QList<int>{1, 1, 0};
+    }
+    void reorderingScrollsByWholeRows()
+    {
+        QFETCH(int, row);
+        QFETCH(QList<int>, clicks);
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed)};
+        QVERIFY(runUntil(window, [&] { return window.recording().PlayCount() >= 200; }));
+        ui::PlayListView *view = window.lsvPlays;
+        QCOMPARE(view->verticalScrollMode(), QAbstractItemView::ScrollPerItem);
+        QVERIFY(clickRow(window, row >= 0 ? row : window.recording().PlayCount() - 1));
+        const std::int32_t loaded = window.SelectedPlay();
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->value() + 1);
+        for (const int section : clicks) {
+            clickHeader(window, section);
+            const QModelIndex current = view->currentIndex();
+            QCOMPARE(rowText(window, current.row()).toInt(), loaded);
+            const QRect shown = view->viewport()->rect();
+            QVERIFY(shown.contains(view->visualRect(current)));
+            const QModelIndex top = view->indexAt(QPoint(1, 0));
+            QVERIFY(top.isValid());
+            QCOMPARE(view->visualRect(top).top(), 0);
+        }
+        // At the end too, and the last row shows whole.
+        view->scrollToBottom();
+        QCOMPARE(view->visualRect(view->indexAt(QPoint(1, 0))).top(), 0);
+        const QModelIndex last = view->model()->index(view->model()->rowCount() - 1, 0);
+        QVERIFY(view->viewport()->rect().contains(view->visualRect(last)));
     }
 
     void clickWithNothingSelectedChangesNothing()
