@@ -26,7 +26,7 @@ std::string runMonkey(const MonkeyBudget &budget, std::vector<std::string> *acti
     std::string report = monkey.runToRest();
     qInfo("seed %llu: %d actions (%d inside the search), %llu plays made, %d recorded",
           static_cast<unsigned long long>(budget.seed), monkey.actionsMade(), monkey.actionsInsideASearch(),
-          static_cast<unsigned long long>(window.search().playsMade()), window.recording().PlayCount());
+          static_cast<unsigned long long>(window.search().playsMade()), window.search().recording().PlayCount());
     if (report.empty() && QTest::currentTestFailed())
         report = "the list model failed a check; replay with --seed " + std::to_string(budget.seed) + "\n";
     if (actions)

@@ -24,7 +24,7 @@ std::string runMonkey(const MonkeyBudget &budget, const std::optional<Setting> &
     std::string report = monkey.runToRest();
     qInfo("seed %llu: %d actions (%d inside the search), %.0f tries, %d plays recorded, odometer at hole %d",
           static_cast<unsigned long long>(budget.seed), monkey.actionsMade(), monkey.actionsInsideASearch(),
-          window.search().Tries(), window.recording().PlayCount(), window.search().EmptyHole());
+          window.search().Tries(), window.search().recording().PlayCount(), window.search().EmptyHole());
     if (report.empty() && QTest::currentTestFailed())
         report = "the list model failed a check; replay with --seed " + std::to_string(budget.seed) + "\n";
     if (actions)

@@ -195,9 +195,9 @@ ui::frmMainR *Monkey::random() const
 bool Monkey::active(Target target) const
 {
     if (target == Target::Sequential)
-        return sequential() && sequential()->searchActive();
+        return sequential() && sequential()->search().isActive();
     if (target == Target::Random)
-        return random() && random()->searchActive();
+        return random() && random()->search().isActive();
     return false;
 }
 
@@ -531,7 +531,7 @@ void Monkey::actOnBox(QWidget *modal)
         fail("the closing message reads \"" + box->text().toStdString() + "\" or has other buttons than OK");
         return;
     }
-    if (!s->searchActive() || s->search().EmptyHole() <= SequentialSearch::LastStartHole) {
+    if (!s->search().isActive() || s->search().EmptyHole() <= SequentialSearch::LastStartHole) {
         fail("\"No more plays!\" is shown while the odometer has settings left or no search is active");
         return;
     }
