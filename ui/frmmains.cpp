@@ -13,7 +13,9 @@
 
 namespace vantrel::ui {
 
-frmMainS::frmMainS(QWidget *parent) : SolverWindow(QStringLiteral("frmMainS"), QStringLiteral("Sequential"), 768, parent)
+// A try takes about a nanosecond: the clock is read every 16384 of them.
+frmMainS::frmMainS(QWidget *parent)
+    : SolverWindow(QStringLiteral("frmMainS"), QStringLiteral("Sequential"), 768, search_, 1u << 14, parent)
 {
     lblEmpty = makeLabel(this, "lblEmpty", QStringLiteral("1"), twipsRect(3720, 480, 36, 192));
     lblSet17 = makeLabel(this, "lblSet17", QString(), twipsRect(2640, 720, 96, 192));
@@ -26,19 +28,13 @@ frmMainS::frmMainS(QWidget *parent) : SolverWindow(QStringLiteral("frmMainS"), Q
     attachPlayList();
 }
 
-void frmMainS::Form_Load()
-{
-    search_.FormLoad(*this);
-    searchReturned();
-}
-
 void frmMainS::bringSearchTextsUpToDate()
 {
     if (search_.EmptyHole() != shownEmptyHole_) {
         shownEmptyHole_ = search_.EmptyHole();
         setLabelText(lblEmpty, QString::number(shownEmptyHole_));
     }
-    const std::optional<MoveSlotArray> setting = search_.odometerShown();
+    const std::optional<MoveSlotArray> &setting = search_.odometerShown();
     if (setting != shownSetting_) {
         shownSetting_ = setting;
         setLabelText(lblSet17, setting ? QString::fromStdString(SlotsText(*setting, 1, 7)) : QString());

@@ -60,7 +60,7 @@ int endTheProgramBy(const QString &how)
         whileSearching = std::make_unique<DuringEvents>(
             [&, action] {
                 ui::SolverWindow *window = openedWindow(chooser);
-                if (!window || !window->searchActive())
+                if (!window || !window->search().isActive())
                     return false;
                 searchWasRunning = true;
                 action(*window);
@@ -101,7 +101,7 @@ int endTheProgramBy(const QString &how)
     std::printf("visibleWindows=%d\n", visible);
     std::printf("messageBoxes=%d\n", messageBoxes);
     std::printf("searchWasRunning=%d\n", searchWasRunning ? 1 : 0);
-    std::printf("searchActive=%d\n", window && window->searchActive() ? 1 : 0);
+    std::printf("searchActive=%d\n", window && window->search().isActive() ? 1 : 0);
     std::fflush(stdout);
     return status;
 }
@@ -223,7 +223,7 @@ private slots:
         DuringEvents stopTheSearch(
             [&] {
                 ui::SolverWindow *window = openedWindow(chooser);
-                if (!window || !window->searchActive())
+                if (!window || !window->search().isActive())
                     return false;
                 chooserVisible = chooser.isVisible();
                 startButtonsEnabled = chooser.cmdRandom->isEnabled() || chooser.cmdSequential->isEnabled();
@@ -260,7 +260,7 @@ private slots:
         // Should the random search start after all, it is stopped again at once.
         DuringEvents stopANestedSearch(
             [&] {
-                if (!chooser.randomWindow() || !chooser.randomWindow()->searchActive())
+                if (!chooser.randomWindow() || !chooser.randomWindow()->search().isActive())
                     return false;
                 clickStop(*chooser.randomWindow());
                 return true;
@@ -268,7 +268,7 @@ private slots:
             [] {}, 1000000);
         DuringEvents tryTheOtherButton(
             [&] {
-                if (!chooser.sequentialWindow() || !chooser.sequentialWindow()->searchActive())
+                if (!chooser.sequentialWindow() || !chooser.sequentialWindow()->search().isActive())
                     return false;
                 QTest::mouseClick(chooser.cmdRandom, Qt::LeftButton);
                 clickStop(*chooser.sequentialWindow());
@@ -292,7 +292,7 @@ private slots:
         bool pressed = false;
         DuringEvents pressKeys(
             [&] {
-                if (!chooser.randomWindow() || !chooser.randomWindow()->searchActive())
+                if (!chooser.randomWindow() || !chooser.randomWindow()->search().isActive())
                     return false;
                 // The start buttons are disabled now: Enter and Space must not reach Exit.
                 QWidget *target = chooser.focusWidget() ? chooser.focusWidget() : &chooser;

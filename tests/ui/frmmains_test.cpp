@@ -240,7 +240,7 @@ private slots:
         QCOMPARE(seen[1].numTried, QStringLiteral("Number tried: 1"));
         QCOMPARE(seen[1].fourOrMore, QStringLiteral("4 or more left: 1"));
 
-        const PlayRecord &record = window.recording().log[1];
+        const PlayRecord &record = window.search().recording().log[1];
         QCOMPARE(record.StartHole, 1);
         QCOMPARE(record.PegsLeft, 8);
         const std::vector<int> moves(record.Moves.begin(), record.Moves.end());
@@ -274,7 +274,7 @@ private slots:
             [&] {
                 if (firstAfterStart.empty())
                     firstAfterStart.push_back(snapshot(window));
-                if (window.recording().PlayCount() < 3)
+                if (window.search().recording().PlayCount() < 3)
                     return false;
                 clickStop(window);
                 return true;
@@ -293,12 +293,12 @@ private slots:
 
         // Stopped again: the list, the counts and the tries went on from where they were.
         QCOMPARE(window.cmdStopStart->text(), StartCaption);
-        QCOMPARE(window.recording().PlayCount(), 3);
+        QCOMPARE(window.search().recording().PlayCount(), 3);
         QCOMPARE(columnTexts(window, 0), QStringList({QStringLiteral("000001"), QStringLiteral("000002"),
                                                       QStringLiteral("000003")}));
         QCOMPARE(window.lsvPlays->model()->index(0, 1).data().toString(), QStringLiteral("8"));
         QCOMPARE(window.lblNumTried->text(), QStringLiteral("Number tried: 3"));
-        const PegTally &tally = window.recording().tally;
+        const PegTally &tally = window.search().recording().tally;
         QCOMPARE(window.lbl1->text(), QStringLiteral("1 left: %1").arg(tally.OneLeft));
         QCOMPARE(window.lbl2->text(), QStringLiteral("2 left: %1").arg(tally.TwoLeft));
         QCOMPARE(window.lbl3->text(), QStringLiteral("3 left: %1").arg(tally.ThreeLeft));

@@ -400,10 +400,10 @@ private slots:
         // Form_Load has returned: the click stopped the search.
         QCOMPARE(captionAfterClick, StartCaption);
         QCOMPARE(window->cmdStopStart->text(), StartCaption);
-        QVERIFY(!window->searchActive());
+        QVERIFY(!window->search().isActive());
         const std::int32_t play = clickedText.toInt();
         QCOMPARE(window->SelectedPlay(), play);
-        QCOMPARE(holesOn(*window), everyHoleBut(window->recording().log[play].StartHole));
+        QCOMPARE(holesOn(*window), everyHoleBut(window->search().recording().log[play].StartHole));
         if (showsStatistics) {
             QVERIFY(sequential);
             QVERIFY(sequential->lblTries->text().endsWith(QStringLiteral(" tries")));
@@ -433,14 +433,14 @@ private slots:
     {
         QFETCH(QString, name);
         const auto window = makeWindow(name);
-        QVERIFY(runUntil(*window, [&] { return window->recording().PlayCount() >= 1; }));
+        QVERIFY(runUntil(*window, [&] { return window->search().recording().PlayCount() >= 1; }));
 
         bool startClickReturned = false;
         QString captionAfterStart;
         std::int32_t countAtStart = 0;
         DuringEvents stopAndStart(
             [&] {
-                countAtStart = window->recording().PlayCount();
+                countAtStart = window->search().recording().PlayCount();
                 QTest::mouseClick(window->cmdStopStart, Qt::LeftButton); // Stop
                 QTest::mouseClick(window->cmdStopStart, Qt::LeftButton); // Start, at once
                 startClickReturned = true;
@@ -451,7 +451,7 @@ private slots:
         bool startStillRunningAtNextStop = true;
         DuringEvents stopLater(
             [&] {
-                if (!stopAndStart.done() || window->recording().PlayCount() < countAtStart + 2)
+                if (!stopAndStart.done() || window->search().recording().PlayCount() < countAtStart + 2)
                     return false;
                 startStillRunningAtNextStop = !startClickReturned;
                 clickStop(*window);
@@ -465,9 +465,9 @@ private slots:
         QCOMPARE(captionAfterStart, StopCaption);
         QVERIFY(!startStillRunningAtNextStop);
         QCOMPARE(window->cmdStopStart->text(), StartCaption);
-        QVERIFY(!window->searchActive());
-        QVERIFY(window->recording().PlayCount() >= countAtStart + 2);
-        QCOMPARE(window->lsvPlays->model()->rowCount(), window->recording().PlayCount());
+        QVERIFY(!window->search().isActive());
+        QVERIFY(window->search().recording().PlayCount() >= countAtStart + 2);
+        QCOMPARE(window->lsvPlays->model()->rowCount(), window->search().recording().PlayCount());
     }
 };
 
