@@ -51,8 +51,15 @@ void SequentialSearch::runSteps(SearchWindow &window)
             std::uint32_t count = 1;
             const int v = moveSlots_[1];
             if (!stopRequested_ && v < LastJump && !((firstLegal >> v) & 1)) {
-                // The tries of the run up to the window's turn end at once.
-                count = std::min(static_cast<std::uint32_t>(runEnd[v] - v), gate_.remaining());
+                // The tries of the run end at once, up to the window's turn when it
+                // comes first. A run that ends before the try holding the next turn
+                // moves nothing but slot 1, the gate and the count.
+                count = static_cast<std::uint32_t>(runEnd[v] - v);
+                if (gate_.remaining() > count + 1) [[likely]] {
+                    passTries(count);
+                    continue;
+                }
+                count = std::min(count, gate_.remaining());
             } else {
                 Board board = start;
                 int slot = 1;

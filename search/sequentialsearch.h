@@ -59,7 +59,15 @@ private:
     // due at the end of the last, and Tries counts them. A Stop seen at their end ends
     // the steps.
     TryEnd endTries(SearchWindow &window, std::uint32_t count);
-    // The same when the window's turn comes at the end of the last.
+    // Ends count tries of a run over illegal first jumps before the try that holds the
+    // window's next turn: only slot 1, the gate and Tries move on.
+    void passTries(std::uint32_t count)
+    {
+        gate_.skip(count);
+        moveSlots_[1] += static_cast<int>(count);
+        tries_ += count;
+    }
+    // The same as endTries when the window's turn comes at the end of the last.
     TryEnd endAtTurn(SearchWindow &window, std::uint32_t count);
     // After the count: a Stop seen, or the next try.
     TryEnd endOfTries(bool holeDone);
