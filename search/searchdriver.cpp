@@ -50,13 +50,4 @@ bool SearchDriver::showSetUpCaption(SearchWindow &window, Caption::Text text)
     return !window.pumpEvents(SearchWindow::PumpPoint::SetUp).endProgram;
 }
 
-bool SearchDriver::handOver(SearchWindow &window)
-{
-    const SearchWindow::PumpResult result = window.pumpEvents(SearchWindow::PumpPoint::Loop);
-    if (result.endProgram)
-        return false;
-    gate_.reset(result.nextAfter);
-    return true;
-}
-
 } // namespace vantrel

@@ -54,7 +54,14 @@ protected:
     bool showSetUpCaption(SearchWindow &window, Caption::Text text);
     // The window's turn at a pump point of the steps, once the gate says it is due; false
     // when the program is ending.
-    bool handOver(SearchWindow &window);
+    bool handOver(SearchWindow &window)
+    {
+        const SearchWindow::PumpResult result = window.pumpEvents(SearchWindow::PumpPoint::Loop);
+        if (result.endProgram)
+            return false;
+        gate_.reset(result.nextAfter);
+        return true;
+    }
 
     JumpList jumpList_;
     Recording recording_;

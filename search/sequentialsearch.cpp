@@ -9,12 +9,6 @@
 
 namespace vantrel {
 
-namespace {
-
-constexpr int LastJump = JumpCount;
-
-} // namespace
-
 SequentialSearch::SequentialSearch() { moveSlots_.fill(1); }
 
 void SequentialSearch::startFirstLoad()
@@ -24,6 +18,20 @@ void SequentialSearch::startFirstLoad()
     tries_ = 0;
     emptyHole_ = 1;
     moveSlots_.fill(1);
+}
+
+inline SequentialSearch::TryEnd SequentialSearch::endTries(SearchWindow &window, std::uint32_t count)
+{
+    if (gate_.remaining() == count) [[unlikely]]
+        return endAtTurn(window, count);
+    gate_.skip(count);
+    const bool holeDone = advance(count);
+    tries_ += count;
+    // Only a turn or the search's return reads the labels: between turns they are written
+    // only for the try that holds the next one.
+    if (gate_.remaining() == 1) [[unlikely]]
+        shown_ = moveSlots_;
+    return endOfTries(holeDone);
 }
 
 void SequentialSearch::runSteps(SearchWindow &window)
@@ -43,8 +51,15 @@ void SequentialSearch::runSteps(SearchWindow &window)
             std::uint32_t count = 1;
             const int v = moveSlots_[1];
             if (!stopRequested_ && v < LastJump && !((firstLegal >> v) & 1)) {
-                // The tries of the run up to the window's turn end at once.
-                count = std::min(static_cast<std::uint32_t>(runEnd[v] - v), gate_.remaining());
+                // The tries of the run end at once, up to the window's turn when it
+                // comes first. A run that ends before the try holding the next turn
+                // moves nothing but slot 1, the gate and the count.
+                count = static_cast<std::uint32_t>(runEnd[v] - v);
+                if (gate_.remaining() > count + 1) [[likely]] {
+                    passTries(count);
+                    continue;
+                }
+                count = std::min(count, gate_.remaining());
             } else {
                 Board board = start;
                 int slot = 1;
@@ -69,9 +84,10 @@ void SequentialSearch::runSteps(SearchWindow &window)
     window.showMessage(NoMorePlaysText);
 }
 
-bool SequentialSearch::advance()
+bool SequentialSearch::carry()
 {
-    for (int i = 1; i <= MoveSlotCount; ++i) {
+    moveSlots_[1] = 1;
+    for (int i = 2; i <= MoveSlotCount; ++i) {
         if (++moveSlots_[i] <= LastJump)
             return false;
         moveSlots_[i] = 1;
@@ -84,26 +100,25 @@ bool SequentialSearch::advance()
     return true;
 }
 
-SequentialSearch::TryEnd SequentialSearch::endTries(SearchWindow &window, std::uint32_t count)
+SequentialSearch::TryEnd SequentialSearch::endAtTurn(SearchWindow &window, std::uint32_t count)
 {
-    // The tries of a run before its last end with nothing but slot 1 moved on.
-    moveSlots_[1] += static_cast<int>(count - 1);
-    gate_.skip(count - 1);
-    std::uint32_t uncounted = count;
-    const bool turn = gate_.due();
-    if (turn) {
-        // The window's turn comes at the end of the last: the tries before it are
-        // counted, and the labels still show its setting. Only a turn or the search's
-        // return reads the labels, so they are written for those alone.
-        tries_ += uncounted - 1;
-        uncounted = 1;
-        if (tries_ > 0)
-            shown_ = moveSlots_;
+    if (count > 1) {
+        // The tries before the last are counted, and the labels show the setting of the
+        // last during the turn.
+        moveSlots_[1] += static_cast<int>(count - 1);
+        tries_ += count - 1;
+        shown_ = moveSlots_;
     }
-    const bool holeDone = advance();
-    if (turn && !handOver(window))
+    const bool holeDone = advance(1);
+    if (!handOver(window))
         return TryEnd::ProgramEnding;
-    tries_ += uncounted;
+    tries_ += 1;
+    shown_ = moveSlots_;
+    return endOfTries(holeDone);
+}
+
+SequentialSearch::TryEnd SequentialSearch::endOfTries(bool holeDone)
+{
     if (stopRequested_) {
         shown_ = moveSlots_;
         return TryEnd::Stop;

@@ -38,18 +38,39 @@ public:
     static constexpr const char *NoMorePlaysText = "No more plays!";
 
 private:
+    static constexpr int LastJump = JumpCount;
+
     void startFirstLoad() override;
     void runSteps(SearchWindow &window) override;
-    // Moves the odometer on past the try just made; true when slot 13 wrapped and the
-    // start hole moved on.
-    bool advance();
+    // Moves the odometer on by count settings, more than one only over a run of illegal
+    // first jumps, which never wraps slot 1; true when slot 13 wrapped and the start hole
+    // moved on.
+    bool advance(std::uint32_t count)
+    {
+        moveSlots_[1] += static_cast<int>(count);
+        return moveSlots_[1] > LastJump && carry();
+    }
+    // Slot 1 has passed the last jump: it wraps and carries into the slots above.
+    bool carry();
 
     enum class TryEnd { Next, HoleDone, Stop, ProgramEnding };
-    // Ends count tries made on the odometer's setting, a run over illegal first jumps when
-    // there are more than one, which move only slot 1 on: the advance past each, the
-    // window's turn when it is due at the end of the last, and Tries counts them. A Stop
-    // seen at their end ends the steps.
+    // Ends count tries made from the odometer's setting, a run over illegal first jumps
+    // when there are more than one: the advance past each, the window's turn when it is
+    // due at the end of the last, and Tries counts them. A Stop seen at their end ends
+    // the steps.
     TryEnd endTries(SearchWindow &window, std::uint32_t count);
+    // Ends count tries of a run over illegal first jumps before the try that holds the
+    // window's next turn: only slot 1, the gate and Tries move on.
+    void passTries(std::uint32_t count)
+    {
+        gate_.skip(count);
+        moveSlots_[1] += static_cast<int>(count);
+        tries_ += count;
+    }
+    // The same as endTries when the window's turn comes at the end of the last.
+    TryEnd endAtTurn(SearchWindow &window, std::uint32_t count);
+    // After the count: a Stop seen, or the next try.
+    TryEnd endOfTries(bool holeDone);
 
     MoveSlotArray moveSlots_;
     std::optional<MoveSlotArray> shown_;
