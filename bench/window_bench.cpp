@@ -98,6 +98,65 @@ double runAndStop(ui::SolverWindow &window, double runFor, bool firstLoad)
     return std::chrono::duration<double, std::milli>(returned - clickAt).count();
 }
 
+// An event stamped when another thread posted it.
+class StampedEvent : public QEvent {
+public:
+    static QEvent::Type type()
+    {
+        static const auto registered = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return registered;
+    }
+    StampedEvent() : QEvent(type()), postedAt(Clock::now()) {}
+    const Clock::time_point postedAt;
+};
+
+class LatencyProbe : public QObject {
+public:
+    double worstMs = 0;
+    int handled = 0;
+    bool event(QEvent *event) override
+    {
+        if (event->type() != StampedEvent::type())
+            return QObject::event(event);
+        const auto &stamped = *static_cast<StampedEvent *>(event);
+        worstMs = std::max(worstMs, std::chrono::duration<double, std::milli>(Clock::now() - stamped.postedAt).count());
+        ++handled;
+        return true;
+    }
+};
+
+// The worst time from an event posted by another thread to its handling while the window's
+// search runs, as a screen reader's question waits for its answer; the window is then stopped.
+double eventLatencyMs(ui::SolverWindow &window)
+{
+    LatencyProbe probe;
+    constexpr int Events = 200;
+    std::thread asker([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        for (int i = 0; i < Events; ++i) {
+            QCoreApplication::postEvent(&probe, new StampedEvent);
+            std::this_thread::sleep_for(std::chrono::microseconds(4700));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        postClick(window.cmdStopStart);
+    });
+    window.showFromChooser();
+    asker.join();
+    QCoreApplication::processEvents();
+    return probe.handled == Events ? probe.worstMs : -1;
+}
+
+void eventLatency()
+{
+    ui::frmMainS sequential;
+    const double seq = eventLatencyMs(sequential);
+    ui::frmMainR random(std::optional<std::uint32_t>(5u));
+    const double rnd = eventLatencyMs(random);
+    figure("seq_event_latency_ms", seq, "ms");
+    figure("rnd_event_latency_ms", rnd, "ms");
+    figure("event_latency_ms", std::max(seq, rnd), "ms");
+}
+
 long residentBytes()
 {
     std::ifstream statm("/proc/self/statm");
@@ -254,6 +313,7 @@ int main(int argc, char **argv)
     std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
     sequentialLive();
     randomLive();
+    eventLatency();
     sortLargeList();
     if (longToo)
         longRun();

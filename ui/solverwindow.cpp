@@ -28,9 +28,17 @@ namespace vantrel::ui {
 
 namespace {
 
-// About a screen frame: a Stop is still handled well within a human blink, and the repaints
-// and the list's new rows cost a few per cent of the search.
-std::chrono::microseconds handoverInterval{16000};
+// A hand-over with nothing pending costs about a microsecond, so the search hands over about
+// every millisecond: a screen reader or a test driver asks one question at a time and waits for
+// each answer. Rewriting the widgets costs far more, so that waits for about a screen frame. The
+// caption's mark flips about a million times a second; taken at most twice a second it reads as
+// a heartbeat rather than a flicker.
+SolverWindow::Pace pace;
+
+bool isHeartbeat(const Caption &caption)
+{
+    return caption.text() == Caption::Text::Title || caption.text() == Caption::Text::TitleMarked;
+}
 
 const QString StopCaption = QStringLiteral("&Stop");
 const QString StartCaption = QStringLiteral("&Start");
@@ -45,7 +53,7 @@ QAccessibleInterface *solverWindowAccessible(const QString &, QObject *object)
 
 } // namespace
 
-void SolverWindow::setHandoverInterval(std::chrono::microseconds interval) { handoverInterval = interval; }
+void SolverWindow::setPace(const Pace &newPace) { pace = newPace; }
 
 SolverWindow::SolverWindow(const QString &name, const QString &searchName, int label2Width, SearchDriver &search,
                            std::uint32_t pumpBatch, QWidget *parent)
@@ -149,8 +157,13 @@ void SolverWindow::bringUpToDate()
 {
     const Caption &caption = search_.caption();
     if (!shownCaption_ || !(*shownCaption_ == caption)) {
-        shownCaption_ = caption;
-        setWindowTitle(QString::fromStdString(caption.str()));
+        const auto now = std::chrono::steady_clock::now();
+        const bool markOnly = shownCaption_ && isHeartbeat(caption) && isHeartbeat(*shownCaption_);
+        if (!(markOnly && search_.isActive() && now - captionShownAt_ < pace.heartbeat)) {
+            shownCaption_ = caption;
+            captionShownAt_ = now;
+            setWindowTitle(QString::fromStdString(caption.str()));
+        }
     }
     const Recording &recording = search_.recording();
     const std::int32_t count = recording.PlayCount();
@@ -172,9 +185,13 @@ SearchWindow::PumpResult SolverWindow::pumpEvents(PumpPoint point)
     if (programEnding())
         return {true, 1};
     const auto now = std::chrono::steady_clock::now();
-    if (point == PumpPoint::Loop && now - lastHandover_ < handoverInterval)
+    if (point == PumpPoint::Loop && now - lastHandover_ < pace.handover)
         return {false, pumpBatch()};
-    bringUpToDate();
+    // A caption of the set-up is always shown; the search's other texts at the display's rate.
+    if (point == PumpPoint::SetUp || now - lastRefresh_ >= pace.refresh) {
+        bringUpToDate();
+        lastRefresh_ = now;
+    }
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     lastHandover_ = std::chrono::steady_clock::now();
     return {programEnding(), pumpBatch()};

@@ -75,8 +75,14 @@ public:
     // Brings every widget up to date with the search's state.
     void bringUpToDate();
 
-    // How long the search runs between two hand-overs to Qt.
-    static void setHandoverInterval(std::chrono::microseconds interval);
+    // How often a running search hands over to Qt, how often the widgets are then rewritten,
+    // and how often the title takes up the flip of the caption's mark.
+    struct Pace {
+        std::chrono::microseconds handover{1000};
+        std::chrono::microseconds refresh{16000};
+        std::chrono::microseconds heartbeat{500000};
+    };
+    static void setPace(const Pace &pace);
 
     QLabel *lblNumTried;
     QLabel *Label1;
@@ -125,7 +131,9 @@ private:
     std::int32_t selectedPlay_ = 0;
 
     std::chrono::steady_clock::time_point lastHandover_{};
+    std::chrono::steady_clock::time_point lastRefresh_{};
     std::optional<Caption> shownCaption_;
+    std::chrono::steady_clock::time_point captionShownAt_{};
     std::int32_t shownCount_ = 0;
 };
 

@@ -21,7 +21,7 @@ inline void initMonkeyTest()
 {
     quietOffscreenNotices();
     QApplication::setQuitOnLastWindowClosed(false);
-    ui::SolverWindow::setHandoverInterval(std::chrono::microseconds(0));
+    ui::SolverWindow::setPace({std::chrono::microseconds(0), std::chrono::microseconds(0), std::chrono::microseconds(0)});
 }
 
 // main() of a monkey test: the monkey's own options (--seed, --actions, --trace) are taken

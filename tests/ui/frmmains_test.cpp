@@ -18,6 +18,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QSet>
 
 // Std
 #include <algorithm>
@@ -206,6 +207,30 @@ private slots:
         QCOMPARE(window.lblPerSec->text(), QStringLiteral("0 tries/sec"));
         QVERIFY(matches(Seconds, window.lblTimeRun->text()));
         QCOMPARE(window.cmdStopStart->text(), StartCaption);
+    }
+
+    // The caption's mark flips every 1,296 tries; the title takes it up only at the heartbeat's
+    // pace, here far longer than the run, and shows the search's caption exactly once it returns.
+    void titleShowsTheMarkAtTheHeartbeatsPace()
+    {
+        using std::chrono::microseconds;
+        ui::SolverWindow::setPace({microseconds(0), microseconds(0), std::chrono::hours(1)});
+        ui::frmMainS window;
+        QSet<QString> titles;
+        QSet<QString> captions;
+        int handOvers = 0;
+        const bool stopped = runUntil(window, [&] {
+            if (window.search().Initialised() && window.search().jumpList().isBuilt()) {
+                titles << window.windowTitle();
+                captions << QString::fromStdString(window.search().caption().str());
+            }
+            return ++handOvers == 40;
+        });
+        ui::SolverWindow::setPace({microseconds(0), microseconds(0), microseconds(0)});
+        QVERIFY(stopped);
+        QCOMPARE(captions, QSet<QString>({QStringLiteral("Vantrel"), QStringLiteral("Vantrel **")}));
+        QCOMPARE(titles, QSet<QString>({QStringLiteral("Vantrel")}));
+        QCOMPARE(window.windowTitle(), QString::fromStdString(window.search().caption().str()));
     }
 
     void firstRecordComesAtItsTry()

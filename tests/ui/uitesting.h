@@ -27,11 +27,12 @@ namespace vantrel::uitest {
 
 // What every window test's initTestCase sets up: as in the program, closing the last
 // window does not end it (only its own rules do), and every pump point of a running
-// search hands over to Qt, where the tests' clicks are handled.
+// search hands over to Qt, where the tests' clicks are handled, with the widgets and the
+// title brought up to date first.
 inline void initWindowTest()
 {
     QApplication::setQuitOnLastWindowClosed(false);
-    ui::SolverWindow::setHandoverInterval(std::chrono::microseconds(0));
+    ui::SolverWindow::setPace({std::chrono::microseconds(0), std::chrono::microseconds(0), std::chrono::microseconds(0)});
 }
 
 // Runs a step every time the program hands control to Qt while a search runs: a
