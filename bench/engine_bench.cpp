@@ -27,7 +27,7 @@ void sequential(double seconds, std::uint32_t nextAfter, const char *rateName, b
     const Clock::time_point begin = Clock::now();
     double firstRecordAt = 0;
     Clock::time_point loopBegin{};
-    double triesAtLoop = 0;
+    SequentialSearch::TryCount triesAtLoop = 0;
     window.probe = [&] {
         if (loopBegin == Clock::time_point{} && search.jumpList().isBuilt()) {
             loopBegin = Clock::now();
@@ -39,7 +39,7 @@ void sequential(double seconds, std::uint32_t nextAfter, const char *rateName, b
             search.setStopRequested(true);
     };
     search.FormLoad(window);
-    figure(rateName, (search.Tries() - triesAtLoop) / secondsSince(loopBegin), "tries/s");
+    figure(rateName, static_cast<double>(search.Tries() - triesAtLoop) / secondsSince(loopBegin), "tries/s");
     if (firstRecord)
         figure("seq_first_record_s", firstRecordAt, "s");
 }

@@ -55,7 +55,7 @@ double engineSequentialRate(double seconds)
     SequentialSearch search;
     TimedWindow window = timedFor(1u << 14, seconds, [&] { search.setStopRequested(true); });
     search.FormLoad(window);
-    return search.Tries() / seconds;
+    return static_cast<double>(search.Tries()) / seconds;
 }
 
 double engineRandomRate(double seconds)
@@ -190,7 +190,7 @@ void sequentialLive()
     const double latency = runAndStop(window, seconds, true);
     const double elapsed = secondsSince(shown);
     poll.stop();
-    const double live = window.search().Tries() / elapsed;
+    const double live = static_cast<double>(window.search().Tries()) / elapsed;
     const double engine = engineSequentialRate(2);
     figure("seq_live_tries_per_s", live, "tries/s");
     figure("seq_engine_tries_per_s_same_run", engine, "tries/s");

@@ -15,8 +15,9 @@ namespace vantrel {
 // Its step is a try; once the odometer has run out it shows "No more plays!".
 class SequentialSearch : public SearchDriver {
 public:
-    // A count of tries; one a setting, so it goes past the range of 32 bits.
-    using TryCount = double;
+    // A count of tries, one a setting. Exact: a floating-point count would stop counting
+    // single tries past 2^53, and the batched runs would then decide what it shows.
+    using TryCount = std::uint64_t;
 
     SequentialSearch();
 
@@ -31,8 +32,10 @@ public:
     // still show the setting of the try in progress.
     const std::optional<MoveSlotArray> &odometerShown() const { return shown_; }
 
-    // Places the odometer for the next try (tests start near a chosen setting).
+    // Places the odometer for the next try (tests start near a chosen setting), and the
+    // count of tries made before it.
     void setOdometer(Hole emptyHole, const MoveSlotArray &slots);
+    void setTries(TryCount tries) { tries_ = tries; }
 
     static constexpr Hole LastStartHole = 5;
     static constexpr const char *NoMorePlaysText = "No more plays!";

@@ -47,7 +47,7 @@ void frmMainS::ShowRunStatistics()
     // A monotonic clock: a local-time difference goes wrong across a clock change.
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - search_.startInstant();
     const auto wholeSeconds = static_cast<std::int64_t>(elapsed.count());
-    showRunStatistics(MakeRunStatistics(static_cast<std::uint64_t>(search_.Tries()), wholeSeconds, elapsed.count(),
+    showRunStatistics(MakeRunStatistics(search_.Tries(), wholeSeconds, elapsed.count(),
                                         userNumberSeparators()));
 }
 

@@ -62,7 +62,7 @@ QString twoDigitSlots(const MoveSlotArray &settingSlots, int first, int last)
 }
 
 // Digits grouped in threes by the user's separator, and no digit at all for 0.
-QString groupedTries(double tries)
+QString groupedTries(std::uint64_t tries)
 {
     QString digits = tries >= 1 ? QString::number(static_cast<qulonglong>(tries)) : QString();
     for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
@@ -164,7 +164,7 @@ std::string SolverChecker::check()
     last_.stopCaption = window_->cmdStopStart->text() == StopCaption;
     last_.minimized = window_->isMinimized();
     last_.playCount = SearchOf(*window_).recording().PlayCount();
-    last_.progress = sequential_ ? sequential_->search().Tries() : static_cast<double>(random_->search().playsMade());
+    last_.progress = sequential_ ? sequential_->search().Tries() : random_->search().playsMade();
     last_.selectedPlay = window_->SelectedPlay();
     last_.shownMove = window_->ShownMove();
     last_.greyed = 0;
@@ -207,10 +207,9 @@ std::string SolverChecker::checkRunControl()
     if (!active && window_->isLoaded() && stopCaption && !runOut)
         return "the search returned although no Stop was asked for";
 
-    const double progress =
-        sequential_ ? sequential_->search().Tries() : static_cast<double>(random_->search().playsMade());
+    const std::uint64_t progress = sequential_ ? sequential_->search().Tries() : random_->search().playsMade();
     const char *const unit = sequential_ ? " tries" : " plays";
-    auto count = [](double value) { return std::to_string(static_cast<std::uint64_t>(value)); };
+    auto count = [](std::uint64_t value) { return std::to_string(value); };
 
     if (last_.valid && !last_.stopCaption && stopCaption)
         pendingStop_.reset(); // a Start
@@ -248,7 +247,7 @@ std::string SolverChecker::checkRunControl()
                        " and has made " + count(progress);
         } else {
             if (sequential_) {
-                const double expected = pending.afterRunOut ? pending.progress : pending.progress + 1;
+                const std::uint64_t expected = pending.afterRunOut ? pending.progress : pending.progress + 1;
                 if (progress != expected)
                     return "a Stop at " + count(pending.progress) + unit + " returned after " + count(progress) +
                            " (expected " + count(expected) + ")";
@@ -496,7 +495,7 @@ std::string SolverChecker::checkSequential()
     // pump of a try the odometer has already moved on and the try is not yet counted.
     const bool active = sequential_->search().isActive();
     const SettingIndex at = settingIndex(hole, settingSlots);
-    const double tries = search.Tries();
+    const SequentialSearch::TryCount tries = search.Tries();
     const SignedIndex diff =
         static_cast<SignedIndex>(at) - static_cast<SignedIndex>(tries) - static_cast<SignedIndex>(firstTry_ - 1);
     const bool runOut = hole > SequentialSearch::LastStartHole;

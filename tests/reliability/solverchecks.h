@@ -109,7 +109,7 @@ private:
         bool stopCaption = true;
         bool minimized = false;
         std::int32_t playCount = 0;
-        double progress = 0; // tries (frmMainS) or plays made (frmMainR)
+        std::uint64_t progress = 0; // tries (frmMainS) or plays made (frmMainR)
         std::int32_t selectedPlay = 0;
         std::int32_t shownMove = 0;
         std::uint16_t greyed = 0; // bit h-1: optPyramid(h) disabled
@@ -117,7 +117,7 @@ private:
 
     // A Stop handled while the search was active and not yet seen to return.
     struct PendingStop {
-        double progress = 0;
+        std::uint64_t progress = 0;
         bool inSetUp = false;
         bool afterRunOut = false;
     };

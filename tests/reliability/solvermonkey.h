@@ -21,7 +21,7 @@ namespace vantrel::reliability {
 struct SolverMonkeyRun {
     std::string report;
     std::vector<std::string> actions;
-    double progress = 0;
+    std::uint64_t progress = 0;
 };
 
 // Window is ObservedMainS or ObservedMainR. scene: the random window's seed, or where the
@@ -43,11 +43,11 @@ template <class Window> SolverMonkeyRun runSolverMonkey(const MonkeyBudget &budg
     const auto &search = window->search();
     if constexpr (std::is_same_v<Window, ObservedMainS>) {
         run.progress = search.Tries();
-        qInfo("seed %llu: %d actions (%d inside the search), %.0f tries, %d plays recorded, odometer at hole %d",
+        qInfo("seed %llu: %d actions (%d inside the search), %llu tries, %d plays recorded, odometer at hole %d",
               static_cast<unsigned long long>(budget.seed), monkey.actionsMade(), monkey.actionsInsideASearch(),
-              search.Tries(), search.recording().PlayCount(), search.EmptyHole());
+              static_cast<unsigned long long>(search.Tries()), search.recording().PlayCount(), search.EmptyHole());
     } else {
-        run.progress = static_cast<double>(search.playsMade());
+        run.progress = search.playsMade();
         qInfo("seed %llu: %d actions (%d inside the search), %llu plays made, %d recorded",
               static_cast<unsigned long long>(budget.seed), monkey.actionsMade(), monkey.actionsInsideASearch(),
               static_cast<unsigned long long>(search.playsMade()), search.recording().PlayCount());

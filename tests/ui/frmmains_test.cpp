@@ -33,25 +33,25 @@ namespace {
 
 // The try, counted from the first load, whose setting 12, 30, 21, 23, 31, 1, 1, ... is
 // the first to end dead from start hole 1.
-constexpr double FirstRecordTry = 1 + 11 + 29 * 36.0 + 20 * 36.0 * 36 + 22 * 36.0 * 36 * 36 + 30 * 36.0 * 36 * 36 * 36;
+constexpr SequentialSearch::TryCount FirstRecordTry = 1 + 11 + 29 * 36 + 20 * 36 * 36 + 22 * 36 * 36 * 36 + 30ull * 36 * 36 * 36 * 36;
 
 // A sequential window whose search also hands over to Qt at exactly the tries named,
 // so that a test sees the window at those tries; otherwise as often as ever.
 class SequentialWindowSeenAt : public ui::frmMainS {
 public:
-    explicit SequentialWindowSeenAt(std::vector<double> tries) : tries_(std::move(tries))
+    explicit SequentialWindowSeenAt(std::vector<SequentialSearch::TryCount> tries) : tries_(std::move(tries))
     {
         std::sort(tries_.begin(), tries_.end());
     }
 
     // The try whose pump is running: the search counts a try after its pump.
-    double tryInPump() const { return engine_->Tries() + 1; }
+    SequentialSearch::TryCount tryInPump() const { return engine_->Tries() + 1; }
 
 protected:
     std::uint32_t pumpBatch() const override
     {
-        double batch = frmMainS::pumpBatch();
-        for (const double t : tries_) {
+        SequentialSearch::TryCount batch = frmMainS::pumpBatch();
+        for (const SequentialSearch::TryCount t : tries_) {
             if (t > tryInPump()) {
                 batch = std::min(batch, t - tryInPump());
                 break;
@@ -62,7 +62,7 @@ protected:
 
 private:
     const SequentialSearch *engine_ = &search();
-    std::vector<double> tries_;
+    std::vector<SequentialSearch::TryCount> tries_;
 };
 
 // A count as Qt's own formatting groups it in the locale: the oracle for lblTries.
@@ -72,9 +72,9 @@ QString groupedInLocale(qulonglong n, QLocale locale = QLocale())
     return locale.toString(n);
 }
 
-double triesShown(const QString &text)
+qulonglong triesShown(const QString &text)
 {
-    return QString(text).remove(QStringLiteral(" tries")).remove(QLocale().groupSeparator()).toDouble();
+    return QString(text).remove(QStringLiteral(" tries")).remove(QLocale().groupSeparator()).toULongLong();
 }
 
 bool matches(const QString &pattern, const QString &text)
@@ -113,7 +113,7 @@ public:
 };
 
 struct Snapshot {
-    double tryNumber = 0;
+    SequentialSearch::TryCount tryNumber = 0;
     QString caption;
     QString numTried;
     QString fourOrMore;
@@ -195,7 +195,7 @@ private slots:
         QVERIFY(titles.size() >= 2);
         QCOMPARE(titles.mid(0, 2), QStringList({QStringLiteral("Initializing jump list..."), QStringLiteral("Vantrel")}));
 
-        QCOMPARE(window.search().Tries(), 1.0);
+        QCOMPARE(window.search().Tries(), SequentialSearch::TryCount{1});
         QCOMPARE(window.windowTitle(), QStringLiteral("Vantrel"));
         QCOMPARE(window.lblSet17->text(), QStringLiteral("02,01,01,01,01,01,01"));
         QCOMPARE(window.lblSet813->text(), QStringLiteral("01,01,01,01,01,01"));
@@ -368,6 +368,28 @@ private slots:
         QVERIFY(matches(Seconds, window.lblTimeRun->text()));
     }
 
+    // Past 2^53 a floating-point count no longer goes up by one, and the batched runs would
+    // decide what it shows; the tries are counted exactly.
+    void triesPastTwoToTheFiftyThirdCountExactly()
+    {
+        const LocaleSetting setting(QLocale::c());
+        constexpr SequentialSearch::TryCount Start = (SequentialSearch::TryCount{1} << 53) - 3;
+        SequentialWindowSeenAt window({Start + 5});
+        bool placed = false;
+        QVERIFY(runUntil(window, [&] {
+            if (!placed && window.search().jumpList().isBuilt()) {
+                window.search().setTries(Start);
+                placed = true;
+                return false;
+            }
+            return window.tryInPump() == Start + 5;
+        }));
+        // The Stop came in the pump of try 2^53 + 2: the statistics count the tries before it.
+        QCOMPARE(window.lblTries->text(), QStringLiteral("9,007,199,254,740,993 tries"));
+        QCOMPARE(window.search().Tries(), (SequentialSearch::TryCount{1} << 53) + 2);
+        QVERIFY2(matches(ratePattern(QLocale::c()), window.lblPerSec->text()), qPrintable(window.lblPerSec->text()));
+    }
+
     // The longest texts a year of running can bring: a count of 17 digits and a rate of
     // eleven with three decimals, in every digit (kerning makes some pairs narrower), each
     // whole on the screen.
@@ -434,7 +456,7 @@ private slots:
     {
         ui::frmMainS window;
         QVERIFY(runUntil(window, [] { return true; }));
-        QCOMPARE(window.search().Tries(), 1.0);
+        QCOMPARE(window.search().Tries(), SequentialSearch::TryCount{1});
         MoveSlotArray lastSettings;
         lastSettings.fill(36);
         lastSettings[1] = 30;
@@ -460,7 +482,7 @@ private slots:
         QCOMPARE(window.cmdStopStart->text(), StopCaption);
         QCOMPARE(window.lblEmpty->text(), QStringLiteral("6"));
         QCOMPARE(window.lblSet17->text(), QStringLiteral("01,01,01,01,01,01,01"));
-        QCOMPARE(window.search().Tries(), 8.0);
+        QCOMPARE(window.search().Tries(), SequentialSearch::TryCount{8});
 
         // A Stop shows the statistics; the next Start shows the message at once.
         QTest::mouseClick(window.cmdStopStart, Qt::LeftButton);
@@ -473,7 +495,7 @@ private slots:
         }
         QCOMPARE(messages.size(), 2);
         QCOMPARE(window.cmdStopStart->text(), StopCaption);
-        QCOMPARE(window.search().Tries(), 8.0);
+        QCOMPARE(window.search().Tries(), SequentialSearch::TryCount{8});
     }
 };
 
