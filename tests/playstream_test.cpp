@@ -1,0 +1,97 @@
+// own
+#include "playchecks.h"
+#include "referenceplays.h"
+#include "referencesearches.h"
+
+// search
+#include "search/drawposition.h"
+#include "search/drawsource.h"
+#include "search/makeplay.h"
+#include "search/playstream.h"
+
+// Std
+#include <gtest/gtest.h>
+
+namespace vantrel {
+namespace {
+
+using testing::ReferencePlay;
+using testing::ReferencePlayStream;
+
+TEST(PlayStreamTest, DrawsAsThePlainSumsDo)
+{
+    struct Case {
+        std::uint64_t seed;
+        std::uint64_t play;
+    };
+    const Case cases[] = {{0, 0}, {1, 0}, {12345, 1}, {12345, 2}, {86399, 999'999'999}, {~0ULL, ~0ULL >> 9}};
+    for (const Case &c : cases) {
+        PlayStream stream(c.seed, c.play);
+        ReferencePlayStream plain(c.seed, c.play);
+        for (std::uint64_t k = 0; k < PlayStream::DrawsPerPlay; ++k)
+            ASSERT_EQ(stream.next(), plain.next()) << "seed " << c.seed << " play " << c.play << " draw " << k;
+        EXPECT_EQ(stream.drawn(), PlayStream::DrawsPerPlay);
+    }
+}
+
+TEST(PlayStreamTest, DiscardSkipsAsManyDraws)
+{
+    for (const std::uint32_t n : {0u, 1u, 36u, 400u}) {
+        PlayStream skipped(99, 5);
+        PlayStream drawn(99, 5);
+        skipped.discard(n);
+        for (std::uint32_t k = 0; k < n; ++k)
+            drawn.next();
+        EXPECT_EQ(skipped.drawn(), n);
+        EXPECT_EQ(skipped.next(), drawn.next()) << n;
+    }
+}
+
+TEST(PlayStreamTest, PositionIsTheIntegerPartOfTheDrawTimesTheCount)
+{
+    struct Case {
+        std::uint32_t bits;
+        int count;
+        int position;
+    };
+    const Case cases[] = {{0, 15, 1},          {0xffffffffu, 15, 15}, {0x80000000u, 36, 19},
+                          {0x80000000u, 15, 8}, {0x7fffffffu, 2, 1},   {0xffffffffu, 1, 1}};
+    for (const Case &c : cases)
+        EXPECT_EQ(positionFrom(c.bits, c.count), c.position) << c.bits << " of " << c.count;
+}
+
+class MakePlayTest : public ::testing::Test {
+protected:
+    void SetUp() override { BuildJumpList(jumps); }
+    JumpList jumps;
+};
+
+// The same play and the same number of draws as the plain candidate list, with either
+// source of draws.
+TEST_F(MakePlayTest, PlaysAsThePlainCandidateListDoes)
+{
+    for (std::uint64_t i = 0; i < 20000; ++i) {
+        PlayStream draws(2026, i);
+        ReferencePlayStream plain(2026, i);
+        Board board;
+        Board plainBoard;
+        const PlayRecord play = MakePlay(jumps, draws, board);
+        const PlayRecord expected = ReferencePlay(jumps, plain, plainBoard);
+        ASSERT_EQ(play, expected) << "play " << i;
+        ASSERT_EQ(board, plainBoard);
+        ASSERT_EQ(draws.drawn(), plain.draws);
+        ASSERT_EQ(testing::playFault(jumps, play), "");
+    }
+
+    DrawSource source(777);
+    testing::ReferenceRandom today(777);
+    for (int n = 0; n < 5000; ++n) {
+        Board board;
+        const PlayRecord play = MakePlay(jumps, source, board);
+        ASSERT_EQ(play, today.play()) << "play " << n;
+        ASSERT_TRUE(source == today.generator);
+    }
+}
+
+} // namespace
+} // namespace vantrel
