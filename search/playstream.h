@@ -1,75 +1,64 @@
 #pragma once
 
+// own
+#include "drawsource.h"
+
 // Std
-#include <cassert>
 #include <cstdint>
 
 namespace vantrel {
 
 // The draws of one play of the random search, fixed by the search's seed and the
-// play's number alone, so that any thread can make any play and the plays still
-// form one sequence. Draw k of play i is a hash of the counter i * DrawsPerPlay + k
-// (the wyrand mix on a Weyl sequence): every draw of every play has a counter of its
-// own, so no two plays share draws. One multiply a draw, off the chain of dependent
-// steps, where the LCG has its multiply on it.
+// play's number alone, so that any thread can make any play and the plays still form
+// one sequence. Each play runs DrawSource's generator (one multiply-add a draw, as
+// one thread draws today) from a state of its own: the seed and the play's number
+// hashed together (splitmix64 on the counter), so that neighbouring plays start far
+// apart on the generator's cycle. Skipping n draws is a jump ahead, not n steps.
 class PlayStream {
 public:
-    // More than a play ever draws: one for the start hole, then at most 36 for each
-    // of at most 13 moves and 36 for the dead end, 505 in all.
-    static constexpr std::uint64_t DrawsPerPlay = 512;
+    PlayStream(std::uint64_t seed, std::uint64_t play) : state_(startOf(seed, play)) {}
 
-    PlayStream(std::uint64_t seed, std::uint64_t play)
-        : state_(base(seed) + play * DrawsPerPlay * Gamma), first_(state_)
-    {
-    }
-
-    // A uniform 32-bit draw; x in [0, 1) is next() / 2^32.
+    // A uniform 32-bit draw, as DrawSource::next(); x in [0, 1) is next() / 2^32.
     std::uint32_t next()
     {
-        assert(drawn() < DrawsPerPlay);
-        state_ += Gamma;
-        return static_cast<std::uint32_t>(mix(state_) >> 32);
+        state_ = state_ * A + C;
+        return static_cast<std::uint32_t>(state_ >> 32);
     }
     // The same as n calls of next().
     void discard(std::uint32_t n)
     {
-        state_ += n * Gamma;
-        assert(drawn() <= DrawsPerPlay);
+        // n steps of x -> A x + C, composed by squaring: (a, c) is 2^b steps.
+        std::uint64_t a = A;
+        std::uint64_t c = C;
+        std::uint64_t stepA = 1;
+        std::uint64_t stepC = 0;
+        for (; n != 0; n >>= 1) {
+            if (n & 1) {
+                stepA *= a;
+                stepC = stepC * a + c;
+            }
+            c = c * a + c;
+            a *= a;
+        }
+        state_ = state_ * stepA + stepC;
     }
-    // Draws made so far.
-    std::uint64_t drawn() const { return (state_ - first_) * GammaInverse; }
 
-    static constexpr std::uint64_t Gamma = 0xa0761d6478bd642fULL;
-
-    // The stream of each seed starts at its own place on the counter.
-    static constexpr std::uint64_t base(std::uint64_t seed)
+    // The generator's state before the play's first draw.
+    static constexpr std::uint64_t startOf(std::uint64_t seed, std::uint64_t play)
     {
-        std::uint64_t z = seed + 0x9e3779b97f4a7c15ULL;
+        std::uint64_t z = seed * 0xd1342543de82ef95ULL + (play + 1) * 0x9e3779b97f4a7c15ULL;
         z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
         z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
         return z ^ (z >> 31);
     }
 
-private:
-    static constexpr std::uint64_t Mix = 0xe7037ed1a0b428dbULL;
-    static constexpr std::uint64_t GammaInverse = [] {
-        // Newton's iteration for the inverse of an odd number modulo 2^64.
-        std::uint64_t x = Gamma;
-        for (int i = 0; i < 5; ++i)
-            x *= 2 - Gamma * x;
-        return x;
-    }();
+    friend bool operator==(const PlayStream &, const PlayStream &) = default;
 
-    // The high and low halves of the 128-bit product, folded.
-    static std::uint64_t mix(std::uint64_t s)
-    {
-        __extension__ using Wide = unsigned __int128;
-        const Wide product = Wide{s ^ Mix} * s;
-        return static_cast<std::uint64_t>(product >> 64) ^ static_cast<std::uint64_t>(product);
-    }
+private:
+    static constexpr std::uint64_t A = DrawSource::Engine::multiplier;
+    static constexpr std::uint64_t C = DrawSource::Engine::increment;
 
     std::uint64_t state_;
-    std::uint64_t first_;
 };
 
 } // namespace vantrel

@@ -54,19 +54,30 @@ private:
         ++plays;
         const int pegs = CountPegs(board);
         const auto tally = static_cast<std::size_t>(pegs >= 4 ? 3 : pegs - 1);
-        const std::array<int, 14> name = testing::ReferenceClass(play, startRotationals_, rotationals_);
-        std::array<int, 14> own{};
-        own[0] = play.StartHole;
-        for (int m = 1; m <= 13; ++m)
-            own[static_cast<std::size_t>(m)] = play.Moves[m];
         const bool inOrbit = play.StartHole == 5 || play.StartHole == 9 || play.StartHole == 8;
-        if (name == own) {
+        if (isSmallestForm(play)) {
             ++counts[tally];
             if (inOrbit)
                 ++orbitCounts[tally];
         }
         if (inOrbit)
-            orbitClasses[tally].insert(name);
+            orbitClasses[tally].insert(testing::ReferenceClass(play, startRotationals_, rotationals_));
+    }
+
+    // The play, as start hole and 13 slots, is no greater than either rotated copy.
+    bool isSmallestForm(const PlayRecord &play) const
+    {
+        for (int q = 1; q <= 2; ++q) {
+            int own = play.StartHole;
+            int image = startRotationals_(q, play.StartHole);
+            for (int m = 1; own == image && m <= 13; ++m) {
+                own = play.Moves[m];
+                image = own != 0 ? rotationals_(q, own) : 0;
+            }
+            if (image < own)
+                return false;
+        }
+        return true;
     }
 
     JumpList jumps_;

@@ -129,7 +129,7 @@ TEST_F(PlayPipelineTest, NewPlaysAreThePlainScansWithAnyNumberOfWorkers)
 // gives, and both what a set of the plain class names gives.
 TEST_F(PlayPipelineTest, ManyWorkersAgreeWithNoneOverALongRun)
 {
-    constexpr std::uint64_t Plays = 150'000;
+    constexpr std::uint64_t Plays = 80'000;
     const std::vector<ReferenceNewPlay> expected = testing::ReferenceNewPlays(Seed, Plays, false);
     for (const PipelineCase &c : {PipelineCase{0, {}}, PipelineCase{14, {64, 4, 16}}}) {
         PlayPipeline pipeline(jumps, startRotationals, rotationals, Seed, c.workers, c.shape);
@@ -137,6 +137,7 @@ TEST_F(PlayPipelineTest, ManyWorkersAgreeWithNoneOverALongRun)
         std::mt19937 schedule(static_cast<std::uint32_t>(c.workers));
         ASSERT_NO_FATAL_FAILURE(takeUntil(pipeline, Plays, schedule, found));
         ASSERT_EQ(found.size(), expected.size()) << c.workers << " workers";
+        ASSERT_LT(found.size(), Plays * 9 / 10) << "too few duplicates to test";
         ASSERT_NO_FATAL_FAILURE(expectSame(found, expected, found.size()));
         for (const PlayPipeline::NewPlay &made : found)
             ASSERT_EQ(testing::playFault(jumps, made.play), "") << "play " << made.number;

@@ -18,31 +18,33 @@ namespace {
 using testing::ReferencePlay;
 using testing::ReferencePlayStream;
 
-TEST(PlayStreamTest, DrawsAsThePlainSumsDo)
+TEST(PlayStreamTest, DrawsAsThePlainGeneratorDoes)
 {
     struct Case {
         std::uint64_t seed;
         std::uint64_t play;
     };
-    const Case cases[] = {{0, 0}, {1, 0}, {12345, 1}, {12345, 2}, {86399, 999'999'999}, {~0ULL, ~0ULL >> 9}};
+    const Case cases[] = {{0, 0}, {1, 0}, {12345, 1}, {12345, 2}, {86399, 999'999'999}, {~0ULL, ~0ULL}};
     for (const Case &c : cases) {
         PlayStream stream(c.seed, c.play);
         ReferencePlayStream plain(c.seed, c.play);
-        for (std::uint64_t k = 0; k < PlayStream::DrawsPerPlay; ++k)
+        for (int k = 0; k < 600; ++k)
             ASSERT_EQ(stream.next(), plain.next()) << "seed " << c.seed << " play " << c.play << " draw " << k;
-        EXPECT_EQ(stream.drawn(), PlayStream::DrawsPerPlay);
     }
+    // Neighbouring plays, and the same play under neighbouring seeds, start apart.
+    EXPECT_NE(PlayStream(5, 0).next(), PlayStream(5, 1).next());
+    EXPECT_NE(PlayStream(5, 0).next(), PlayStream(6, 0).next());
 }
 
 TEST(PlayStreamTest, DiscardSkipsAsManyDraws)
 {
-    for (const std::uint32_t n : {0u, 1u, 36u, 400u}) {
+    for (const std::uint32_t n : {0u, 1u, 2u, 3u, 36u, 37u, 400u, 65537u}) {
         PlayStream skipped(99, 5);
         PlayStream drawn(99, 5);
         skipped.discard(n);
         for (std::uint32_t k = 0; k < n; ++k)
             drawn.next();
-        EXPECT_EQ(skipped.drawn(), n);
+        EXPECT_TRUE(skipped == drawn) << n;
         EXPECT_EQ(skipped.next(), drawn.next()) << n;
     }
 }
@@ -79,7 +81,8 @@ TEST_F(MakePlayTest, PlaysAsThePlainCandidateListDoes)
         const PlayRecord expected = ReferencePlay(jumps, plain, plainBoard);
         ASSERT_EQ(play, expected) << "play " << i;
         ASSERT_EQ(board, plainBoard);
-        ASSERT_EQ(draws.drawn(), plain.draws);
+        // Both have made as many draws.
+        ASSERT_EQ(draws.next(), plain.next());
         ASSERT_EQ(testing::playFault(jumps, play), "");
     }
 

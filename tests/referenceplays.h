@@ -14,45 +14,30 @@
 // Std
 #include <array>
 #include <cstdint>
+#include <random>
 #include <set>
 #include <vector>
 
 namespace vantrel::testing {
 
-// Draw k (1, 2, ...) of play i: the 64-bit counter base(seed) + (512 i + k) * gamma,
-// multiplied by itself xor a constant into 128 bits, the halves xored, the high 32 bits
-// of that. The product is taken in 32-bit pieces, long hand.
+// Play i's draws: Knuth's MMIX linear congruential generator, the high 32 bits of each
+// state, started from splitmix64's mix of seed * 0xd1342543de82ef95 + (i + 1) * 0x9e3779b97f4a7c15.
 struct ReferencePlayStream {
-    std::uint64_t counter;
+    std::linear_congruential_engine<std::uint64_t, 6364136223846793005ULL, 1442695040888963407ULL, 0> engine;
     std::uint64_t draws = 0;
-
-    static constexpr std::uint64_t Gamma = 0xa0761d6478bd642fULL;
 
     ReferencePlayStream(std::uint64_t seed, std::uint64_t play)
     {
-        std::uint64_t z = seed + 0x9e3779b97f4a7c15ULL;
+        std::uint64_t z = seed * 0xd1342543de82ef95ULL + (play + 1) * 0x9e3779b97f4a7c15ULL;
         z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
         z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-        z = z ^ (z >> 31);
-        counter = z + play * 512 * Gamma;
+        engine.seed(z ^ (z >> 31));
     }
 
     std::uint32_t next()
     {
         ++draws;
-        counter += Gamma;
-        const std::uint64_t a = counter ^ 0xe7037ed1a0b428dbULL;
-        const std::uint64_t b = counter;
-        const std::uint64_t aLow = a & 0xffffffffu, aHigh = a >> 32;
-        const std::uint64_t bLow = b & 0xffffffffu, bHigh = b >> 32;
-        const std::uint64_t lowLow = aLow * bLow;
-        const std::uint64_t lowHigh = aLow * bHigh;
-        const std::uint64_t highLow = aHigh * bLow;
-        const std::uint64_t highHigh = aHigh * bHigh;
-        const std::uint64_t middle = (lowLow >> 32) + (lowHigh & 0xffffffffu) + (highLow & 0xffffffffu);
-        const std::uint64_t low = (middle << 32) | (lowLow & 0xffffffffu);
-        const std::uint64_t high = highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32);
-        return static_cast<std::uint32_t>((high ^ low) >> 32);
+        return static_cast<std::uint32_t>(engine() >> 32);
     }
     double nextUnit() { return static_cast<double>(next()) / 4294967296.0; }
 };
