@@ -23,7 +23,7 @@ int PlayPipeline::defaultWorkers()
 
 PlayPipeline::Block::Block(const Shape &shape)
     : keys(shape.blockPlays), plays(shape.blockPlays), isNew(shape.blockPlays), byShard(shape.blockPlays),
-      shardBegin(shape.shards + 1), shardOf(shape.blockPlays)
+      shardBegin(shape.shards + 1), shardOfPlay(shape.blockPlays)
 {
 }
 
@@ -121,18 +121,18 @@ void PlayPipeline::publish(std::uint64_t block)
     std::fill(slot.shardBegin.begin(), slot.shardBegin.end(), 0u);
     for (std::size_t p = 0; p < shape_.blockPlays; ++p) {
         const std::size_t s = shardOf(slot.keys[p]);
-        slot.shardOf[p] = static_cast<std::uint16_t>(s);
+        slot.shardOfPlay[p] = static_cast<std::uint16_t>(s);
         ++slot.shardBegin[s + 1];
     }
     for (std::size_t s = 0; s < shape_.shards; ++s)
         slot.shardBegin[s + 1] += slot.shardBegin[s];
-    // Counting sort; shardOf is reused as the fill cursor of each shard.
+    // Counting sort: each shard's bound serves as its fill cursor.
     std::vector<std::uint32_t> &bounds = slot.shardBegin;
     for (std::size_t p = 0; p < shape_.blockPlays; ++p) {
-        const std::size_t s = slot.shardOf[p];
+        const std::size_t s = slot.shardOfPlay[p];
         slot.byShard[bounds[s]++] = static_cast<std::uint16_t>(p);
     }
-    // The bounds moved up by one shard; move them back.
+    // Each bound has moved to its shard's end, the next one's begin: shift them back.
     for (std::size_t s = shape_.shards; s > 0; --s)
         bounds[s] = bounds[s - 1];
     bounds[0] = 0;

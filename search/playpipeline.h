@@ -102,7 +102,7 @@ private:
         std::vector<std::uint8_t> isNew;
         std::vector<std::uint16_t> byShard;     // places of the block's plays, grouped by shard
         std::vector<std::uint32_t> shardBegin;  // shards + 1 bounds into byShard
-        std::vector<std::uint16_t> shardOf;
+        std::vector<std::uint16_t> shardOfPlay;
     };
 
     struct Shard {

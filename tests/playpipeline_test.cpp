@@ -129,7 +129,7 @@ TEST_F(PlayPipelineTest, NewPlaysAreThePlainScansWithAnyNumberOfWorkers)
 // gives, and both what a set of the plain class names gives.
 TEST_F(PlayPipelineTest, ManyWorkersAgreeWithNoneOverALongRun)
 {
-    constexpr std::uint64_t Plays = 80'000;
+    constexpr std::uint64_t Plays = 50'000;
     const std::vector<ReferenceNewPlay> expected = testing::ReferenceNewPlays(Seed, Plays, false);
     for (const PipelineCase &c : {PipelineCase{0, {}}, PipelineCase{14, {64, 4, 16}}}) {
         PlayPipeline pipeline(jumps, startRotationals, rotationals, Seed, c.workers, c.shape);

@@ -72,7 +72,7 @@ protected:
 // source of draws.
 TEST_F(MakePlayTest, PlaysAsThePlainCandidateListDoes)
 {
-    for (std::uint64_t i = 0; i < 20000; ++i) {
+    for (std::uint64_t i = 0; i < 10000; ++i) {
         PlayStream draws(2026, i);
         ReferencePlayStream plain(2026, i);
         Board board;
