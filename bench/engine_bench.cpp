@@ -186,6 +186,7 @@ double pipelinePlaysPerSecond(const Tables &tables, int workers, double seconds,
     PlayPipeline pipeline(tables.jumps, tables.startRotationals, tables.rotationals, 20261218u, workers);
     std::vector<PlayPipeline::NewPlay> newPlays;
     std::uint64_t distinct = 0;
+    const double cpuBegin = processCpuSeconds();
     const Clock::time_point begin = Clock::now();
     while (secondsSince(begin) < seconds) {
         pipeline.take(4096, newPlays, std::chrono::milliseconds(1));
@@ -195,6 +196,10 @@ double pipelinePlaysPerSecond(const Tables &tables, int workers, double seconds,
     const double rate = static_cast<double>(pipeline.taken()) / secondsSince(begin);
     if (!report)
         return rate;
+    // Other programs on the machine take cores from the workers; per CPU second it shows.
+    const double cpu = processCpuSeconds() - cpuBegin;
+    figure("rnd_pipeline_cores_used", cpu / secondsSince(begin), "cores");
+    figure("rnd_pipeline_plays_per_cpu_s", static_cast<double>(pipeline.taken()) / cpu, "plays/s");
     figure("rnd_pipeline_distinct", static_cast<double>(distinct), "plays");
     figure("rnd_pipeline_buffer_bytes", static_cast<double>(pipeline.bufferBytes()), "bytes");
     figure("rnd_pipeline_index_bytes_per_class",
