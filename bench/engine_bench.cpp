@@ -1,6 +1,9 @@
 // The engine's own speed and memory, with a window that does nothing but let the
 // search run for a set time. Prints one figure a line: `name: value unit`.
 
+// own
+#include "figures.h"
+
 // search
 #include "search/drawsource.h"
 #include "search/makeplay.h"
@@ -23,30 +26,7 @@
 namespace {
 
 using namespace vantrel;
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
-
-// Lets the search run; at each call it runs the probe, which may ask for a Stop.
-class TimedWindow : public SearchWindow {
-public:
-    explicit TimedWindow(std::uint32_t nextAfter) : nextAfter_(nextAfter) {}
-    std::function<void()> probe;
-    PumpResult pumpEvents(PumpPoint) override
-    {
-        if (probe)
-            probe();
-        return {false, nextAfter_};
-    }
-    void showWindow() override {}
-    bool isMinimized() const override { return false; }
-    void showMessage(std::string_view) override {}
-
-private:
-    std::uint32_t nextAfter_;
-};
-
-void figure(const char *name, double value, const char *unit) { std::printf("%s: %.6g %s\n", name, value, unit); }
+using namespace vantrel::bench;
 
 void sequential(double seconds, std::uint32_t nextAfter, const char *rateName, bool firstRecord)
 {

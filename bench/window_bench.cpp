@@ -4,6 +4,9 @@
 // nothing. One figure a line: `name: value unit`.
 //   --long   also the long run: the random window until two million plays are recorded
 
+// own
+#include "figures.h"
+
 // ui
 #include "ui/frmmainr.h"
 #include "ui/frmmains.h"
@@ -35,44 +38,22 @@
 namespace {
 
 using namespace vantrel;
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
-
-void figure(const char *name, double value, const char *unit)
-{
-    std::printf("%s: %.6g %s\n", name, value, unit);
-    std::fflush(stdout);
-}
+using namespace vantrel::bench;
 
 // A window that lets the search run for a set time.
-class TimedWindow : public SearchWindow {
-public:
-    TimedWindow(std::uint32_t batch, double seconds, std::function<void()> stop)
-        : batch_(batch), seconds_(seconds), stop_(std::move(stop)), begin_(Clock::now())
-    {
-    }
-    PumpResult pumpEvents(PumpPoint) override
-    {
-        if (secondsSince(begin_) >= seconds_)
-            stop_();
-        return {false, batch_};
-    }
-    void showWindow() override {}
-    bool isMinimized() const override { return false; }
-    void showMessage(std::string_view) override {}
-
-private:
-    std::uint32_t batch_;
-    double seconds_;
-    std::function<void()> stop_;
-    Clock::time_point begin_;
-};
+TimedWindow timedFor(std::uint32_t batch, double seconds, const std::function<void()> &stop)
+{
+    const Clock::time_point begin = Clock::now();
+    return TimedWindow(batch, [=] {
+        if (secondsSince(begin) >= seconds)
+            stop();
+    });
+}
 
 double engineSequentialRate(double seconds)
 {
     SequentialSearch search;
-    TimedWindow window(1u << 14, seconds, [&] { search.setStopRequested(true); });
+    TimedWindow window = timedFor(1u << 14, seconds, [&] { search.setStopRequested(true); });
     search.FormLoad(window);
     return search.Tries() / seconds;
 }
@@ -80,7 +61,7 @@ double engineSequentialRate(double seconds)
 double engineRandomRate(double seconds)
 {
     RandomSearch search(7u);
-    TimedWindow window(1024, seconds, [&] { search.setStopRequested(true); });
+    TimedWindow window = timedFor(1024, seconds, [&] { search.setStopRequested(true); });
     search.FormLoad(window);
     return static_cast<double>(search.playsMade()) / seconds;
 }
@@ -123,6 +104,15 @@ long residentBytes()
     long pages = 0, resident = 0;
     statm >> pages >> resident;
     return resident * 4096;
+}
+
+// The random window's log, its index and its list, for each play recorded.
+double bytesPerRecordedPlay(ui::frmMainR &window)
+{
+    const RandomSearch &search = window.search();
+    return static_cast<double>(search.recording().log.bytesUsed() + search.indexBytes() +
+                               window.playListModel()->bytesUsed()) /
+           search.recording().PlayCount();
 }
 
 void sequentialLive()
@@ -170,11 +160,7 @@ void randomLive()
     const auto &search = window.search();
     const double plays = search.recording().PlayCount();
     figure("rnd_live_recorded_plays", plays, "plays");
-    figure("bytes_per_recorded_play_with_list",
-           static_cast<double>(search.recording().log.bytesUsed() + search.indexBytes() +
-                               window.playListModel()->bytesUsed()) /
-               plays,
-           "bytes");
+    figure("bytes_per_recorded_play_with_list", bytesPerRecordedPlay(window), "bytes");
     figure("rss_growth_per_recorded_play", static_cast<double>(residentBytes() - rssBefore) / plays, "bytes");
 }
 
@@ -249,11 +235,7 @@ void longRun()
     figure("long_run_recorded_plays", plays, "plays");
     figure("long_run_stop_latency_start_ms", startLatency, "ms");
     figure("long_run_stop_latency_end_ms", endLatency, "ms");
-    figure("long_run_bytes_per_recorded_play_with_list",
-           static_cast<double>(search.recording().log.bytesUsed() + search.indexBytes() +
-                               window.playListModel()->bytesUsed()) /
-               plays,
-           "bytes");
+    figure("long_run_bytes_per_recorded_play_with_list", bytesPerRecordedPlay(window), "bytes");
     const Clock::time_point sortBegin = Clock::now();
     window.lsvPlays_ColumnClick(2);
     window.lsvPlays->viewport()->repaint();

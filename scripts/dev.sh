@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Vantrel, builds it, and runs the program, the tests or the benchmark.
 #   scripts/dev.sh run     install what is missing, build, start the program
-#   scripts/dev.sh test    install what is missing, build, run every test
+#   scripts/dev.sh test    install what is missing, build, run every test (and again under a German locale)
 #   scripts/dev.sh bench   install what is missing, build, run the benchmark
 set -euo pipefail
 
@@ -28,6 +28,9 @@ test)
     install_missing "${packages[@]}"
     configure_and_build "$build" -DCMAKE_BUILD_TYPE=Release
     ctest --test-dir "$build" --output-on-failure
+    # Again on a German desktop, whose numbers group with "." and show decimals with ",".
+    ensure_locale de_DE.UTF-8
+    LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 ctest --test-dir "$build" --output-on-failure
     # Again with AddressSanitizer and UndefinedBehaviorSanitizer, optimised but with the
     # asserts kept (RelWithDebInfo would drop them with -DNDEBUG).
     configure_and_build "$root/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_SANITIZE=ON \

@@ -18,7 +18,8 @@ out="$root/docs/screenshots"
 source "$root/scripts/setup.sh"
 # A virtual X screen and its access cookie, ImageMagick's import for the pictures, xdotool for
 # keys and clicks, a window manager for the title bars, and Qt's GTK 3 theme for the dark set.
-packages+=(xvfb xauth imagemagick xdotool openbox qt6-gtk-platformtheme)
+# xprop reads what the window manager offers for a window.
+packages+=(xvfb xauth imagemagick xdotool openbox qt6-gtk-platformtheme x11-utils)
 
 install_missing "${packages[@]}"
 if [ -f "$build/CMakeCache.txt" ]; then
@@ -113,6 +114,25 @@ shoot() { # window, file
     echo "wrote docs/screenshots/$2"
 }
 
+# Openbox offers to minimize any window and draws its boxes by its own rules: neither the
+# chooser nor a solver window may offer to maximize, and a minimized chooser, which has no
+# task-bar entry, must come back by itself.
+no_maximize() { # window, name
+    if xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | grep -q _NET_WM_ACTION_MAXIMIZE; then
+        echo "the window manager offers to maximize the $2" >&2
+        return 1
+    fi
+}
+chooser_comes_back() { # window
+    xdotool windowminimize "$1"
+    sleep 1
+    if ! xprop -id "$1" WM_STATE | grep -q 'window state: Normal' ||
+        [[ " $(visible_windows | tr '\n' ' ') " != *" $1 "* ]]; then
+        echo "the chooser stayed minimized" >&2
+        return 1
+    fi
+}
+
 launch() {
     "$program" >>"$tmp/vantrel.log" 2>&1 &
     app_pid=$!
@@ -136,9 +156,12 @@ take_set() { # suffix
     # The chooser, then the sequential window stopped after a second's search.
     launch
     chooser=$(new_window)
+    no_maximize "$chooser" chooser
+    chooser_comes_back "$chooser"
     shoot "$chooser" "frmintro$suffix.png"
     press "$chooser" alt+s
     solver=$(new_window "$chooser")
+    no_maximize "$solver" "sequential window"
     sleep 1
     press "$solver" alt+s
     gone "$chooser" # it closes when the first search stops
@@ -150,6 +173,7 @@ take_set() { # suffix
     chooser=$(new_window)
     press "$chooser" alt+r
     solver=$(new_window "$chooser")
+    no_maximize "$solver" "random window"
     sleep 2
     press "$solver" alt+s
     gone "$chooser"

@@ -2,8 +2,9 @@
 # installing the ones that are missing (through sudo when not root).
 
 # Compiler, build tools, Qt 6 Widgets, GoogleTest, fonts close to the ones the windows ask for, Qt's SVG
-# plugins for the window icon, the desktop entry and metainfo validators, and what cpack needs for a .deb.
-packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev fontconfig fonts-dejavu-core fonts-liberation2 libqt6svg6 desktop-file-utils appstream dpkg-dev file)
+# plugins for the window icon, the desktop entry and metainfo validators, what cpack needs for a .deb, and
+# the locale data the tests' German pass runs with.
+packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev fontconfig fonts-dejavu-core fonts-liberation2 libqt6svg6 desktop-file-utils appstream dpkg-dev file locales)
 
 install_missing() {
     local missing=() p
@@ -16,4 +17,14 @@ install_missing() {
     echo "Installing: ${missing[*]}"
     "${sudo[@]}" apt-get update -q
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# Makes the locale given (such as de_DE.UTF-8) when the system does not have it yet.
+ensure_locale() {
+    local name=$1 lang=${1%%.*} charset=${1#*.}
+    locale -a 2>/dev/null | grep -qix "$lang\.${charset//-/}" && return 0
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    echo "Generating the locale $name"
+    "${sudo[@]}" localedef -i "$lang" -f "$charset" "$name"
 }

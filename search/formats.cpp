@@ -4,9 +4,42 @@
 // Std
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <string_view>
 
 namespace vantrel {
+
+namespace {
+
+__extension__ typedef unsigned __int128 Wide;
+
+std::string WideDigits(Wide n)
+{
+    char buffer[40];
+    char *const end = buffer + sizeof buffer;
+    char *p = end;
+    do {
+        *--p = static_cast<char>('0' + static_cast<int>(n % 10));
+        n /= 10;
+    } while (n != 0);
+    return std::string(p, end);
+}
+
+// A rate counted in thousandths as "0.###": the zeros (and the separator) that the
+// rounding left bare go.
+std::string ThousandthsText(Wide thousandths, const NumberSeparators &separators)
+{
+    std::string text = WideDigits(thousandths / 1000);
+    const auto fraction = static_cast<int>(thousandths % 1000);
+    if (fraction == 0)
+        return text;
+    std::string digits{static_cast<char>('0' + fraction / 100), static_cast<char>('0' + fraction / 10 % 10),
+                       static_cast<char>('0' + fraction % 10)};
+    while (digits.back() == '0')
+        digits.pop_back();
+    return text + separators.decimal + digits;
+}
+
+} // namespace
 
 std::string DecimalText(std::int64_t n)
 {
@@ -58,41 +91,59 @@ std::string SlotsText(const MoveSlotArray &slots, int first, int last)
     return text;
 }
 
-std::string GroupedCount(double count)
+std::string GroupedCount(std::uint64_t count, const NumberSeparators &separators)
 {
-    char buffer[64];
-    const int length = std::snprintf(buffer, sizeof buffer, "%.0f", std::floor(std::fabs(count)));
-    const std::string digits(buffer, static_cast<std::size_t>(length));
-    if (digits == "0")
+    if (count == 0)
         return {};
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, count);
+    const std::string_view digits(buffer, static_cast<std::size_t>(result.ptr - buffer));
     std::string text;
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0)
-            text += ',';
+            text += separators.group;
         text += digits[i];
     }
     return text;
 }
 
-std::string RateText(double rate)
+std::string RateText(double rate, const NumberSeparators &separators)
 {
-    char buffer[64];
     if (!std::isfinite(rate))
         return "0";
-    if (rate == std::floor(rate)) {
-        const int length = std::snprintf(buffer, sizeof buffer, "%.0f", rate);
-        return std::string(buffer, static_cast<std::size_t>(length));
+    const double magnitude = std::fabs(rate);
+    std::string text;
+    if (magnitude >= 0x1p53) {
+        // Every double this large is a whole number.
+        char buffer[320];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, 0);
+        text.assign(buffer, result.ptr);
+    } else {
+        // magnitude = m / 2^shift exactly; round m * 1000 / 2^shift, a half upwards.
+        int exponent = 0;
+        const double fraction = std::frexp(magnitude, &exponent);
+        const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+        const int shift = 53 - exponent;
+        const Wide scaled = Wide{m} * 1000;
+        Wide thousandths = 0;
+        if (shift <= 0)
+            thousandths = scaled << -shift;
+        else if (shift <= 127)
+            thousandths = ((scaled >> (shift - 1)) + 1) >> 1;
+        text = ThousandthsText(thousandths, separators);
     }
-    // Three decimals, then the zeros (and a point) that the rounding left bare go.
-    const int length = std::snprintf(buffer, sizeof buffer, "%.3f", rate);
-    std::string text(buffer, static_cast<std::size_t>(length));
-    while (text.back() == '0')
-        text.pop_back();
-    if (text.back() == '.')
-        text.pop_back();
-    if (text == "-0")
-        text = "0";
+    if (rate < 0 && text != "0")
+        text = "-" + text;
     return text;
+}
+
+std::string RateText(std::uint64_t tries, std::uint64_t seconds, const NumberSeparators &separators)
+{
+    if (seconds == 0)
+        return "0";
+    // tries * 1000 / seconds, a half rounded upwards, in integers: no double holds every count.
+    const Wide thousandths = (Wide{tries} * 2000 + seconds) / (Wide{seconds} * 2);
+    return ThousandthsText(thousandths, separators);
 }
 
 std::string ElapsedTimeText(std::int64_t seconds)
@@ -112,15 +163,16 @@ std::string ElapsedTimeText(std::int64_t seconds)
     return DecimalText(s) + " second(s)";
 }
 
-RunStatisticsTexts MakeRunStatistics(double tries, std::int64_t elapsedSeconds, double exactSeconds)
+RunStatisticsTexts MakeRunStatistics(std::uint64_t tries, std::int64_t elapsedSeconds, double exactSeconds,
+                                     const NumberSeparators &separators)
 {
     // Under a second the whole seconds give no rate; the exact time does.
-    double rate = 0;
+    std::string rate = "0";
     if (elapsedSeconds > 0)
-        rate = tries / static_cast<double>(elapsedSeconds);
+        rate = RateText(tries, static_cast<std::uint64_t>(elapsedSeconds), separators);
     else if (exactSeconds > 0)
-        rate = tries / exactSeconds;
-    return {GroupedCount(tries) + " tries", RateText(rate) + " tries/sec", ElapsedTimeText(elapsedSeconds)};
+        rate = RateText(static_cast<double>(tries) / exactSeconds, separators);
+    return {GroupedCount(tries, separators) + " tries", rate + " tries/sec", ElapsedTimeText(elapsedSeconds)};
 }
 
 } // namespace vantrel

@@ -37,10 +37,20 @@ CountTexts MakeCountTexts(std::int32_t playCount, const PegTally &tally);
 // Slots first to last, each as two digits, joined by ",".
 std::string SlotsText(const MoveSlotArray &slots, int first, int last);
 
+// The user's grouping and decimal separators, as UTF-8 (a locale's may be several bytes,
+// such as a narrow no-break space).
+struct NumberSeparators {
+    std::string group = ",";
+    std::string decimal = ".";
+};
+
 // "###,###,###,###,###,###,###": digits grouped in threes, nothing at all for 0.
-std::string GroupedCount(double count);
-// "0.###" when the rate has a fraction, else its plain digits.
-std::string RateText(double rate);
+std::string GroupedCount(std::uint64_t count, const NumberSeparators &separators = {});
+// "0.###" when the rate has a fraction, else its plain digits; never grouped. Rounds the
+// exact value of the double, halves away from zero.
+std::string RateText(double rate, const NumberSeparators &separators = {});
+// tries / seconds as RateText shows it, worked out exactly.
+std::string RateText(std::uint64_t tries, std::uint64_t seconds, const NumberSeparators &separators = {});
 // "S second(s)", "M:SS", "H:MM:SS" or "D day(s) H:MM:SS".
 std::string ElapsedTimeText(std::int64_t seconds);
 
@@ -51,6 +61,7 @@ struct RunStatisticsTexts {
 };
 // elapsedSeconds is the whole seconds run; exactSeconds the same time with its
 // fraction, used for the rate only when less than a whole second has passed.
-RunStatisticsTexts MakeRunStatistics(double tries, std::int64_t elapsedSeconds, double exactSeconds);
+RunStatisticsTexts MakeRunStatistics(std::uint64_t tries, std::int64_t elapsedSeconds, double exactSeconds,
+                                     const NumberSeparators &separators = {});
 
 } // namespace vantrel

@@ -1,9 +1,9 @@
 // own
 #include "sequentialsearch.h"
-#include "activation.h"
 #include "clocktext.h"
 
 // Std
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -17,37 +17,16 @@ constexpr int LastJump = JumpCount;
 
 SequentialSearch::SequentialSearch() { moveSlots_.fill(1); }
 
-void SequentialSearch::FormLoad(SearchWindow &window)
-{
-    const Activation activation(active_);
-    if (!initialised_ && !setUp(window))
-        return;
-    gate_.reset(1);
-    searchLoop(window);
-}
-
-bool SequentialSearch::setUp(SearchWindow &window)
+void SequentialSearch::startFirstLoad()
 {
     startTime_ = LocalDateTimeText();
     startInstant_ = std::chrono::steady_clock::now();
     tries_ = 0;
     emptyHole_ = 1;
     moveSlots_.fill(1);
-    stopRequested_ = false;
-    initialised_ = true;
-    window.showWindow();
-    caption_ = Caption::fixed(Caption::Text::InitializingJumpList);
-    if (window.pumpEvents(SearchWindow::PumpPoint::SetUp).endProgram)
-        return false;
-    BuildJumpList(jumpList_);
-    caption_ = Caption::fixed(Caption::Text::Title);
-    if (window.pumpEvents(SearchWindow::PumpPoint::SetUp).endProgram)
-        return false;
-    recording_.reset();
-    return true;
 }
 
-void SequentialSearch::searchLoop(SearchWindow &window)
+void SequentialSearch::runSteps(SearchWindow &window)
 {
     while (emptyHole_ <= LastStartHole) {
         Board start;
@@ -61,55 +40,32 @@ void SequentialSearch::searchLoop(SearchWindow &window)
             runEnd[v] = ((firstLegal >> (v + 1)) & 1) ? v + 1 : runEnd[v + 1];
 
         for (;;) {
+            std::uint32_t count = 1;
             const int v = moveSlots_[1];
             if (!stopRequested_ && v < LastJump && !((firstLegal >> v) & 1)) {
-                const int end = runEnd[v];
-                const auto run = static_cast<std::uint32_t>(end - v);
-                if (gate_.remaining() > run) {
-                    gate_.skip(run);
-                    tries_ += run;
-                    moveSlots_[1] = end;
-                    labelsWritten_ = true;
-                    continue;
+                // The tries of the run up to the window's turn end at once.
+                count = std::min(static_cast<std::uint32_t>(runEnd[v] - v), gate_.remaining());
+            } else {
+                Board board = start;
+                int slot = 1;
+                for (; slot <= MoveSlotCount; ++slot) {
+                    const int j = moveSlots_[slot];
+                    if (!jumpList_.isLegal(board, j))
+                        break;
+                    jumpList_.apply(board, j);
                 }
-                // The window's turn comes at the end of try v + k - 1 of this run.
-                const std::uint32_t k = gate_.remaining();
-                tries_ += k - 1;
-                if (k > 1)
-                    labelsWritten_ = true;
-                moveSlots_[1] = v + static_cast<int>(k);
-                gate_.skip(k - 1);
-                gate_.due();
-                if (!pumpInTry(window))
-                    return;
-                tries_ += 1;
-                labelsWritten_ = true;
-                if (stopRequested_)
-                    return;
-                continue;
+                if (jumpList_.legalJumps(board) == 0)
+                    RecordPlay(recording_, board, emptyHole_, moveSlots_, slot - 1);
             }
-
-            Board board = start;
-            int slot = 1;
-            for (; slot <= MoveSlotCount; ++slot) {
-                const int j = moveSlots_[slot];
-                if (!jumpList_.isLegal(board, j))
-                    break;
-                jumpList_.apply(board, j);
-            }
-            if (jumpList_.legalJumps(board) == 0)
-                RecordPlay(recording_, board, emptyHole_, moveSlots_, slot - 1);
-            const bool holeDone = advance();
-            if (gate_.due() && !pumpInTry(window))
+            const TryEnd end = endTries(window, count);
+            if (end == TryEnd::Stop || end == TryEnd::ProgramEnding)
                 return;
-            tries_ += 1;
-            labelsWritten_ = true;
-            if (stopRequested_)
-                return;
-            if (holeDone)
+            if (end == TryEnd::HoleDone)
                 break;
         }
     }
+    if (tries_ > 0)
+        shown_ = moveSlots_;
     window.showMessage(NoMorePlaysText);
 }
 
@@ -128,39 +84,40 @@ bool SequentialSearch::advance()
     return true;
 }
 
-bool SequentialSearch::pumpInTry(SearchWindow &window)
+SequentialSearch::TryEnd SequentialSearch::endTries(SearchWindow &window, std::uint32_t count)
 {
-    inTryPump_ = true;
-    const SearchWindow::PumpResult result = window.pumpEvents(SearchWindow::PumpPoint::Loop);
-    inTryPump_ = false;
-    if (result.endProgram)
-        return false;
-    gate_.reset(result.nextAfter);
-    return true;
-}
-
-std::optional<MoveSlotArray> SequentialSearch::odometerShown() const
-{
-    if (!labelsWritten_)
-        return std::nullopt;
-    if (!inTryPump_)
-        return moveSlots_;
-    // The setting before this try's advance: count the odometer back by one.
-    MoveSlotArray shown = moveSlots_;
-    for (int i = 1; i <= MoveSlotCount; ++i) {
-        if (shown[i] > 1) {
-            --shown[i];
-            return shown;
-        }
-        shown[i] = LastJump;
+    // The tries of a run before its last end with nothing but slot 1 moved on.
+    moveSlots_[1] += static_cast<int>(count - 1);
+    gate_.skip(count - 1);
+    std::uint32_t uncounted = count;
+    const bool turn = gate_.due();
+    if (turn) {
+        // The window's turn comes at the end of the last: the tries before it are
+        // counted, and the labels still show its setting. Only a turn or the search's
+        // return reads the labels, so they are written for those alone.
+        tries_ += uncounted - 1;
+        uncounted = 1;
+        if (tries_ > 0)
+            shown_ = moveSlots_;
     }
-    return shown;
+    const bool holeDone = advance();
+    if (turn && !handOver(window))
+        return TryEnd::ProgramEnding;
+    tries_ += uncounted;
+    if (stopRequested_) {
+        shown_ = moveSlots_;
+        return TryEnd::Stop;
+    }
+    return holeDone ? TryEnd::HoleDone : TryEnd::Next;
 }
 
 void SequentialSearch::setOdometer(Hole emptyHole, const MoveSlotArray &slots)
 {
     emptyHole_ = emptyHole;
     moveSlots_ = slots;
+    // Labels once written show the setting the next try plays.
+    if (shown_)
+        shown_ = slots;
 }
 
 } // namespace vantrel

@@ -1,51 +1,35 @@
 #pragma once
 
 // own
-#include "caption.h"
-#include "recordplay.h"
-#include "searchwindow.h"
-
-// board
-#include "board/jumplist.h"
+#include "searchdriver.h"
 
 // Std
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace vantrel {
 
 // The odometer search of frmMainS: 13 move slots, slot 1 fastest, over start holes 1 to 5.
-class SequentialSearch {
+// Its step is a try; once the odometer has run out it shows "No more plays!".
+class SequentialSearch : public SearchDriver {
 public:
+    // A count of tries; one a setting, so it goes past the range of 32 bits.
+    using TryCount = double;
+
     SequentialSearch();
-
-    // Form_Load: the set-up on the first call, then one try after another until a Stop is
-    // seen at the end of a try, or, once the odometer has run out, "No more plays!".
-    void FormLoad(SearchWindow &window);
-
-    // True from entry to FormLoad until it returns.
-    bool isActive() const { return active_; }
-
-    bool StopRequested() const { return stopRequested_; }
-    void setStopRequested(bool requested) { stopRequested_ = requested; }
-    bool Initialised() const { return initialised_; }
 
     const MoveSlotArray &MoveSlots() const { return moveSlots_; }
     std::int32_t EmptyHole() const { return emptyHole_; }
-    double Tries() const { return tries_; }
+    TryCount Tries() const { return tries_; }
     const std::string &StartTime() const { return startTime_; }
     std::chrono::steady_clock::time_point startInstant() const { return startInstant_; }
 
-    const JumpList &jumpList() const { return jumpList_; }
-    const Recording &recording() const { return recording_; }
-
-    // What the window shows.
-    const Caption &caption() const { return caption_; }
-    // The setting lblSet17 and lblSet813 show; nothing while they are still blank.
-    // Inside the pump of a try they still show that try's setting, since the labels
-    // are rewritten only after the pump.
-    std::optional<MoveSlotArray> odometerShown() const;
+    // The setting lblSet17 and lblSet813 show; nothing while they are still blank. They are
+    // rewritten at the end of every try, after the window's turn, so during a turn they
+    // still show the setting of the try in progress.
+    const std::optional<MoveSlotArray> &odometerShown() const { return shown_; }
 
     // Places the odometer for the next try (tests start near a chosen setting).
     void setOdometer(Hole emptyHole, const MoveSlotArray &slots);
@@ -54,28 +38,25 @@ public:
     static constexpr const char *NoMorePlaysText = "No more plays!";
 
 private:
-    bool setUp(SearchWindow &window);
-    void searchLoop(SearchWindow &window);
-    // Step 4 of a try; true when slot 13 wrapped and the start hole moved on.
+    void startFirstLoad() override;
+    void runSteps(SearchWindow &window) override;
+    // Moves the odometer on past the try just made; true when slot 13 wrapped and the
+    // start hole moved on.
     bool advance();
-    // Step 5 at the window's turn; false when the program is ending.
-    bool pumpInTry(SearchWindow &window);
 
-    JumpList jumpList_;
-    Recording recording_;
+    enum class TryEnd { Next, HoleDone, Stop, ProgramEnding };
+    // Ends count tries made on the odometer's setting, a run over illegal first jumps when
+    // there are more than one, which move only slot 1 on: the advance past each, the
+    // window's turn when it is due at the end of the last, and Tries counts them. A Stop
+    // seen at their end ends the steps.
+    TryEnd endTries(SearchWindow &window, std::uint32_t count);
+
     MoveSlotArray moveSlots_;
+    std::optional<MoveSlotArray> shown_;
     std::int32_t emptyHole_ = 1;
-    double tries_ = 0;
+    TryCount tries_ = 0;
     std::string startTime_;
     std::chrono::steady_clock::time_point startInstant_{};
-    bool stopRequested_ = false;
-    bool initialised_ = false;
-
-    Caption caption_;
-    bool labelsWritten_ = false;
-    bool inTryPump_ = false;
-    bool active_ = false;
-    PumpGate gate_;
 };
 
 } // namespace vantrel

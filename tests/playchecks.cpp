@@ -48,4 +48,14 @@ std::string logFault(const JumpList &jumps, const PlayLog &log, const PegTally &
     return {};
 }
 
+MoveSlotArray slotsOf(std::initializer_list<int> low, int rest)
+{
+    MoveSlotArray slots;
+    slots.fill(rest);
+    int i = 1;
+    for (const int value : low)
+        slots[i++] = value;
+    return slots;
+}
+
 } // namespace vantrel::testing

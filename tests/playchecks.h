@@ -8,6 +8,7 @@
 #include "search/pegtally.h"
 
 // Std
+#include <initializer_list>
 #include <string>
 
 namespace vantrel::testing {
@@ -17,5 +18,8 @@ namespace vantrel::testing {
 std::string playFault(const JumpList &jumps, const PlayRecord &play);
 // Empty when every record is sound and the tally adds up to PlayCount.
 std::string logFault(const JumpList &jumps, const PlayLog &log, const PegTally &tally);
+
+// Move slots (or an odometer setting): low in slots 1, 2, ..., every other slot rest.
+MoveSlotArray slotsOf(std::initializer_list<int> low, int rest = 0);
 
 } // namespace vantrel::testing

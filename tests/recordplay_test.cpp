@@ -1,6 +1,9 @@
 // search
 #include "search/recordplay.h"
 
+// own
+#include "playchecks.h"
+
 // board
 #include "board/jumplist.h"
 
@@ -10,15 +13,7 @@
 namespace vantrel {
 namespace {
 
-MoveSlotArray slotsOf(std::initializer_list<int> moves, int fill = 0)
-{
-    MoveSlotArray slots;
-    slots.fill(fill);
-    int i = 1;
-    for (int j : moves)
-        slots[i++] = j;
-    return slots;
-}
+using testing::slotsOf;
 
 Board played(const JumpList &jumps, Hole start, const MoveSlotArray &slots, int count)
 {

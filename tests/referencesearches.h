@@ -34,7 +34,8 @@ struct ReferenceOdometer {
         slots.fill(1);
     }
 
-    // Steps 1 to 4 and 7; false once the start holes are exhausted.
+    // One try: play the setting, record a dead end, advance the odometer and count the
+    // try; false once the start holes are exhausted.
     bool tryOnce()
     {
         if (emptyHole >= 6)
@@ -131,7 +132,8 @@ struct ReferenceRandom {
 
     double draw() { return generator.nextUnit(); }
 
-    // One play, steps 1 to 10; returns it.
+    // One play: draw a start hole, draw candidates until no jump is legal, and record the
+    // play unless it is a duplicate; returns it.
     PlayRecord play()
     {
         PlayRecord current;

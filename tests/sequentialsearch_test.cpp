@@ -17,15 +17,7 @@ namespace {
 using testing::ReferenceOdometer;
 using testing::ScriptedWindow;
 
-MoveSlotArray setting(std::initializer_list<int> low, int rest)
-{
-    MoveSlotArray slots;
-    slots.fill(rest);
-    int i = 1;
-    for (int v : low)
-        slots[i++] = v;
-    return slots;
-}
+using testing::slotsOf;
 
 // Try count within a start hole of a setting, as the odometer counts.
 std::uint64_t tryNumber(const MoveSlotArray &slots)
@@ -116,7 +108,7 @@ TEST_F(SequentialSearchTest, OdometerWrapsAndTheCaptionFlipsEvery1296Tries)
 
 TEST_F(SequentialSearchTest, FirstRecordForHoleOneComesAtTheNamedTry)
 {
-    const std::uint64_t expectedTry = tryNumber(setting({12, 30, 21, 23, 31, 1}, 1));
+    const std::uint64_t expectedTry = tryNumber(slotsOf({12, 30, 21, 23, 31, 1}, 1));
     ASSERT_EQ(expectedTry, 1u + 11 + 29 * 36 + 20 * 36 * 36 + 22 * 36 * 36 * 36 + 30ull * 36 * 36 * 36 * 36);
     std::uint64_t recordedAt = 0;
     window.onPump = [&](std::uint64_t pump, auto) {
@@ -130,7 +122,7 @@ TEST_F(SequentialSearchTest, FirstRecordForHoleOneComesAtTheNamedTry)
     EXPECT_EQ(search.recording().PlayCount(), 1);
     const PlayRecord &record = search.recording().log[1];
     EXPECT_EQ(record.StartHole, 1);
-    EXPECT_EQ(record.Moves, setting({12, 30, 21, 23, 31, 1}, 0));
+    EXPECT_EQ(record.Moves, slotsOf({12, 30, 21, 23, 31, 1}, 0));
     EXPECT_EQ(record.PegsLeft, 8);
     EXPECT_EQ(search.recording().tally, (PegTally{0, 0, 0, 1}));
 }
@@ -138,7 +130,7 @@ TEST_F(SequentialSearchTest, FirstRecordForHoleOneComesAtTheNamedTry)
 TEST_F(SequentialSearchTest, HoleFiveRecordsItsFirstPlayAgain36ToTheFourthTriesLater)
 {
     loadAndStopAfterFirstTry();
-    search.setOdometer(5, setting({}, 1));
+    search.setOdometer(5, slotsOf({}, 1));
     std::vector<std::uint64_t> recordedAt;
     window.onPump = [&](std::uint64_t pump, auto) {
         if (search.recording().PlayCount() > static_cast<std::int32_t>(recordedAt.size())) {
@@ -150,11 +142,11 @@ TEST_F(SequentialSearchTest, HoleFiveRecordsItsFirstPlayAgain36ToTheFourthTriesL
     start();
     ASSERT_EQ(recordedAt.size(), 3u);
     const auto &log = search.recording().log;
-    EXPECT_EQ(recordedAt[0], tryNumber(setting({25, 27, 35, 26}, 1)));
-    EXPECT_EQ(recordedAt[1], tryNumber(setting({35, 33, 25, 36}, 1)));
+    EXPECT_EQ(recordedAt[0], tryNumber(slotsOf({25, 27, 35, 26}, 1)));
+    EXPECT_EQ(recordedAt[1], tryNumber(slotsOf({35, 33, 25, 36}, 1)));
     EXPECT_EQ(recordedAt[2], recordedAt[0] + 36ull * 36 * 36 * 36);
-    EXPECT_EQ(log[1].Moves, setting({25, 27, 35, 26}, 0));
-    EXPECT_EQ(log[2].Moves, setting({35, 33, 25, 36}, 0));
+    EXPECT_EQ(log[1].Moves, slotsOf({25, 27, 35, 26}, 0));
+    EXPECT_EQ(log[2].Moves, slotsOf({35, 33, 25, 36}, 0));
     EXPECT_EQ(log[3], log[1]);
     EXPECT_EQ(log[1].PegsLeft, 10);
     EXPECT_EQ(log[1].StartHole, 5);
@@ -163,7 +155,7 @@ TEST_F(SequentialSearchTest, HoleFiveRecordsItsFirstPlayAgain36ToTheFourthTriesL
 TEST_F(SequentialSearchTest, AfterTheLastSettingForHoleFiveNoMorePlays)
 {
     loadAndStopAfterFirstTry();
-    search.setOdometer(5, setting({30}, 36));
+    search.setOdometer(5, slotsOf({30}, 36));
     window.onPump = nullptr;
     start();
     EXPECT_EQ(window.messages, (std::vector<std::string>{"No more plays!"}));
@@ -272,11 +264,11 @@ TEST_P(SequentialAgainstReference, EveryTurnSeesTheSameState)
 
 INSTANTIATE_TEST_SUITE_P(
     Regions, SequentialAgainstReference,
-    ::testing::Values(Region{"FirstRecords", 1, setting({1, 30, 21, 23, 31, 1}, 1), 1500},
-                      Region{"RecordsAcrossSlotFive", 1, setting({1, 1, 1, 1, 31, 1}, 1), 1500},
-                      Region{"IntoHoleTwo", 1, setting({1, 30}, 36), 400},
-                      Region{"HoleFiveRecords", 5, setting({1, 27, 35, 26}, 1), 1500},
-                      Region{"EndOfHoleFive", 5, setting({1, 1, 36}, 36), 400}),
+    ::testing::Values(Region{"FirstRecords", 1, slotsOf({1, 30, 21, 23, 31, 1}, 1), 1500},
+                      Region{"RecordsAcrossSlotFive", 1, slotsOf({1, 1, 1, 1, 31, 1}, 1), 1500},
+                      Region{"IntoHoleTwo", 1, slotsOf({1, 30}, 36), 400},
+                      Region{"HoleFiveRecords", 5, slotsOf({1, 27, 35, 26}, 1), 1500},
+                      Region{"EndOfHoleFive", 5, slotsOf({1, 1, 36}, 36), 400}),
     [](const auto &region) { return std::string(region.param.name); });
 
 } // namespace

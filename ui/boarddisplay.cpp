@@ -5,6 +5,9 @@
 // Qt
 #include <QWidget>
 
+// Std
+#include <algorithm>
+
 namespace vantrel::ui {
 
 int BoardDisplay::leftOf(Hole h) { return 2213 - 255 * (rowOf(h) - 1) + 510 * (positionOf(h) - 1); }
@@ -22,6 +25,15 @@ BoardDisplay::BoardDisplay(QWidget *window)
         indicator->setGeometry(0, 0, px(Size), px(Size));
         containers_[static_cast<std::size_t>(h - 1)] = container;
         indicators_[static_cast<std::size_t>(h - 1)] = indicator;
+    }
+}
+
+void BoardDisplay::show(const Board &board, std::initializer_list<Hole> greyed)
+{
+    for (Hole h = 1; h <= HoleCount; ++h) {
+        HoleIndicator *indicator = optPyramid(h);
+        indicator->setChecked(board.hasPeg(h));
+        indicator->setEnabled(std::find(greyed.begin(), greyed.end(), h) == greyed.end());
     }
 }
 

@@ -4,10 +4,12 @@
 #include "holeindicator.h"
 
 // board
+#include "board/board.h"
 #include "board/hole.h"
 
 // Std
 #include <array>
+#include <initializer_list>
 
 class QWidget;
 
@@ -21,6 +23,10 @@ public:
 
     HoleIndicator *optPyramid(int hole) const { return indicators_[static_cast<std::size_t>(hole - 1)]; }
     QWidget *pctPyramid(int index) const { return containers_[static_cast<std::size_t>(index)]; }
+
+    // A peg on each hole of board that has one; the greyed holes drawn disabled, every
+    // other one enabled.
+    void show(const Board &board, std::initializer_list<Hole> greyed);
 
     // Twips of hole h's container: left and top.
     static int leftOf(Hole h);

@@ -3,7 +3,11 @@
 
 // Qt
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
+
+// Std
+#include <algorithm>
 
 namespace vantrel::ui {
 
@@ -26,6 +30,26 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, 
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;
+}
+
+NumberSeparators userNumberSeparators()
+{
+    // QLocale() is the user's locale unless a default was set.
+    const QLocale locale;
+    return {locale.groupSeparator().toStdString(), locale.decimalPoint().toStdString()};
+}
+
+void widenToShow(QWidget &window, const QList<QLabel *> &labels, QWidget *reachingPastEdge)
+{
+    int width = window.width();
+    for (const QLabel *label : labels)
+        width = std::max(width, label->geometry().right() + 1);
+    const int extra = width - window.width();
+    if (extra <= 0)
+        return;
+    window.setFixedSize(width, window.height());
+    if (reachingPastEdge)
+        reachingPastEdge->resize(reachingPastEdge->width() + extra, reachingPastEdge->height());
 }
 
 } // namespace vantrel::ui

@@ -1,6 +1,10 @@
 #pragma once
 
+// search
+#include "search/formats.h"
+
 // Qt
+#include <QList>
 #include <QRect>
 #include <QString>
 
@@ -15,5 +19,12 @@ namespace vantrel::ui {
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect place);
 // A button at its place; Enter presses it only where the window makes it the default.
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, QRect place);
+
+// The grouping and decimal separators of the user's locale, for the engine's number texts.
+NumberSeparators userNumberSeparators();
+
+// Widens a window of fixed size, never narrows it, so that each label ends inside it; the
+// widget that reaches past its right edge widens with it.
+void widenToShow(QWidget &window, const QList<QLabel *> &labels, QWidget *reachingPastEdge);
 
 } // namespace vantrel::ui

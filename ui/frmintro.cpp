@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 namespace vantrel::ui {
 
@@ -109,6 +110,20 @@ void frmIntro::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void frmIntro::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // Some window managers offer to minimize or maximize any window. Minimized, with no
+    // task-bar entry, the chooser could not be found again, so it comes straight back.
+    constexpr Qt::WindowStates Lost = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Lost)) {
+        QTimer::singleShot(0, this, [this, Lost] {
+            if (!programEnding() && isVisible() && (windowState() & Lost))
+                showNormal();
+        });
+    }
 }
 
 void frmIntro::reject() { cmdExit_Click(); }

@@ -8,15 +8,10 @@
 namespace vantrel::ui {
 
 frmMainR::frmMainR(std::optional<std::uint32_t> seed, QWidget *parent)
-    : SolverWindow(QStringLiteral("frmMainR"), QStringLiteral("Random"), 624, parent), search_(seed)
+    // A draw takes a few nanoseconds: the clock is read every 1024 of them.
+    : SolverWindow(QStringLiteral("frmMainR"), QStringLiteral("Random"), 624, search_, 1024, parent), search_(seed)
 {
     attachPlayList();
-}
-
-void frmMainR::Form_Load()
-{
-    search_.FormLoad(*this);
-    searchReturned();
 }
 
 void frmMainR::showWindow()

@@ -2,6 +2,7 @@
 #include "frmmains.h"
 #include "controls.h"
 #include "fonts.h"
+#include "playlistview.h"
 #include "twips.h"
 
 // search
@@ -12,7 +13,9 @@
 
 namespace vantrel::ui {
 
-frmMainS::frmMainS(QWidget *parent) : SolverWindow(QStringLiteral("frmMainS"), QStringLiteral("Sequential"), 768, parent)
+// A try takes about a nanosecond: the clock is read every 16384 of them.
+frmMainS::frmMainS(QWidget *parent)
+    : SolverWindow(QStringLiteral("frmMainS"), QStringLiteral("Sequential"), 768, search_, 1u << 14, parent)
 {
     lblEmpty = makeLabel(this, "lblEmpty", QStringLiteral("1"), twipsRect(3720, 480, 36, 192));
     lblSet17 = makeLabel(this, "lblSet17", QString(), twipsRect(2640, 720, 96, 192));
@@ -25,19 +28,13 @@ frmMainS::frmMainS(QWidget *parent) : SolverWindow(QStringLiteral("frmMainS"), Q
     attachPlayList();
 }
 
-void frmMainS::Form_Load()
-{
-    search_.FormLoad(*this);
-    searchReturned();
-}
-
 void frmMainS::bringSearchTextsUpToDate()
 {
     if (search_.EmptyHole() != shownEmptyHole_) {
         shownEmptyHole_ = search_.EmptyHole();
         setLabelText(lblEmpty, QString::number(shownEmptyHole_));
     }
-    const std::optional<MoveSlotArray> setting = search_.odometerShown();
+    const std::optional<MoveSlotArray> &setting = search_.odometerShown();
     if (setting != shownSetting_) {
         shownSetting_ = setting;
         setLabelText(lblSet17, setting ? QString::fromStdString(SlotsText(*setting, 1, 7)) : QString());
@@ -50,10 +47,17 @@ void frmMainS::ShowRunStatistics()
     // A monotonic clock: a local-time difference goes wrong across a clock change.
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - search_.startInstant();
     const auto wholeSeconds = static_cast<std::int64_t>(elapsed.count());
-    const RunStatisticsTexts texts = MakeRunStatistics(search_.Tries(), wholeSeconds, elapsed.count());
+    showRunStatistics(MakeRunStatistics(static_cast<std::uint64_t>(search_.Tries()), wholeSeconds, elapsed.count(),
+                                        userNumberSeparators()));
+}
+
+void frmMainS::showRunStatistics(const RunStatisticsTexts &texts)
+{
     setLabelText(lblTries, QString::fromStdString(texts.tries));
     setLabelText(lblPerSec, QString::fromStdString(texts.perSec));
     setLabelText(lblTimeRun, QString::fromStdString(texts.timeRun));
+    // After days of running the texts pass the window's right edge; it widens rather than cut them.
+    widenToShow(*this, {lblTries, lblPerSec, lblTimeRun}, lsvPlays);
 }
 
 } // namespace vantrel::ui

@@ -21,21 +21,36 @@ HoleIndicator::HoleIndicator(int hole, QWidget *parent) : QRadioButton(parent), 
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+namespace {
+
+// share of a, the rest of b.
+QColor blend(const QColor &a, const QColor &b, qreal share)
+{
+    return QColor::fromRgbF(static_cast<float>(a.redF() * share + b.redF() * (1 - share)),
+                            static_cast<float>(a.greenF() * share + b.greenF() * (1 - share)),
+                            static_cast<float>(a.blueF() * share + b.blueF() * (1 - share)));
+}
+
+} // namespace
+
 void HoleIndicator::paintEvent(QPaintEvent *)
 {
-    // An empty hole is a ring, a peg a filled disc; a greyed hole takes the palette's
-    // disabled colours and a dashed ring, so it shows without relying on colour alone.
-    const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
-    const QColor ink = palette().color(group, QPalette::WindowText);
-    const QColor hole = palette().color(group, QPalette::Base);
+    // A peg is a filled disc, an empty hole a ring. A greyed hole (where the move shown
+    // left from or landed) has a dashed ring in a tone halfway to the window's, so that it
+    // shows without relying on colour alone: a greyed peg fills it up to the dashes, a
+    // greyed empty hole stays open. The tone comes from the normal colours: the palette's
+    // disabled ones are too pale to tell a greyed peg from a greyed hole at a glance.
+    const QColor ink = palette().color(QPalette::Active, QPalette::WindowText);
+    const QColor hole = palette().color(QPalette::Active, QPalette::Base);
+    const QColor greyed = blend(ink, palette().color(QPalette::Active, QPalette::Window), 0.6);
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
 
     const qreal side = std::min(width(), height());
     const qreal penWidth = std::max<qreal>(1.0, side / 12.0);
-    // The dashes are drawn broader, or their paler colour would fade into the window.
-    QPen ring(ink, isEnabled() ? penWidth : 1.5 * penWidth);
+    // The dashes are drawn broader, or they would fade into the window.
+    QPen ring(isEnabled() ? ink : greyed, isEnabled() ? penWidth : 1.5 * penWidth);
     // The ring's outer edge stays a pixel inside the widget.
     const qreal radius = side / 2.0 - 1.0 - ring.widthF() / 2.0;
     const QPointF centre = QRectF(rect()).center();
@@ -51,10 +66,10 @@ void HoleIndicator::paintEvent(QPaintEvent *)
     painter.drawEllipse(centre, radius, radius);
 
     if (isChecked()) {
-        // A peg covers its ring; a greyed one leaves a gap inside the dashes.
-        const qreal peg = isEnabled() ? radius + penWidth / 2.0 : radius - 1.5 * penWidth;
+        // A peg covers its ring; a greyed one reaches into the dashes.
+        const qreal peg = isEnabled() ? radius + penWidth / 2.0 : radius - ring.widthF() / 2.0 + 0.5;
         painter.setPen(Qt::NoPen);
-        painter.setBrush(ink);
+        painter.setBrush(isEnabled() ? ink : greyed);
         painter.drawEllipse(centre, peg, peg);
     }
 }

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QScrollBar>
 
 // Std
 #include <algorithm>
@@ -29,6 +30,7 @@ PlayListView::PlayListView(QWidget *parent) : QTableView(parent)
     horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setVerticalScrollMode(ScrollPerItem);
     updateRowHeight();
 }
 
@@ -51,6 +53,29 @@ void PlayListView::keyPressEvent(QKeyEvent *event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+void PlayListView::alignRowsToTop()
+{
+    // Scrolled to the end, Qt sets the last row flush with the bottom, which cuts the top
+    // row under the header; the list scrolls by whole rows instead, flush with the top.
+    const int wanted = verticalHeader()->sectionPosition(verticalHeader()->logicalIndex(verticalScrollBar()->value()));
+    if (wanted < 0 || verticalHeader()->offset() == wanted)
+        return;
+    verticalHeader()->setOffset(wanted);
+    viewport()->update();
+}
+
+void PlayListView::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    alignRowsToTop();
+}
+
+void PlayListView::updateGeometries()
+{
+    QTableView::updateGeometries();
+    alignRowsToTop();
 }
 
 void PlayListView::changeEvent(QEvent *event)

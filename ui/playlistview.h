@@ -23,9 +23,12 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
 
 private:
     void updateRowHeight();
+    void alignRowsToTop();
 };
 
 } // namespace vantrel::ui

@@ -8,21 +8,41 @@
 namespace vantrel::ui {
 
 namespace {
-bool ending = false;
+ProgramEnd &programsOwn()
+{
+    static ProgramEnd own;
+    return own;
+}
+ProgramEnd *installed = nullptr;
 } // namespace
 
-void endProgram()
+void ProgramEnd::end()
 {
-    if (ending)
+    if (ending_)
         return;
-    ending = true;
-    // Hiding every window also ends a modal message box's own loop.
+    ending_ = true;
+    leave();
+}
+
+void ProgramEnd::leave()
+{
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows)
         window->hide();
     QCoreApplication::exit(0);
 }
 
-bool programEnding() { return ending; }
+ProgramEnd &ProgramEnd::current() { return installed ? *installed : programsOwn(); }
+
+ProgramEnd *ProgramEnd::replace(ProgramEnd *end)
+{
+    ProgramEnd *previous = &current();
+    installed = end;
+    return previous;
+}
+
+void endProgram() { ProgramEnd::current().end(); }
+
+bool programEnding() { return ProgramEnd::current().ending(); }
 
 } // namespace vantrel::ui

@@ -47,10 +47,12 @@ QAccessibleInterface *solverWindowAccessible(const QString &, QObject *object)
 
 void SolverWindow::setHandoverInterval(std::chrono::microseconds interval) { handoverInterval = interval; }
 
-SolverWindow::SolverWindow(const QString &name, const QString &searchName, int label2Width, QWidget *parent)
+SolverWindow::SolverWindow(const QString &name, const QString &searchName, int label2Width, SearchDriver &search,
+                           std::uint32_t pumpBatch, QWidget *parent)
     // Customized hints: the window system shows exactly these boxes, no maximize box.
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      search_(search), pumpBatch_(pumpBatch)
 {
     static const bool accessibleInstalled = [] {
         QAccessible::installFactory(solverWindowAccessible);
@@ -98,7 +100,7 @@ SolverWindow::SolverWindow(const QString &name, const QString &searchName, int l
 
 void SolverWindow::attachPlayList()
 {
-    model_ = new PlayListModel(recording().log, this);
+    model_ = new PlayListModel(search_.recording().log, this);
     lsvPlays->setModel(model_);
     lsvPlays->header()->resizeSection(0, px(1440));
     lsvPlays->header()->resizeSection(1, px(1440));
@@ -106,11 +108,14 @@ void SolverWindow::attachPlayList()
     lsvPlays->header()->setSortIndicator(0, Qt::AscendingOrder);
 }
 
-void SolverWindow::searchReturned()
+void SolverWindow::Form_Load()
 {
+    search_.FormLoad(*this);
     if (!programEnding())
         bringUpToDate();
 }
+
+std::int32_t SolverWindow::SortColumn() const { return model_->sortKey(); }
 
 SolverWindow::~SolverWindow() = default;
 
@@ -142,14 +147,16 @@ void SolverWindow::setLabelText(QLabel *label, const QString &text)
 
 void SolverWindow::bringUpToDate()
 {
-    if (!shownCaption_ || !(*shownCaption_ == caption())) {
-        shownCaption_ = caption();
-        setWindowTitle(QString::fromStdString(caption().str()));
+    const Caption &caption = search_.caption();
+    if (!shownCaption_ || !(*shownCaption_ == caption)) {
+        shownCaption_ = caption;
+        setWindowTitle(QString::fromStdString(caption.str()));
     }
-    const std::int32_t count = recording().PlayCount();
+    const Recording &recording = search_.recording();
+    const std::int32_t count = recording.PlayCount();
     if (count != shownCount_) {
         shownCount_ = count;
-        const CountTexts texts = MakeCountTexts(count, recording().tally);
+        const CountTexts texts = MakeCountTexts(count, recording.tally);
         setLabelText(lblNumTried, QString::fromStdString(texts.numTried));
         setLabelText(lbl1, QString::fromStdString(texts.oneLeft));
         setLabelText(lbl2, QString::fromStdString(texts.twoLeft));
@@ -203,26 +210,34 @@ void SolverWindow::cmdStopStart_Click()
     if (programEnding())
         return;
     if (cmdStopStart->text() == StopCaption) {
-        setStopRequested(true);
+        search_.setStopRequested(true);
         cmdStopStart->setText(StartCaption);
         afterStop();
         return;
     }
-    setStopRequested(false);
+    search_.setStopRequested(false);
     cmdStopStart->setText(StopCaption);
     // A search that has not returned yet simply goes on: a second activation would
     // interleave with it on the same state.
-    if (searchActive())
+    if (search_.isActive())
         return;
     Form_Load();
 }
 
-void SolverWindow::showPlayPosition(const PlayRecord &play)
+void SolverWindow::showMove(std::int32_t greyedMove)
 {
-    for (int h = 1; h <= HoleCount; ++h) {
-        optPyramid(h)->setChecked(h != play.StartHole);
-        optPyramid(h)->setEnabled(true);
+    const PlayRecord &play = search_.recording().log[selectedPlay_];
+    const JumpList &jumps = search_.jumpList();
+    Board position;
+    SetStartPosition(position, play.StartHole);
+    for (std::int32_t m = 1; m <= shownMove_; ++m)
+        ApplyJump(jumps, position, play.Moves[m]);
+    if (greyedMove == 0) {
+        board_->show(position, {});
+        return;
     }
+    const Jump &jump = jumps[play.Moves[greyedMove]];
+    board_->show(position, {jump.From, jump.To});
 }
 
 void SolverWindow::lsvPlays_Click()
@@ -232,8 +247,8 @@ void SolverWindow::lsvPlays_Click()
     const QModelIndexList selected = lsvPlays->selectionModel()->selectedRows(0);
     if (selected.isEmpty())
         return; // nothing to load, and nothing changes
-    const std::int32_t play = PlayNumberFromText(selected.first().data().toString().toStdString());
-    if (play < 1 || play > recording().PlayCount())
+    const std::int32_t play = model_->playAt(selected.first().row());
+    if (play < 1)
         return;
     cmdNext->setEnabled(true);
     cmdPrev->setEnabled(false);
@@ -243,24 +258,17 @@ void SolverWindow::lsvPlays_Click()
     lblMoveNum->setText(QStringLiteral("Move #0"));
     lblMoveNum->adjustSize();
     selectedPlay_ = play;
-    showPlayPosition(recording().log[play]);
+    showMove(0);
 }
 
 void SolverWindow::cmdNext_Click()
 {
     if (programEnding() || selectedPlay_ < 1 || !cmdNext->isEnabled())
         return;
-    const PlayRecord &play = recording().log[selectedPlay_];
-    for (int h = 1; h <= HoleCount; ++h)
-        optPyramid(h)->setEnabled(true);
     ++shownMove_;
-    const Jump &jump = jumpList()[play.Moves[shownMove_]];
-    optPyramid(jump.From)->setChecked(false);
-    optPyramid(jump.From)->setEnabled(false);
-    optPyramid(jump.Over)->setChecked(false);
-    optPyramid(jump.To)->setChecked(true);
-    optPyramid(jump.To)->setEnabled(false);
+    showMove(shownMove_);
     setLabelText(lblMoveNum, QStringLiteral("Move #%1").arg(shownMove_));
+    const PlayRecord &play = search_.recording().log[selectedPlay_];
     if (shownMove_ == MoveSlotCount || play.Moves[shownMove_ + 1] == 0)
         cmdNext->setEnabled(false);
     cmdPrev->setEnabled(true);
@@ -270,16 +278,8 @@ void SolverWindow::cmdPrev_Click()
 {
     if (programEnding() || selectedPlay_ < 1 || shownMove_ < 1 || !cmdPrev->isEnabled())
         return;
-    const PlayRecord &play = recording().log[selectedPlay_];
-    for (int h = 1; h <= HoleCount; ++h)
-        optPyramid(h)->setEnabled(true);
-    const Jump &jump = jumpList()[play.Moves[shownMove_]];
-    optPyramid(jump.From)->setChecked(true);
-    optPyramid(jump.From)->setEnabled(false);
-    optPyramid(jump.Over)->setChecked(true);
-    optPyramid(jump.To)->setChecked(false);
-    optPyramid(jump.To)->setEnabled(false);
     --shownMove_;
+    showMove(shownMove_ + 1);
     setLabelText(lblMoveNum, QStringLiteral("Move #%1").arg(shownMove_));
     if (shownMove_ == 0)
         cmdPrev->setEnabled(false);
@@ -290,12 +290,11 @@ void SolverWindow::lsvPlays_ColumnClick(int column)
 {
     if (programEnding() || column < 1 || column > 2)
         return;
-    if (column - 1 == sortColumn_) {
+    if (column - 1 == model_->sortKey()) {
         const Qt::SortOrder reversed =
             model_->sortOrder() == Qt::DescendingOrder ? Qt::AscendingOrder : Qt::DescendingOrder;
         model_->setSort(model_->sortKey(), reversed);
     } else {
-        sortColumn_ = column - 1;
         model_->setSort(column - 1, Qt::AscendingOrder);
     }
     lsvPlays->header()->setSortIndicator(model_->sortKey(), model_->sortOrder());

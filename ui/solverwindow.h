@@ -2,11 +2,11 @@
 
 // search
 #include "search/caption.h"
-#include "search/recordplay.h"
+#include "search/searchdriver.h"
 #include "search/searchwindow.h"
 
 // board
-#include "board/jumplist.h"
+#include "board/board.h"
 
 // Qt
 #include <QWidget>
@@ -41,8 +41,14 @@ public:
     void showFromChooser();
     bool isLoaded() const { return loaded_; }
 
-    // The search driver.
-    virtual void Form_Load() = 0;
+    // The load handler: runs the window's search (the set-up on the first call, then its
+    // steps until a Stop), then brings the widgets up to date. Virtual only so that a
+    // test can watch the activations.
+    virtual void Form_Load();
+
+    // The window's search; each window's own type hides it with its search's own.
+    SearchDriver &search() { return search_; }
+    const SearchDriver &search() const { return search_; }
 
     void cmdStopStart_Click();
     void cmdPrev_Click();
@@ -53,12 +59,8 @@ public:
 
     std::int32_t ShownMove() const { return shownMove_; }
     std::int32_t SelectedPlay() const { return selectedPlay_; }
-    std::int32_t SortColumn() const { return sortColumn_; }
-
-    virtual const Recording &recording() const = 0;
-    virtual const JumpList &jumpList() const = 0;
-    virtual bool searchActive() const = 0;
-    virtual bool stopRequested() const = 0;
+    // The list's sort key: a header click sets both at once, so the model keeps the one value.
+    std::int32_t SortColumn() const;
 
     HoleIndicator *optPyramid(int hole) const;
     QWidget *pctPyramid(int index) const;
@@ -90,34 +92,37 @@ public:
     PlayListView *lsvPlays;
 
 protected:
-    SolverWindow(const QString &name, const QString &searchName, int label2Width, QWidget *parent);
+    // search: the derived window's own, not yet constructed here. pumpBatch: the pump
+    // points the search may pass between two looks at the clock.
+    SolverWindow(const QString &name, const QString &searchName, int label2Width, SearchDriver &search,
+                 std::uint32_t pumpBatch, QWidget *parent);
 
-    // The search's own texts and flags.
-    virtual const Caption &caption() const = 0;
-    virtual void setStopRequested(bool requested) = 0;
+    // The labels of the window's own search.
     virtual void bringSearchTextsUpToDate() {}
+    // What the window shows at a Stop besides the caption of cmdStopStart.
     virtual void afterStop() {}
-    // Pump points the search may pass between two looks at the clock.
-    virtual std::uint32_t pumpBatch() const = 0;
+    // Virtual only so that a test can make the search hand over at chosen points.
+    virtual std::uint32_t pumpBatch() const { return pumpBatch_; }
 
-    // The last step of a derived window's constructor: attaches the list to the search's log.
+    // The last of a derived window's constructor: attaches the list to the search's log.
     void attachPlayList();
-    // After the search driver returns.
-    void searchReturned();
     void closeEvent(QCloseEvent *event) override;
 
     static void setLabelText(QLabel *label, const QString &text);
 
 private:
-    void showPlayPosition(const PlayRecord &play);
+    // The selected play's position after ShownMove moves, as the engine plays them, with
+    // From and To of move greyedMove greyed (none for 0).
+    void showMove(std::int32_t greyedMove);
 
+    SearchDriver &search_;
+    const std::uint32_t pumpBatch_;
     std::unique_ptr<BoardDisplay> board_;
     PlayListModel *model_ = nullptr;
     bool loaded_ = false;
 
     std::int32_t shownMove_ = 0;
     std::int32_t selectedPlay_ = 0;
-    std::int32_t sortColumn_ = 0;
 
     std::chrono::steady_clock::time_point lastHandover_{};
     std::optional<Caption> shownCaption_;

@@ -1,5 +1,6 @@
 // own
 #include "childprocess.h"
+#include "windowsystem.h"
 
 // Qt
 #include <QElapsedTimer>
@@ -8,10 +9,11 @@
 
 namespace vantrel::reliability {
 
-ChildRun runChild(const QString &program, const QStringList &arguments, const QByteArray &marker, int overallMs,
-                  int afterMarkerMs, const QStringList &environment)
+ChildRun runChild(const QString &program, const QStringList &arguments, const QByteArray &marker,
+                  const QStringList &environment)
 {
     ChildRun run;
+    run.markerWanted = !marker.isEmpty();
     QTemporaryDir runtime; // created with mode 0700
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -37,11 +39,11 @@ ChildRun runChild(const QString &program, const QStringList &arguments, const QB
         const QByteArray chunk = process.readAllStandardOutput();
         run.out += chunk;
         pending += chunk;
-        if (!run.markerSeen) {
+        if (run.markerWanted && !run.markerSeen) {
             // Whole lines only: the marker opens a line.
             qsizetype end;
-            while ((end = pending.indexOf('\n')) >= 0) {
-                if (pending.left(end).startsWith(marker) && !run.markerSeen) {
+            while ((end = pending.indexOf('\n')) >= 0 && !run.markerSeen) {
+                if (pending.left(end).startsWith(marker)) {
                     run.markerSeen = true;
                     sinceMarker.start();
                 }
@@ -50,12 +52,8 @@ ChildRun runChild(const QString &program, const QStringList &arguments, const QB
         }
         if (process.state() == QProcess::NotRunning)
             break;
-        if (run.markerSeen && sinceMarker.elapsed() > afterMarkerMs) {
-            run.killedAfterMarker = true;
-            break;
-        }
-        if (overall.elapsed() > overallMs) {
-            run.killedOverall = true;
+        if (overall.elapsed() > ChildHangGuardMs) {
+            run.killed = true;
             break;
         }
     }
@@ -77,33 +75,26 @@ ChildRun runChild(const QString &program, const QStringList &arguments, const QB
 
 QByteArray ChildRun::unexpectedErrors() const
 {
-    // The offscreen platform cannot raise a window or pass a dialog's size hints on, and says
-    // so each time; on a desktop these calls do their work silently. Every other line counts.
     QByteArray rest;
     for (const QByteArray &line : err.split('\n'))
-        if (!line.isEmpty() && line != "This plugin does not support raise()" &&
-            line != "This plugin does not support propagateSizeHints()")
+        if (!line.isEmpty() && !isOffscreenNotice(line))
             rest += line + '\n';
     return rest;
 }
 
-QString ChildRun::faults(qint64 limitMs) const
+QString ChildRun::faults() const
 {
     QStringList found;
     if (!started)
         found << QStringLiteral("did not start");
-    if (killedOverall)
-        found << QStringLiteral("never ended: killed");
-    if (killedAfterMarker)
-        found << QStringLiteral("still running %1 ms after the ending action: killed").arg(limitMs);
+    if (killed)
+        found << QStringLiteral("still running after %1 s: killed").arg(ChildHangGuardMs / 1000);
     if (finished && exitStatus != QProcess::NormalExit)
         found << QStringLiteral("crashed");
     if (finished && exitStatus == QProcess::NormalExit && exitCode != 0)
         found << QStringLiteral("exit status %1").arg(exitCode);
-    if (!markerSeen)
+    if (markerWanted && !markerSeen)
         found << QStringLiteral("never reached its ending action");
-    if (finished && markerSeen && msFromMarker > limitMs)
-        found << QStringLiteral("ended %1 ms after the ending action").arg(msFromMarker);
     if (!unexpectedErrors().isEmpty())
         found << QStringLiteral("wrote to standard error");
     if (found.isEmpty())

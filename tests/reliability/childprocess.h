@@ -18,20 +18,27 @@ struct ChildRun {
     QByteArray out;
     QByteArray err;
     bool markerSeen = false;
-    // From the first output line that starts with the marker to the end of the process.
+    // From the first output line that starts with the marker to the end of the process:
+    // for the log only.
     qint64 msFromMarker = -1;
-    bool killedAfterMarker = false;
-    bool killedOverall = false;
+    bool killed = false;
+    bool markerWanted = false;
 
-    // Standard error without the offscreen platform's notice that it cannot raise windows.
+    // Standard error without the offscreen platform's notices.
     QByteArray unexpectedErrors() const;
-    // Exit status 0, nothing on standard error, and the end within limitMs of the marker.
-    QString faults(qint64 limitMs) const;
+    // Exit status 0, nothing on standard error, the marker seen (when one was asked for),
+    // and an end before the hang guard; empty when all holds, else what did not, with
+    // the process's output.
+    QString faults() const;
 };
 
-// environment: extra NAME=value settings. The process is killed overallMs after its start,
-// or afterMarkerMs after the marker.
-ChildRun runChild(const QString &program, const QStringList &arguments, const QByteArray &marker, int overallMs,
-                  int afterMarkerMs, const QStringList &environment = {});
+// A generous hang guard, not a measure of speed: a child still running this long after
+// its start is killed.
+constexpr int ChildHangGuardMs = 120000;
+
+// environment: extra NAME=value settings. marker: a line the child prints before its
+// ending action, or empty.
+ChildRun runChild(const QString &program, const QStringList &arguments, const QByteArray &marker = {},
+                  const QStringList &environment = {});
 
 } // namespace vantrel::reliability

@@ -11,24 +11,28 @@
 // chooserClosedStopped (that, then a Stop). ending: closeS, closeR (the window system closes
 // the window), exit (a click on E&xit), altX, escape, closeChooser.
 //
-// Each step is taken when the program hands over to Qt: the script posts itself an event,
-// handled at the next pass of whichever event loop runs, the search's pumps included. It
+// Each step is taken when the program hands over to Qt (see scriptdriver.h). The script
 // prints "ending: <case>" on standard output just before the ending action, and writes to
 // standard error only when the program did not behave.
+
+// own
+#include "scriptdriver.h"
+#include "windowsystem.h"
 
 // Qt
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
-#include <QWindow>
 
 // Std
 #include <cstdio>
 
 namespace {
+
+using vantrel::reliability::closeFromTheWindowSystem;
+using vantrel::reliability::ScriptDriver;
 
 QWidget *topLevel(const char *name)
 {
@@ -44,232 +48,169 @@ QAbstractButton *button(QWidget *window, const char *name)
     return window ? window->findChild<QAbstractButton *>(QLatin1String(name)) : nullptr;
 }
 
-void closeFromTheWindowSystem(QWidget *widget)
-{
-    if (!widget)
-        return;
-    if (QWindow *window = widget->windowHandle()) {
-        QCloseEvent event;
-        QCoreApplication::sendEvent(window, &event);
-    } else {
-        widget->close();
-    }
-}
+QWidget *chooser() { return topLevel("frmIntro"); }
 
-class Script : public QObject {
+// One case: the steps to its state, then its ending.
+class EndingCase {
 public:
-    Script(const QString &name, const QStringList &parts)
-        : name_(name), window_(parts.value(0)), state_(parts.value(1)), ending_(parts.value(2))
+    EndingCase(const QString &name, const QStringList &parts)
+        : driver_(name), window_(parts.value(0)), state_(parts.value(1)), ending_(parts.value(2))
     {
+        build();
     }
-
-    void post() { QCoreApplication::postEvent(this, new QEvent(QEvent::User)); }
-
-protected:
-    void customEvent(QEvent *) override { tick(); }
+    void start() { driver_.start(); }
 
 private:
-    enum class Phase { Start, Opening, Running, Resumed, ChooserClosed, Stopping, Stopped, Nested, Activating, Ended };
-
     QWidget *solver() const { return topLevel(window_ == QLatin1String("S") ? "frmMainS" : "frmMainR"); }
     QAbstractButton *stopStart() const { return button(solver(), "cmdStopStart"); }
+    bool is(const char *state) const { return state_ == QLatin1String(state); }
+    bool initializing() const { return solver()->windowTitle().startsWith(QLatin1String("Initializing")); }
 
     void click(QAbstractButton *b)
     {
         if (!b || !b->isVisible() || !b->isEnabled()) {
-            fail(QStringLiteral("the button to click is not there"));
+            driver_.fail(QStringLiteral("the button to click is not there"));
             return;
         }
         b->window()->activateWindow();
         QTest::mouseClick(b, Qt::LeftButton);
     }
-
-    void fail(const QString &what)
+    void failUnless(bool holds, const char *otherwise)
     {
-        if (phase_ == Phase::Ended)
-            return;
-        phase_ = Phase::Ended;
-        std::fprintf(stderr, "ending script, case %s: %s\n", qPrintable(name_), qPrintable(what));
-        std::fflush(stderr);
-        QCoreApplication::exit(9);
+        if (!holds)
+            driver_.fail(QString::fromLatin1(otherwise));
     }
 
-    void tick()
+    void build()
     {
-        if (phase_ == Phase::Ended)
+        driver_.then([this] { failUnless(chooser() && chooser()->isVisible(), "no chooser at start-up"); });
+        if (is("chooser")) {
+            addEnding();
             return;
-        post();
-        QWidget *chooser = topLevel("frmIntro");
-        switch (phase_) {
-        case Phase::Start:
-            if (!chooser || !chooser->isVisible()) {
-                fail(QStringLiteral("no chooser at start-up"));
-                return;
-            }
-            if (state_ == QLatin1String("chooser")) {
-                end();
-                return;
-            }
-            phase_ = Phase::Opening;
-            click(button(chooser, window_ == QLatin1String("S") ? "cmdSequential" : "cmdRandom"));
-            // The chooser's click returns with the first load.
-            if (phase_ == Phase::Ended)
-                return;
-            if (phase_ != Phase::Stopping) {
-                fail(QStringLiteral("the first load returned without a Stop"));
-                return;
-            }
-            if (chooser->isVisible()) {
-                fail(QStringLiteral("the chooser is still open after the first Stop"));
-                return;
-            }
-            phase_ = Phase::Stopped;
-            count_ = 0;
+        }
+        // The chooser's click returns with the first load, after a Stop.
+        driver_.then([this] {
+            click(button(chooser(), window_ == QLatin1String("S") ? "cmdSequential" : "cmdRandom"));
+            firstLoadReturned_ = true;
+            driver_.expectAt(afterFirstLoad_, "the first load returned without a Stop");
+            if (!driver_.ended())
+                failUnless(!chooser()->isVisible(), "the chooser is still open after the first Stop");
+        });
+        if (is("setup")) {
+            driver_.when([this] { return solver() != nullptr; },
+                         [this] { failUnless(initializing(), "the set-up passed without a hand-over"); });
+            addEnding();
             return;
-        case Phase::Opening:
-            if (!solver())
-                return;
-            if (solver()->windowTitle().startsWith(QLatin1String("Initializing"))) {
-                if (state_ == QLatin1String("setup"))
-                    end();
-                return;
-            }
-            phase_ = Phase::Running;
-            count_ = 0;
-            return;
-        case Phase::Running:
-            if (++count_ < 20)
-                return;
-            if (state_ == QLatin1String("running")) {
-                end();
-            } else if (state_ == QLatin1String("setup")) {
-                fail(QStringLiteral("the set-up passed without a hand-over"));
-            } else if (state_ == QLatin1String("resumed")) {
+        }
+        driver_.when([this] { return solver() && !initializing(); }, {});
+        if (is("running")) {
+            driver_.after(20, {});
+            addEnding();
+        } else if (is("resumed")) {
+            driver_.after(20, [this] {
                 click(stopStart());
                 click(stopStart());
-                phase_ = Phase::Resumed;
-                count_ = 0;
-            } else if (state_ == QLatin1String("stopped") || state_ == QLatin1String("nested")) {
-                phase_ = Phase::Stopping;
-                click(stopStart());
-            } else if (state_.startsWith(QLatin1String("chooserClosed"))) {
-                closeFromTheWindowSystem(chooser);
-                phase_ = Phase::ChooserClosed;
-                count_ = 0;
+            });
+            for (int i = 0; i < 20; ++i)
+                driver_.then([this] {
+                    if (stopStart()->text() != QLatin1String("&Stop"))
+                        driver_.fail(QStringLiteral("Stop and Start left the caption ") + stopStart()->text());
+                });
+            addEnding();
+        } else if (is("stopped") || is("nested") || state_.startsWith(QLatin1String("chooserClosed"))) {
+            if (state_.startsWith(QLatin1String("chooserClosed"))) {
+                driver_.after(20, [] { closeFromTheWindowSystem(chooser()); });
+                driver_.after(20, [this] {
+                    failUnless(!chooser()->isVisible() && solver()->isVisible(),
+                               "closing the chooser during the search closed more or less than the chooser");
+                });
+                if (is("chooserClosed")) {
+                    addEnding();
+                    return;
+                }
+                driver_.now([this] { click(stopStart()); });
             } else {
-                fail(QStringLiteral("unknown state"));
+                driver_.after(20, [this] { click(stopStart()); });
             }
-            return;
-        case Phase::Resumed:
-            if (stopStart()->text() != QLatin1String("&Stop")) {
-                fail(QStringLiteral("Stop and Start left the caption ") + stopStart()->text());
-                return;
+            // The search returns by itself after the Stop; then the chooser's click returns.
+            afterFirstLoad_ = driver_.next();
+            driver_.when([this] { return firstLoadReturned_; }, {});
+            driver_.after(5, {});
+            if (is("nested")) {
+                driver_.now([this] {
+                    click(stopStart()); // Start: the search runs inside this click
+                    failUnless(driver_.ended(), "the Start returned without a Stop");
+                });
+                driver_.after(20, {});
             }
-            if (++count_ >= 20)
-                end();
-            return;
-        case Phase::ChooserClosed:
-            if (++count_ < 20)
-                return;
-            if (chooser->isVisible() || !solver()->isVisible()) {
-                fail(QStringLiteral("closing the chooser during the search closed more or less than the chooser"));
-                return;
-            }
-            if (state_ == QLatin1String("chooserClosed")) {
-                end();
-            } else {
-                phase_ = Phase::Stopping;
-                click(stopStart());
-            }
-            return;
-        case Phase::Stopping: return;
-        case Phase::Stopped:
-            if (++count_ < 5)
-                return;
-            if (state_ == QLatin1String("nested")) {
-                phase_ = Phase::Nested;
-                count_ = 0;
-                click(stopStart()); // Start: the search runs inside this click
-                if (phase_ != Phase::Ended)
-                    fail(QStringLiteral("the Start returned without a Stop"));
-                return;
-            }
-            end();
-            return;
-        case Phase::Nested:
-            if (++count_ >= 20)
-                end();
-            return;
-        case Phase::Activating:
-            // Alt+X reaches the chooser's E&xit only while the chooser is the active window.
-            if (QApplication::activeWindow() == chooser) {
-                announce();
-                QTest::keyClick(chooser, Qt::Key_X, Qt::AltModifier);
-            } else if (++count_ > 200) {
-                fail(QStringLiteral("the chooser never became the active window"));
-            }
-            return;
-        case Phase::Ended: return;
+            addEnding();
+        } else {
+            driver_.now([this] { driver_.fail(QStringLiteral("unknown state")); });
         }
     }
 
-    void announce()
+    // The ending, at the same hand-over as the step before.
+    void addEnding()
     {
-        phase_ = Phase::Ended;
-        std::printf("ending: %s\n", qPrintable(name_));
-        std::fflush(stdout);
+        if (ending_ == QLatin1String("altX")) {
+            driver_.now([this] {
+                failUnless(chooser() && chooser()->isVisible(), "the chooser is not open");
+                if (driver_.ended())
+                    return;
+                chooser()->raise();
+                chooser()->activateWindow();
+            });
+            // Alt+X reaches the chooser's E&xit only while the chooser is the active window.
+            driver_.when([] { return QApplication::activeWindow() == chooser(); },
+                         [this] {
+                             driver_.announce();
+                             QTest::keyClick(chooser(), Qt::Key_X, Qt::AltModifier);
+                         },
+                         [this] { failUnless(++waits_ <= 200, "the chooser never became the active window"); });
+            return;
+        }
+        driver_.now([this] { end(); });
     }
 
     void end()
     {
-        QWidget *chooser = topLevel("frmIntro");
+        QWidget *intro = chooser();
         if (ending_ == QLatin1String("closeS") || ending_ == QLatin1String("closeR")) {
             QWidget *window = topLevel(ending_ == QLatin1String("closeS") ? "frmMainS" : "frmMainR");
-            if (!window || !window->isVisible()) {
-                fail(QStringLiteral("the window to close is not open"));
+            failUnless(window && window->isVisible(), "the window to close is not open");
+            if (driver_.ended())
                 return;
-            }
-            announce();
+            driver_.announce();
             closeFromTheWindowSystem(window);
         } else if (ending_ == QLatin1String("exit")) {
-            QAbstractButton *exit = button(chooser, "cmdExit");
-            if (!exit || !exit->isVisible()) {
-                fail(QStringLiteral("E&xit is not on the screen"));
+            QAbstractButton *exit = button(intro, "cmdExit");
+            failUnless(exit && exit->isVisible(), "E&xit is not on the screen");
+            if (driver_.ended())
                 return;
-            }
-            announce();
+            driver_.announce();
             click(exit);
         } else if (ending_ == QLatin1String("escape")) {
-            if (!chooser || !chooser->isVisible()) {
-                fail(QStringLiteral("the chooser is not open"));
+            failUnless(intro && intro->isVisible(), "the chooser is not open");
+            if (driver_.ended())
                 return;
-            }
-            announce();
-            QWidget *focus = chooser->focusWidget();
-            QTest::keyClick(focus ? focus : chooser, Qt::Key_Escape);
+            driver_.announce();
+            QWidget *focus = intro->focusWidget();
+            QTest::keyClick(focus ? focus : intro, Qt::Key_Escape);
         } else if (ending_ == QLatin1String("closeChooser")) {
-            announce();
-            closeFromTheWindowSystem(chooser);
-        } else if (ending_ == QLatin1String("altX")) {
-            if (!chooser || !chooser->isVisible()) {
-                fail(QStringLiteral("the chooser is not open"));
-                return;
-            }
-            phase_ = Phase::Activating;
-            count_ = 0;
-            chooser->raise();
-            chooser->activateWindow();
+            driver_.announce();
+            closeFromTheWindowSystem(intro);
         } else {
-            fail(QStringLiteral("unknown ending"));
+            driver_.fail(QStringLiteral("unknown ending"));
         }
     }
 
-    QString name_;
+    ScriptDriver driver_;
     QString window_;
     QString state_;
     QString ending_;
-    Phase phase_ = Phase::Start;
-    int count_ = 0;
+    bool firstLoadReturned_ = false;
+    std::size_t afterFirstLoad_ = 0;
+    int waits_ = 0;
 };
 
 void startScript()
@@ -279,8 +220,8 @@ void startScript()
     if (at < 0 || at + 1 >= arguments.size())
         return;
     const QString name = arguments[at + 1];
-    auto *script = new Script(name, name.split(QLatin1Char(':')));
-    script->post();
+    auto *script = new EndingCase(name, name.split(QLatin1Char(':')));
+    script->start();
 }
 
 } // namespace

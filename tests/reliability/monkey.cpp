@@ -5,10 +5,10 @@
 
 // own
 #include "monkey.h"
+#include "windowsystem.h"
 
 // ui
 #include "ui/frmintro.h"
-#include "ui/holeindicator.h"
 #include "ui/playlistmodel.h"
 #include "ui/playlistview.h"
 #include "ui/programend.h"
@@ -16,24 +16,15 @@
 // Qt
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCloseEvent>
-#include <QCoreApplication>
 #include <QEventLoop>
-#include <QHeaderView>
-#include <QItemSelectionModel>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTest>
-#include <QWheelEvent>
-#include <QWindow>
 
 // Std
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 
 namespace vantrel::reliability {
 
@@ -43,126 +34,26 @@ const QEvent::Type StepEvent = static_cast<QEvent::Type>(QEvent::registerEventTy
 
 const QString StopCaption = QStringLiteral("&Stop");
 
+// Hang guards, far beyond what any run needs: no event handled, or searches that do not stop.
+constexpr qint64 HangMs = 60000;
+constexpr qint64 WindDownMs = 30000;
+
 qint64 steadyMilliseconds()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
-std::int32_t playInText(const QString &text)
-{
-    bool ok = false;
-    const int n = text.toInt(&ok);
-    return ok ? n : 0;
-}
-
-const char *targetName(int target)
-{
-    static const char *const names[] = {"", "chooser", "S", "R", "box"};
-    return names[target];
-}
-
 } // namespace
-
-MonkeyArguments takeMonkeyArguments(const QStringList &arguments)
-{
-    MonkeyArguments result;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments[i];
-        const bool hasValue = i + 1 < arguments.size();
-        if (argument == QStringLiteral("--seed") && hasValue)
-            result.seed = arguments[++i].toULongLong();
-        else if (argument == QStringLiteral("--actions") && hasValue)
-            result.actions = arguments[++i].toInt();
-        else if (argument == QStringLiteral("--seconds") && hasValue)
-            result.seconds = arguments[++i].toDouble();
-        else if (argument == QStringLiteral("--trace"))
-            result.trace = true;
-        else
-            result.rest << argument;
-    }
-    return result;
-}
-
-namespace {
-QtMessageHandler passOn = nullptr;
-void dropOffscreenNotices(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message == QLatin1String("This plugin does not support raise()") ||
-        message == QLatin1String("This plugin does not support propagateSizeHints()"))
-        return;
-    if (passOn)
-        passOn(type, context, message);
-}
-} // namespace
-
-void quietOffscreenNotices() { passOn = qInstallMessageHandler(dropOffscreenNotices); }
-
-// A close request as the window system makes it: through the window, not the widget.
-void closeFromTheWindowSystem(QWidget *widget)
-{
-    if (QWindow *window = widget->windowHandle()) {
-        QCloseEvent event;
-        QCoreApplication::sendEvent(window, &event);
-    } else {
-        widget->close();
-    }
-}
-
-
-MonkeyArguments &commandLine()
-{
-    static MonkeyArguments arguments;
-    return arguments;
-}
-
-void addSeedRows(std::initializer_list<std::uint64_t> defaults)
-{
-    QTest::addColumn<quint64>("seed");
-    if (commandLine().seed) {
-        QTest::addRow("seed %llu", static_cast<unsigned long long>(*commandLine().seed))
-            << quint64{*commandLine().seed};
-        return;
-    }
-    for (const std::uint64_t seed : defaults)
-        QTest::addRow("seed %llu", static_cast<unsigned long long>(seed)) << quint64{seed};
-}
-
-MonkeyBudget budgetFor(std::uint64_t seed, int actions, double seconds, const MonkeyArguments &given)
-{
-    MonkeyBudget budget;
-    budget.seed = given.seed.value_or(seed);
-    budget.actions = given.actions.value_or(actions);
-    budget.seconds = given.seconds.value_or(seconds);
-    budget.trace = given.trace;
-    return budget;
-}
-
-void ObservedMainS::Form_Load()
-{
-    ++depth;
-    maxDepth = std::max(maxDepth, depth);
-    frmMainS::Form_Load();
-    --depth;
-}
-
-void ObservedMainR::Form_Load()
-{
-    ++depth;
-    maxDepth = std::max(maxDepth, depth);
-    frmMainR::Form_Load();
-    --depth;
-}
 
 Monkey::Monkey(const MonkeyBudget &budget, const MonkeyScene &scene)
-    : budget_(budget), scene_(scene), dice_(budget.seed)
+    : budget_(budget), scene_(scene), dice_(budget.seed), log_(budget.seed, budget.trace)
 {
-    // A hang shows as no event handled for a long time; the searches pump far more often.
     watchdog_ = std::thread([this] {
         while (watching_) {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
             const qint64 beat = heartbeat_.load();
-            if (beat != 0 && steadyMilliseconds() - beat > 60000) {
+            if (beat != 0 && steadyMilliseconds() - beat > HangMs) {
                 std::fprintf(stderr, "monkey seed %llu: no event handled for 60 s: the program hangs\n",
                              static_cast<unsigned long long>(budget_.seed));
                 std::fflush(stderr);
@@ -192,14 +83,18 @@ ui::frmMainR *Monkey::random() const
     return scene_.chooser ? scene_.chooser->randomWindow() : nullptr;
 }
 
-bool Monkey::active(Target target) const
+ui::SolverWindow *Monkey::window(Target target) const
 {
     if (target == Target::Sequential)
-        return sequential() && sequential()->searchActive();
+        return sequential();
     if (target == Target::Random)
-        return random() && random()->searchActive();
-    return false;
+        return random();
+    return nullptr;
 }
+
+bool Monkey::loaded(Target target) const { return window(target) && window(target)->isLoaded(); }
+
+bool Monkey::active(Target target) const { return searchActive(window(target)); }
 
 SolverChecker *Monkey::checkerFor(Target target)
 {
@@ -218,30 +113,26 @@ std::string Monkey::runToRest()
 {
     QEventLoop loop;
     loop_ = &loop;
-    clock_.start();
     post();
     loop.exec();
     loop_ = nullptr;
     heartbeat_ = 0;
-    return fault_.empty() ? std::string() : report();
+    return log_.report();
 }
 
 std::string Monkey::runToEnd(int &exitCode)
 {
     toEnd_ = true;
-    clock_.start();
     post();
     exitCode = QApplication::exec();
     heartbeat_ = 0;
-    if (endingStart_ >= 0)
-        endingMs_ = clock_.elapsed() - endingStart_;
-    if (fault_.empty()) {
-        if (endingStart_ < 0)
+    if (!log_.failed()) {
+        if (!endingSeen_)
             fail("the event loop returned without an ending action");
         else if (const std::string fault = finalCheck(true); !fault.empty())
             fail(fault);
     }
-    return fault_.empty() ? std::string() : report();
+    return log_.report();
 }
 
 void Monkey::step()
@@ -257,17 +148,16 @@ void Monkey::step()
     // The next step comes with the next pass of the event loop: also inside a search that
     // this step's action starts.
     post();
-    checkAll(!frames_.empty());
+    checkAll(!stack_.empty());
     placeOdometerIfDue();
-    const bool spent = static_cast<int>(log_.size()) >= budget_.actions ||
-                       static_cast<double>(clock_.elapsed()) > budget_.seconds * 1000.0;
-    if (mode_ == Mode::Acting && (spent || !fault_.empty())) {
+    const bool spent = actionsMade() >= budget_.actions;
+    if (mode_ == Mode::Acting && (spent || log_.failed())) {
         if (toEnd_) {
             endTheProgram();
             return;
         }
         mode_ = Mode::WindingDown;
-        windDownStart_ = clock_.elapsed();
+        windDownStart_ = steadyMilliseconds();
     }
     if (mode_ == Mode::Acting)
         act();
@@ -285,14 +175,14 @@ void Monkey::placeOdometerIfDue()
     window->search().setOdometer(at.emptyHole, at.settingSlots);
     checkS_->placedOdometerAt(at.emptyHole, at.settingSlots);
     placedAt_ = at;
-    log_.push_back("S.placeOdometer(" + settingText(at.emptyHole, at.settingSlots) + ")");
+    log_.add("S.placeOdometer(" + settingText(at.emptyHole, at.settingSlots) + ")");
 }
 
-template <typename F> void Monkey::perform(Target target, const std::string &name, F &&action)
+void Monkey::perform(Target target, const std::string &name, const std::function<void()> &action)
 {
-    Frame frame;
+    ActionStack::Frame frame;
     frame.target = target;
-    const bool anyLoaded = (sequential() && sequential()->isLoaded()) || (random() && random()->isLoaded());
+    const bool anyLoaded = loaded(Target::Sequential) || loaded(Target::Random);
     switch (target) {
     case Target::Chooser:
         // The chooser opens a window only while none is open; else it must not run a search.
@@ -303,107 +193,54 @@ template <typename F> void Monkey::perform(Target target, const std::string &nam
     case Target::None:
     case Target::Box: frame.targetActiveAtEntry = true; break;
     }
-    std::string entry = std::string(targetName(static_cast<int>(target))) + (target == Target::None ? "" : ".") + name;
-    if (!log_.empty() && entry == "idle" && log_.back().rfind("idle", 0) == 0) {
-        // Runs of idle steps are one entry: "idle x12".
-        const int run = log_.back() == "idle" ? 1 : std::atoi(log_.back().c_str() + 6);
-        log_.back() = "idle x" + std::to_string(run + 1);
-    } else {
-        log_.push_back(entry);
-    }
-    frame.action = log_.size() - 1;
+    const std::string entry = std::string(targetName(target)) + (target == Target::None ? "" : ".") + name;
+    frame.action = log_.add(entry);
     if (active(Target::Sequential) || active(Target::Random))
         ++actionsInsideASearch_;
-    if (budget_.trace) {
-        std::printf("#%zu %s\n", log_.size(), entry.c_str());
-        std::fflush(stdout);
-    }
-    const qint64 start = clock_.elapsed();
-    frames_.push_back(frame);
+    stack_.push(frame);
     action();
-    frames_.pop_back();
+    stack_.pop();
     if (ui::programEnding()) {
-        if (endingStart_ < 0) {
-            endingStart_ = start;
+        if (!endingSeen_) {
+            endingSeen_ = true;
             std::printf("ending with action #%zu %s\n", frame.action + 1, entry.c_str());
             std::fflush(stdout);
         }
         mode_ = Mode::Ended;
         return;
     }
-    if (target == Target::Chooser && !anyLoaded &&
-        ((sequential() && sequential()->isLoaded()) || (random() && random()->isLoaded())))
-        chooserStartReturned_ = true;
+    if (target == Target::Chooser && !anyLoaded && (loaded(Target::Sequential) || loaded(Target::Random)))
+        chooserRules_.firstSearchReturned();
     checkAll(false);
-}
-
-void Monkey::fail(const std::string &fault)
-{
-    if (!fault_.empty())
-        return;
-    fault_ = fault;
-    faultAt_ = log_.size();
-}
-
-std::string Monkey::report() const
-{
-    std::string text = "monkey seed " + std::to_string(budget_.seed) + ": " + fault_ + "\n  after action #" +
-                       std::to_string(faultAt_) + " of " + std::to_string(log_.size()) + "; replay with --seed " +
-                       std::to_string(budget_.seed) + " --actions " + std::to_string(faultAt_ + 1) +
-                       " (add --trace to see each action as it is made)\n  actions:";
-    std::size_t column = 80;
-    for (std::size_t i = 0; i < log_.size(); ++i) {
-        const std::string item = "#" + std::to_string(i + 1) + " " + log_[i] + (i + 1 == faultAt_ ? " <-" : "");
-        if (column + item.size() > 110) {
-            text += "\n    ";
-            column = 4;
-        } else {
-            text += "  ";
-        }
-        text += item;
-        column += item.size() + 2;
-    }
-    return text + "\n";
 }
 
 void Monkey::checkAll(bool inner)
 {
-    if (!fault_.empty() || ui::programEnding())
+    if (log_.failed() || ui::programEnding())
         return;
     if (QTest::currentTestFailed()) {
         fail("the list model tester found a fault: see the messages above");
         return;
     }
     if (sequential() && !checkS_)
-        checkS_ = std::make_unique<SolverChecker>(*sequential(), sequential(), nullptr, scene_.fatalModelFaults);
+        checkS_ = std::make_unique<SolverChecker>(*sequential(), sequential(), nullptr);
     if (random() && !checkR_)
-        checkR_ = std::make_unique<SolverChecker>(*random(), nullptr, random(), scene_.fatalModelFaults);
+        checkR_ = std::make_unique<SolverChecker>(*random(), nullptr, random());
 
-    // Only an action that starts a search may run the event loop inside it; one that finds
-    // its search running must return at once, or it has started a second activation.
     if (inner) {
-        for (const Frame &frame : frames_) {
-            if (frame.targetActiveAtEntry) {
-                fail("events were handled inside action #" + std::to_string(frame.action + 1) + " (" +
-                     log_[frame.action] + "), which found " +
-                     (frame.target == Target::Chooser ? std::string("a solver window open")
-                                                      : std::string("its search running")) +
-                     ": a second activation");
-                return;
-            }
+        if (const ActionStack::Frame *frame = stack_.busyAtEntry()) {
+            fail("events were handled inside action #" + std::to_string(frame->action + 1) + " (" +
+                 log_[frame->action] + "), which found " +
+                 (frame->target == Target::Chooser ? std::string("a solver window open")
+                                                   : std::string("its search running")) +
+                 ": a second activation");
+            return;
         }
     }
     for (const Target target : {Target::Sequential, Target::Random}) {
-        bool held = false;
-        for (const Frame &frame : frames_) {
-            if (frame.target == target && !frame.targetActiveAtEntry)
-                held = true;
-            if (frame.target == Target::Chooser && !frame.targetActiveAtEntry)
-                held = held || (target == Target::Sequential ? sequential() && sequential()->isLoaded()
-                                                             : random() && random()->isLoaded());
-        }
+        const bool held = stack_.holds(target, loaded(target));
         if (active(target) != held) {
-            fail(std::string("the search of ") + targetName(static_cast<int>(target)) +
+            fail(std::string("the search of ") + targetName(target) +
                  (held ? " is not active inside the action that started it"
                        : " is active with no action that started it on the stack"));
             return;
@@ -418,17 +255,14 @@ void Monkey::checkAll(bool inner)
                    std::to_string(depth) + " calls of Form_Load under way";
         return {};
     };
-    std::string countFaults;
+    std::string fault;
     if (scene_.sequential)
-        countFaults =
-            countFault("frmMainS", scene_.sequential->depth, scene_.sequential->maxDepth, active(Target::Sequential));
-    if (scene_.random && countFaults.empty())
-        countFaults = countFault("frmMainR", scene_.random->depth, scene_.random->maxDepth, active(Target::Random));
-    if (!countFaults.empty()) {
-        fail(countFaults);
-        return;
-    }
-    if (const std::string fault = checkChooser(); !fault.empty()) {
+        fault = countFault("frmMainS", scene_.sequential->depth, scene_.sequential->maxDepth, active(Target::Sequential));
+    if (scene_.random && fault.empty())
+        fault = countFault("frmMainR", scene_.random->depth, scene_.random->maxDepth, active(Target::Random));
+    if (fault.empty() && scene_.chooser)
+        fault = chooserRules_.check(*scene_.chooser, loaded(Target::Sequential), loaded(Target::Random));
+    if (!fault.empty()) {
         fail(fault);
         return;
     }
@@ -436,7 +270,7 @@ void Monkey::checkAll(bool inner)
     for (SolverChecker *checker : {checkS_.get(), checkR_.get()}) {
         if (!checker)
             continue;
-        std::string fault = checker->check();
+        fault = checker->check();
         if (fault.empty() && full)
             fault = checker->fullCheck();
         if (!fault.empty()) {
@@ -446,29 +280,8 @@ void Monkey::checkAll(bool inner)
     }
 }
 
-std::string Monkey::checkChooser()
-{
-    ui::frmIntro *chooser = scene_.chooser;
-    if (!chooser)
-        return {};
-    const bool loadedS = sequential() && sequential()->isLoaded();
-    const bool loadedR = random() && random()->isLoaded();
-    if (loadedS && loadedR)
-        return "both solver windows are open";
-    const bool expectVisible = !chooserClosed_ && !chooserStartReturned_;
-    if (chooser->isVisible() != expectVisible)
-        return std::string("the chooser is ") + (chooser->isVisible() ? "open" : "closed") +
-               (chooserStartReturned_ ? " after the first search returned" : " while the first search runs");
-    if ((loadedS || loadedR) && (chooser->cmdRandom->isEnabled() || chooser->cmdSequential->isEnabled()))
-        return "the chooser's start buttons are live while a solver window is open";
-    if (!chooser->cmdExit->isEnabled())
-        return "E&xit is disabled";
-    return {};
-}
-
 void Monkey::click(QAbstractButton *button)
 {
-    // A click on a disabled or hidden button does nothing at all.
     if (!button->isEnabled() || !button->isVisible())
         return;
     QWidget *window = button->window();
@@ -478,20 +291,31 @@ void Monkey::click(QAbstractButton *button)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+template <class Turn> const Action<Turn> &Monkey::choose(std::span<const Action<Turn>> actions)
+{
+    int total = 0;
+    for (const Action<Turn> &action : actions)
+        total += action.weight;
+    int roll = pick(total);
+    std::size_t choice = 0;
+    while (roll >= actions[choice].weight)
+        roll -= actions[choice++].weight;
+    return actions[choice];
+}
+
 void Monkey::act()
 {
     if (QWidget *modal = QApplication::activeModalWidget()) {
         actOnBox(modal);
         return;
     }
-    ui::frmIntro *chooser = scene_.chooser;
     ui::frmMainS *s = sequential();
     ui::frmMainR *r = random();
     if (toEnd_ && pick(2000) == 0) {
         endTheProgram();
         return;
     }
-    if (!chooser) {
+    if (!scene_.chooser) {
         // The first action opens the window, as the chooser's start button does.
         if (s && !s->isLoaded()) {
             perform(Target::Sequential, "open", [s] { s->showFromChooser(); });
@@ -502,9 +326,9 @@ void Monkey::act()
             return;
         }
     }
-    const bool loadedS = s && s->isLoaded();
-    const bool loadedR = r && r->isLoaded();
-    if (chooser && chooser->isVisible() && ((!loadedS && !loadedR) || chance(12))) {
+    const bool loadedS = loaded(Target::Sequential);
+    const bool loadedR = loaded(Target::Random);
+    if (scene_.chooser && scene_.chooser->isVisible() && ((!loadedS && !loadedR) || chance(12))) {
         actOnChooser();
         return;
     }
@@ -531,103 +355,25 @@ void Monkey::actOnBox(QWidget *modal)
         fail("the closing message reads \"" + box->text().toStdString() + "\" or has other buttons than OK");
         return;
     }
-    if (!s->searchActive() || s->search().EmptyHole() <= SequentialSearch::LastStartHole) {
+    if (!s->search().isActive() || s->search().EmptyHole() <= SequentialSearch::LastStartHole) {
         fail("\"No more plays!\" is shown while the odometer has settings left or no search is active");
         return;
     }
-    switch (pick(8)) {
-    case 0: perform(Target::Box, "OK", [this, box] { click(box->button(QMessageBox::Ok)); }); break;
-    case 1: perform(Target::Box, "Enter", [box] { QTest::keyClick(box, Qt::Key_Return); }); break;
-    case 2: perform(Target::Box, "Esc", [box] { QTest::keyClick(box, Qt::Key_Escape); }); break;
-    case 3: perform(Target::Box, "close", [box] { closeFromTheWindowSystem(box); }); break;
-    default: perform(Target::None, "idle", [] {}); break;
-    }
+    BoxTurn turn{*this, *box};
+    choose(BoxActions).act(turn);
 }
 
 void Monkey::actOnChooser()
 {
-    ui::frmIntro *chooser = scene_.chooser;
-    auto focused = [chooser]() -> QWidget * {
-        QWidget *focus = chooser->focusWidget();
-        return focus ? focus : chooser;
-    };
+    ui::frmIntro &chooser = *scene_.chooser;
     const bool searching = active(Target::Sequential) || active(Target::Random);
-    // Exit, Esc, and Enter or Space on the focused E&xit end the program: rare while a search
-    // runs, so that the runs last; endTheProgram ends every run in the end anyway.
-    const bool mayEnd = pick(searching ? 60 : 30) == 0;
-    const QWidget *focus = chooser->focusWidget();
-    const bool focusOnExit = focus == chooser->cmdExit;
-    switch (pick(9)) {
-    case 0: perform(Target::Chooser, "click(cmdRandom)", [this, chooser] { click(chooser->cmdRandom); }); break;
-    case 1: perform(Target::Chooser, "click(cmdSequential)", [this, chooser] { click(chooser->cmdSequential); }); break;
-    case 2:
-        if (mayEnd)
-            perform(Target::Chooser, "click(cmdExit)", [this, chooser] { click(chooser->cmdExit); });
-        else
-            perform(Target::Chooser, "Tab", [focused] { QTest::keyClick(focused(), Qt::Key_Tab); });
-        break;
-    case 3:
-        if (mayEnd)
-            perform(Target::Chooser, "Esc", [focused] { QTest::keyClick(focused(), Qt::Key_Escape); });
-        else
-            perform(Target::Chooser, "Backtab", [focused] { QTest::keyClick(focused(), Qt::Key_Backtab); });
-        break;
-    case 4:
-        if (!focusOnExit || mayEnd)
-            perform(Target::Chooser, "Enter", [focused] { QTest::keyClick(focused(), Qt::Key_Return); });
-        else
-            perform(Target::Chooser, "Tab", [focused] { QTest::keyClick(focused(), Qt::Key_Tab); });
-        break;
-    case 5:
-        if (!focusOnExit || mayEnd)
-            perform(Target::Chooser, "Space", [focused] { QTest::keyClick(focused(), Qt::Key_Space); });
-        else
-            perform(Target::Chooser, "Backtab", [focused] { QTest::keyClick(focused(), Qt::Key_Backtab); });
-        break;
-    case 6: {
-        const bool solverOpen = (sequential() && sequential()->isLoaded()) || (random() && random()->isLoaded());
-        if (solverOpen || mayEnd) {
-            perform(Target::Chooser, "close", [this, chooser] {
-                closeFromTheWindowSystem(chooser);
-                if (!ui::programEnding() && !chooser->isVisible())
-                    chooserClosed_ = true;
-            });
-        } else {
-            perform(Target::Chooser, "activate", [chooser] { chooser->activateWindow(); });
-        }
-        break;
-    }
-    case 7: perform(Target::Chooser, "activate", [chooser] { chooser->activateWindow(); }); break;
-    default: perform(Target::None, "idle", [] {}); break;
-    }
+    ChooserTurn turn{*this, chooser, pick(searching ? 60 : 30) == 0, chooser.focusWidget() == chooser.cmdExit,
+                     loaded(Target::Sequential) || loaded(Target::Random)};
+    choose(ChooserActions).act(turn);
 }
 
 void Monkey::actOnWindow(ui::SolverWindow &w, Target target)
 {
-    SolverChecker *checker = checkerFor(target);
-    ui::PlayListView *view = w.lsvPlays;
-    ui::PlayListModel *model = w.playListModel();
-    const int rows = model->rowCount();
-    // What the user sees: the view lays out new rows at its next pass of the event loop.
-    view->doItemsLayout();
-    auto chooseRow = [&]() {
-        switch (pick(4)) {
-        case 0: return pick(2) == 0 ? 0 : rows - 1;
-        case 1:
-        case 2: { // a row on the screen
-            const QModelIndex top = view->indexAt(QPoint(1, 1));
-            const QModelIndex bottom = view->indexAt(QPoint(1, view->viewport()->height() - 2));
-            const int first = top.isValid() ? top.row() : 0;
-            const int last = bottom.isValid() ? bottom.row() : rows - 1;
-            return first + pick(std::max(1, last - first + 1));
-        }
-        default: return pick(rows);
-        }
-    };
-    auto rowLabel = [&](int row) {
-        return std::to_string(row) + ": " + model->index(row, 0).data().toString().toStdString();
-    };
-
     if (w.isMinimized()) {
         // Nothing of a minimized window can be clicked: restore it, or wait.
         if (chance(25))
@@ -636,206 +382,26 @@ void Monkey::actOnWindow(ui::SolverWindow &w, Target target)
             perform(Target::None, "idle", [] {});
         return;
     }
-    const QString caption = w.cmdStopStart->text();
-    const std::string captionName = caption == StopCaption ? "Stop" : "Start";
-    // Weights of the actions, in the order of the cases below.
-    static const int weights[] = {14, 10, 5, 3, 2, 8, 6, 2, 4, 3, 9, 6, 2, 2, 2, 5, 3, 1, 1, 2, 1, 2, 1, 2, 2};
-    int total = 0;
-    for (const int weight : weights)
-        total += weight;
-    int roll = pick(total);
-    int choice = 0;
-    while (roll >= weights[choice])
-        roll -= weights[choice++];
+    // What the user sees: the view lays out new rows at its next pass of the event loop.
+    w.lsvPlays->doItemsLayout();
+    WindowTurn turn{*this,
+                    w,
+                    target,
+                    *checkerFor(target),
+                    w.lsvPlays,
+                    w.playListModel(),
+                    w.playListModel()->rowCount(),
+                    w.cmdStopStart->text() == StopCaption ? "Stop" : "Start"};
+    const Action<WindowTurn> &chosen = choose(WindowActions);
     // While the first load builds its tables, Stop and Start are what matter most.
     if (w.windowTitle().startsWith(QLatin1String("Initializing")) && chance(70))
-        choice = 1 + pick(4);
-
-    switch (choice) {
-    case 0: perform(Target::None, "idle", [] {}); break;
-    case 1: perform(target, "click(cmdStopStart " + captionName + ")", [&] { click(w.cmdStopStart); }); break;
-    case 2:
-        perform(target, "click(cmdStopStart " + captionName + ") twice", [&] {
-            click(w.cmdStopStart);
-            if (!ui::programEnding())
-                click(w.cmdStopStart);
-        });
-        break;
-    case 3:
-        perform(target, "Space(cmdStopStart " + captionName + ")",
-                [&] { QTest::keyClick(w.cmdStopStart, Qt::Key_Space); });
-        break;
-    case 4: perform(target, "cmdStopStart_Click(" + captionName + ")", [&] { w.cmdStopStart_Click(); }); break;
-    case 5: { // a mouse click on a row
-        if (rows == 0) {
-            perform(target, "click(empty list)", [&] {
-                checker->listClicked(0);
-                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-            });
-            break;
-        }
-        const int row = chooseRow();
-        view->scrollTo(model->index(row, 0));
-        const int column = pick(2);
-        const QPoint at = view->visualRect(model->index(row, column)).center();
-        const std::int32_t play = playInText(model->index(row, 0).data().toString());
-        if (!view->viewport()->rect().contains(at)) {
-            fail("row " + std::to_string(row) + " is not on the screen after scrolling to it");
-            break;
-        }
-        perform(target, "click(row " + rowLabel(row) + ")", [&] {
-            checker->listClicked(play);
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-        });
-        break;
-    }
-    case 6: { // select a row, then the list's click
-        if (rows == 0) {
-            perform(target, "lsvPlays_Click(no row)", [&] {
-                checker->listClicked(0);
-                w.lsvPlays_Click();
-            });
-            break;
-        }
-        const int row = chooseRow();
-        const std::int32_t play = playInText(model->index(row, 0).data().toString());
-        perform(target, "select+lsvPlays_Click(row " + rowLabel(row) + ")", [&] {
-            view->selectionModel()->select(model->index(row, 0),
-                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-            checker->listClicked(play);
-            w.lsvPlays_Click();
-        });
-        break;
-    }
-    case 7: { // a click where no row is
-        const int y = rows == 0 ? 2 : view->visualRect(model->index(rows - 1, 0)).bottom() + 3;
-        if (y < view->viewport()->height() && chance(50)) {
-            perform(target, "click(below the rows)", [&] {
-                checker->listClicked(0);
-                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(10, y));
-            });
-        } else {
-            perform(target, "clear+lsvPlays_Click", [&] {
-                view->selectionModel()->clearSelection();
-                checker->listClicked(0);
-                w.lsvPlays_Click();
-            });
-        }
-        break;
-    }
-    case 8: {
-        static const Qt::Key keys[] = {Qt::Key_Up,   Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown,
-                                       Qt::Key_Home, Qt::Key_End,  Qt::Key_Space};
-        static const char *const names[] = {"Up", "Down", "PageUp", "PageDown", "Home", "End", "Space"};
-        const int k = pick(7);
-        perform(target, std::string("key(list ") + names[k] + ")", [&, k] { QTest::keyClick(view, keys[k]); });
-        break;
-    }
-    case 9: {
-        // Enter means the selected row, or, when none is, the row with the focus frame.
-        const QModelIndexList selected = view->selectionModel()->selectedRows(0);
-        const QModelIndex row = selected.isEmpty() ? view->currentIndex() : selected.first();
-        const std::int32_t play = row.isValid() ? playInText(model->index(row.row(), 0).data().toString()) : 0;
-        perform(target, "Enter(list, play " + std::to_string(play) + ")", [&] {
-            checker->listClicked(play);
-            QTest::keyClick(view, Qt::Key_Return);
-        });
-        break;
-    }
-    case 10: perform(target, "click(cmdNext)", [&] { click(w.cmdNext); }); break;
-    case 11: perform(target, "click(cmdPrev)", [&] { click(w.cmdPrev); }); break;
-    case 12:
-        perform(target, "Space(cmdNext)", [&] {
-            if (w.cmdNext->isEnabled())
-                QTest::keyClick(w.cmdNext, Qt::Key_Space);
-        });
-        break;
-    case 13: perform(target, "cmdNext_Click", [&] { w.cmdNext_Click(); }); break;
-    case 14: perform(target, "cmdPrev_Click", [&] { w.cmdPrev_Click(); }); break;
-    case 15: {
-        const int column = 1 + pick(2);
-        QHeaderView *header = view->header();
-        const QPoint at(header->sectionViewportPosition(column - 1) + header->sectionSize(column - 1) / 2,
-                        header->height() / 2);
-        perform(target, "click(header " + std::to_string(column) + ")", [&, column, header, at] {
-            checker->headerClicked(column);
-            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
-        });
-        break;
-    }
-    case 16: {
-        const int column = 1 + pick(2);
-        perform(target, "lsvPlays_ColumnClick(" + std::to_string(column) + ")", [&, column] {
-            checker->headerClicked(column);
-            w.lsvPlays_ColumnClick(column);
-        });
-        break;
-    }
-    case 17: perform(target, "minimize", [&w] { w.showMinimized(); }); break;
-    case 18: perform(target, "activate", [&w] { w.activateWindow(); }); break;
-    case 19: {
-        QScrollBar *bar = view->verticalScrollBar();
-        const int value = pick(bar->maximum() + 1);
-        perform(target, "scroll(" + std::to_string(value) + ")", [bar, value] { bar->setValue(value); });
-        break;
-    }
-    case 20: perform(target, "paint", [&w] { (void)w.grab(); }); break;
-    case 21: { // a double click on a row
-        if (rows == 0)
-            break;
-        const int row = chooseRow();
-        view->scrollTo(model->index(row, 0));
-        const QPoint at = view->visualRect(model->index(row, 0)).center();
-        const std::int32_t play = playInText(model->index(row, 0).data().toString());
-        perform(target, "doubleClick(row " + rowLabel(row) + ")", [&] {
-            checker->listClicked(play);
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-            QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
-            QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
-        });
-        break;
-    }
-    case 22: { // the wheel over the list
-        const int delta = pick(2) == 0 ? 120 : -120;
-        perform(target, "wheel(list " + std::to_string(delta) + ")", [view, delta] {
-            const QPoint at = view->viewport()->rect().center();
-            QWheelEvent wheel(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
-                              Qt::NoModifier, Qt::NoScrollPhase, false);
-            QCoreApplication::sendEvent(view->viewport(), &wheel);
-        });
-        break;
-    }
-    case 23: { // a click on a hole of the board, through the window as the window system delivers it
-        const Hole hole = 1 + pick(HoleCount);
-        perform(target, "click(hole " + std::to_string(hole) + ")", [&w, hole] {
-            QWidget *indicator = w.optPyramid(hole);
-            const QPointF at = indicator->mapTo(&w, indicator->rect().center());
-            QWindow *window = w.windowHandle();
-            if (!window)
-                return;
-            const QPointF global = window->mapToGlobal(at);
-            QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(window, &press);
-            QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(window, &release);
-        });
-        break;
-    }
-    default: { // Tab or Backtab moves the focus
-        const bool back = pick(2) == 0;
-        perform(target, back ? "Backtab" : "Tab", [&w, back] {
-            QWidget *focus = w.focusWidget() ? w.focusWidget() : &w;
-            QTest::keyClick(focus, back ? Qt::Key_Backtab : Qt::Key_Tab);
-        });
-        break;
-    }
-    }
+        RunControlActions[static_cast<std::size_t>(pick(static_cast<int>(RunControlActions.size())))].act(turn);
+    else
+        chosen.act(turn);
 }
 
 void Monkey::endTheProgram()
 {
-    ui::frmIntro *chooser = scene_.chooser;
-    std::vector<std::pair<std::string, std::function<void()>>> endings;
     if (QWidget *modal = QApplication::activeModalWidget()) {
         // With "No more plays!" open nothing else takes a click: acknowledge it first.
         perform(Target::Box, "OK (to end)", [this, modal] {
@@ -844,36 +410,34 @@ void Monkey::endTheProgram()
         });
         return;
     }
+    ui::frmIntro *chooser = scene_.chooser;
+    std::vector<std::pair<std::string, std::function<void()>>> endings;
     if (chooser && chooser->isVisible()) {
         endings.emplace_back("click(cmdExit)", [this, chooser] { click(chooser->cmdExit); });
         endings.emplace_back("Esc", [chooser] {
             QWidget *focus = chooser->focusWidget();
             QTest::keyClick(focus ? focus : chooser, Qt::Key_Escape);
         });
-        const bool solverOpen = (sequential() && sequential()->isLoaded()) || (random() && random()->isLoaded());
-        if (!solverOpen)
+        if (!loaded(Target::Sequential) && !loaded(Target::Random))
             endings.emplace_back("close", [chooser] { closeFromTheWindowSystem(chooser); });
     }
-    std::vector<std::pair<Target, std::string>> windows;
-    if (sequential() && sequential()->isLoaded())
-        windows.emplace_back(Target::Sequential, "close");
-    if (random() && random()->isLoaded())
-        windows.emplace_back(Target::Random, "close");
+    std::vector<Target> windows;
+    for (const Target target : {Target::Sequential, Target::Random})
+        if (loaded(target))
+            windows.push_back(target);
     const int choices = static_cast<int>(endings.size() + windows.size());
     if (choices == 0) {
         fail("nothing is left to end the program with");
         QCoreApplication::exit(1);
         return;
     }
-    const int k = pick(choices);
-    if (k < static_cast<int>(endings.size())) {
-        perform(Target::Chooser, endings[static_cast<std::size_t>(k)].first,
-                endings[static_cast<std::size_t>(k)].second);
+    const auto k = static_cast<std::size_t>(pick(choices));
+    if (k < endings.size()) {
+        perform(Target::Chooser, endings[k].first, endings[k].second);
     } else {
-        const Target target = windows[static_cast<std::size_t>(k) - endings.size()].first;
-        ui::SolverWindow *window = target == Target::Sequential ? static_cast<ui::SolverWindow *>(sequential())
-                                                                : static_cast<ui::SolverWindow *>(random());
-        perform(target, "close", [window] { closeFromTheWindowSystem(window); });
+        const Target target = windows[k - endings.size()];
+        ui::SolverWindow *solver = window(target);
+        perform(target, "close", [solver] { closeFromTheWindowSystem(solver); });
     }
     if (!ui::programEnding() && mode_ != Mode::Ended)
         fail("the ending action " + log_.back() + " did not end the program");
@@ -881,9 +445,9 @@ void Monkey::endTheProgram()
 
 void Monkey::windDown()
 {
-    if (clock_.elapsed() - windDownStart_ > 20000) {
+    if (steadyMilliseconds() - windDownStart_ > WindDownMs) {
         fail("the searches do not stop");
-        std::fprintf(stderr, "%s", report().c_str());
+        std::fprintf(stderr, "%s", log_.report().c_str());
         std::fflush(stderr);
         std::_Exit(4);
     }
@@ -899,17 +463,16 @@ void Monkey::windDown()
     for (const Target target : {Target::Sequential, Target::Random}) {
         if (!active(target))
             continue;
-        ui::SolverWindow *window = target == Target::Sequential ? static_cast<ui::SolverWindow *>(sequential())
-                                                                : static_cast<ui::SolverWindow *>(random());
-        if (window->cmdStopStart->text() == StopCaption)
-            perform(target, "click(cmdStopStart Stop) (wind down)", [window] { window->cmdStopStart_Click(); });
+        ui::SolverWindow *solver = window(target);
+        if (solver->cmdStopStart->text() == StopCaption)
+            perform(target, "click(cmdStopStart Stop) (wind down)", [solver] { solver->cmdStopStart_Click(); });
         return;
     }
-    if (!frames_.empty())
+    if (!stack_.empty())
         return;
     mode_ = Mode::Done;
     heartbeat_ = 0;
-    if (fault_.empty())
+    if (!log_.failed())
         if (const std::string fault = finalCheck(false); !fault.empty())
             fail(fault);
     if (loop_)
@@ -920,17 +483,19 @@ std::string Monkey::finalCheck(bool ended)
 {
     for (const Target target : {Target::Sequential, Target::Random})
         if (active(target))
-            return std::string("the search of ") + targetName(static_cast<int>(target)) + " is still active at the end";
+            return std::string("the search of ") + targetName(target) + " is still active at the end";
     if (ended) {
         for (QWidget *window : QApplication::topLevelWidgets())
             if (window->isVisible())
                 return "window " + window->objectName().toStdString() + " is still open after the program ended";
     }
+    // Every check but those of the widgets, gone with an ended program; then every record and row.
+    const auto checkAtTheEnd = [ended](SolverChecker &checker) {
+        std::string fault = ended ? std::string() : checker.check();
+        return fault.empty() ? checker.fullCheck() : fault;
+    };
     if (ui::frmMainS *s = sequential(); s && checkS_) {
-        if (!ended)
-            if (std::string fault = checkS_->check(); !fault.empty())
-                return "frmMainS: " + fault;
-        if (std::string fault = checkS_->fullCheck(); !fault.empty())
+        if (std::string fault = checkAtTheEnd(*checkS_); !fault.empty())
             return "frmMainS: " + fault;
         if (s->isLoaded() && s->search().Initialised()) {
             // Ending inside a pump leaves the try there uncounted, its record made.
@@ -946,10 +511,7 @@ std::string Monkey::finalCheck(bool ended)
         }
     }
     if (ui::frmMainR *r = random(); r && checkR_) {
-        if (!ended)
-            if (std::string fault = checkR_->check(); !fault.empty())
-                return "frmMainR: " + fault;
-        if (std::string fault = checkR_->fullCheck(); !fault.empty())
+        if (std::string fault = checkAtTheEnd(*checkR_); !fault.empty())
             return "frmMainR: " + fault;
         if (r->isLoaded() && r->search().playsMade() > 0) {
             // The play at whose end the program ended is counted but never recorded.

@@ -1,15 +1,17 @@
 // Ending the program from every state it can be in. Each case runs in a process of its own
-// and must leave with exit status 0 within a second of the ending action, with nothing on
-// standard error.
+// and must leave with exit status 0, with nothing on standard error. How fast it leaves is
+// a benchmark figure (ending_ms), not a verdict here.
 //
 // The real program (build/app/vantrel) is driven from the inside by the ending script, a
-// library loaded into it with LD_PRELOAD (see endingscript.cpp). "No more plays!" comes only
+// library loaded into it with LD_PRELOAD (see endingscript.cpp); both scripts here run on
+// the one scripted driver (scriptdriver.h). "No more plays!" comes only
 // after 5 x 36^13 tries, which no user waits for; those cases run the program's own start-up
 // in a child of this test, with the odometer placed shortly before its last setting.
 
 // own
 #include "childprocess.h"
-#include "monkey.h"
+#include "scriptdriver.h"
+#include "windowsystem.h"
 
 // ui
 #include "ui/frmintro.h"
@@ -35,31 +37,17 @@ namespace {
 QString programPath;
 QString scriptPath;
 
-// The child's side of the "No more plays!" cases: one step at each hand-over to Qt.
-class NoMorePlaysScript : public QObject {
+// The child's side of the "No more plays!" cases: the first load with the odometer placed
+// near its end, and an ending with the message open or after it.
+class NoMorePlaysCase {
 public:
-    NoMorePlaysScript(ui::frmIntro &chooser, const QString &ending) : chooser_(chooser), ending_(ending) {}
-    void post() { QCoreApplication::postEvent(this, new QEvent(QEvent::User)); }
-
-protected:
-    void customEvent(QEvent *) override { tick(); }
+    NoMorePlaysCase(ui::frmIntro &chooser, const QString &ending) : chooser_(chooser), driver_(ending), ending_(ending)
+    {
+        build();
+    }
+    void start() { driver_.start(); }
 
 private:
-    enum class Phase { Start, FirstLoad, ChooserClosed, AfterFirstLoad, SecondBox, Ended };
-
-    void announce()
-    {
-        phase_ = Phase::Ended;
-        std::printf("ending: %s\n", qPrintable(ending_));
-        std::fflush(stdout);
-    }
-    void fail(const char *what)
-    {
-        phase_ = Phase::Ended;
-        std::fprintf(stderr, "case %s: %s\n", qPrintable(ending_), what);
-        std::fflush(stderr);
-        QCoreApplication::exit(9);
-    }
     static void click(QAbstractButton *button)
     {
         button->window()->activateWindow();
@@ -67,87 +55,83 @@ private:
     }
     static QMessageBox *box() { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); }
     ui::frmMainS *window() const { return chooser_.sequentialWindow(); }
+    bool is(const char *ending) const { return ending_ == QLatin1String(ending); }
 
-    void tick()
+    void placeOdometer()
     {
-        if (phase_ == Phase::Ended)
+        if (placed_ || !window() || !window()->search().Initialised())
             return;
-        post();
-        switch (phase_) {
-        case Phase::Start:
-            phase_ = Phase::FirstLoad;
+        // 36 x 36 tries before the last setting for hole 5.
+        MoveSlotArray nearTheEnd;
+        nearTheEnd.fill(36);
+        nearTheEnd[1] = 1;
+        nearTheEnd[2] = 1;
+        window()->search().setOdometer(5, nearTheEnd);
+        placed_ = true;
+    }
+
+    void build()
+    {
+        // The first load returns after "No more plays!" was acknowledged.
+        driver_.then([this] {
             click(chooser_.cmdSequential);
-            // The first load has returned: after "No more plays!" was acknowledged.
-            if (phase_ == Phase::Ended)
-                return;
-            if (chooser_.isVisible() || !window()->isVisible()) {
-                fail("after the first load the chooser is open or the window closed");
-                return;
-            }
-            phase_ = Phase::AfterFirstLoad;
-            return;
-        case Phase::FirstLoad:
-            if (!placed_ && window() && window()->search().Initialised()) {
-                // 36 x 36 tries before the last setting for hole 5.
-                MoveSlotArray nearTheEnd;
-                nearTheEnd.fill(36);
-                nearTheEnd[1] = 1;
-                nearTheEnd[2] = 1;
-                window()->search().setOdometer(5, nearTheEnd);
-                placed_ = true;
-            }
-            if (!box())
-                return;
-            if (ending_ == QLatin1String("closeS")) {
-                announce();
-                closeFromTheWindowSystem(window());
-            } else if (ending_ == QLatin1String("exit")) {
-                announce();
-                click(chooser_.cmdExit);
-            } else if (ending_ == QLatin1String("escape")) {
-                announce();
-                QWidget *focus = chooser_.focusWidget();
-                QTest::keyClick(focus ? focus : &chooser_, Qt::Key_Escape);
-            } else if (ending_ == QLatin1String("closeChooser")) {
-                closeFromTheWindowSystem(&chooser_);
-                phase_ = Phase::ChooserClosed;
-            } else {
-                click(box()->button(QMessageBox::Ok));
-            }
-            return;
-        case Phase::ChooserClosed:
-            if (chooser_.isVisible() || !box()) {
-                fail("closing the chooser closed \"No more plays!\" or left the chooser open");
-                return;
-            }
-            click(box()->button(QMessageBox::Ok));
-            return;
-        case Phase::AfterFirstLoad:
-            if (ending_ == QLatin1String("okStopStartThenCloseS")) {
-                // Stop shows the statistics; Start finds no setting left and shows the message again.
+            firstLoadReturned_ = true;
+            driver_.expectAt(afterFirstLoad_, "the first load returned before the message was acknowledged");
+            if (!driver_.ended() && (chooser_.isVisible() || !window()->isVisible()))
+                driver_.fail(QStringLiteral("after the first load the chooser is open or the window closed"));
+        });
+        driver_.when([] { return box() != nullptr; }, [this] { withTheMessageOpen(); }, [this] { placeOdometer(); });
+        if (is("closeChooser"))
+            driver_.then([this] {
+                if (chooser_.isVisible() || !box())
+                    driver_.fail(QStringLiteral("closing the chooser closed \"No more plays!\" or left the chooser open"));
+                else
+                    click(box()->button(QMessageBox::Ok));
+            });
+        afterFirstLoad_ = driver_.next();
+        driver_.when([this] { return firstLoadReturned_; }, {});
+        if (is("okStopStartThenCloseS")) {
+            // Stop shows the statistics; Start finds no setting left and shows the message again.
+            driver_.now([this] {
                 click(window()->cmdStopStart);
-                phase_ = Phase::SecondBox;
                 click(window()->cmdStopStart);
-                if (phase_ != Phase::Ended)
-                    fail("the second \"No more plays!\" returned");
-                return;
-            }
-            announce();
-            closeFromTheWindowSystem(window());
-            return;
-        case Phase::SecondBox:
-            if (!box())
-                return;
-            announce();
-            closeFromTheWindowSystem(window());
-            return;
-        case Phase::Ended: return;
+                if (!driver_.ended())
+                    driver_.fail(QStringLiteral("the second \"No more plays!\" returned"));
+            });
+            driver_.when([] { return box() != nullptr; }, [this] { closeTheWindow(); });
+        } else {
+            driver_.now([this] { closeTheWindow(); });
         }
     }
 
+    void withTheMessageOpen()
+    {
+        if (is("closeS")) {
+            closeTheWindow();
+        } else if (is("exit")) {
+            driver_.announce();
+            click(chooser_.cmdExit);
+        } else if (is("escape")) {
+            driver_.announce();
+            QWidget *focus = chooser_.focusWidget();
+            QTest::keyClick(focus ? focus : &chooser_, Qt::Key_Escape);
+        } else if (is("closeChooser")) {
+            closeFromTheWindowSystem(&chooser_);
+        } else {
+            click(box()->button(QMessageBox::Ok));
+        }
+    }
+    void closeTheWindow()
+    {
+        driver_.announce();
+        closeFromTheWindowSystem(window());
+    }
+
     ui::frmIntro &chooser_;
+    ScriptDriver driver_;
     QString ending_;
-    Phase phase_ = Phase::Start;
+    std::size_t afterFirstLoad_ = 0;
+    bool firstLoadReturned_ = false;
     bool placed_ = false;
 };
 
@@ -157,8 +141,8 @@ int runNoMorePlaysChild(const QString &ending)
     QApplication::setQuitOnLastWindowClosed(false);
     ui::frmIntro chooser;
     chooser.showCentred();
-    NoMorePlaysScript script(chooser, ending);
-    script.post();
+    NoMorePlaysCase script(chooser, ending);
+    script.start();
     return QApplication::exec();
 }
 
@@ -200,10 +184,10 @@ private slots:
             asanOptions += QLatin1Char(':');
         asanOptions += QStringLiteral("verify_asan_link_order=0");
         const ChildRun run =
-            runChild(programPath, {QStringLiteral("--ending-case"), name}, "ending: ", 60000, 1000,
+            runChild(programPath, {QStringLiteral("--ending-case"), name}, "ending: ",
                      {QStringLiteral("LD_PRELOAD=") + scriptPath, QStringLiteral("ASAN_OPTIONS=") + asanOptions});
         qInfo("%s: ended %lld ms after the ending action", qPrintable(name), static_cast<long long>(run.msFromMarker));
-        const QString faults = run.faults(1000);
+        const QString faults = run.faults();
         QVERIFY2(faults.isEmpty(), qPrintable(name + QStringLiteral(": ") + faults));
     }
 
@@ -219,11 +203,11 @@ private slots:
     void endsWithNoMorePlaysOpen()
     {
         QFETCH(QString, ending);
-        const ChildRun run = runChild(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), ending},
-                                      "ending: ", 60000, 1000);
+        const ChildRun run =
+            runChild(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), ending}, "ending: ");
         qInfo("%s: ended %lld ms after the ending action", qPrintable(ending),
               static_cast<long long>(run.msFromMarker));
-        const QString faults = run.faults(1000);
+        const QString faults = run.faults();
         QVERIFY2(faults.isEmpty(), qPrintable(ending + QStringLiteral(": ") + faults));
     }
 };

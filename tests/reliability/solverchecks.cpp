@@ -6,6 +6,7 @@
 // own
 #include "solverchecks.h"
 #include "playchecks.h"
+#include "solverwindows.h"
 
 // ui
 #include "ui/frmmainr.h"
@@ -18,6 +19,7 @@
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QStringList>
 
@@ -59,12 +61,12 @@ QString twoDigitSlots(const MoveSlotArray &settingSlots, int first, int last)
     return parts.join(QLatin1Char(','));
 }
 
-// Digits grouped in threes by ",", and no digit at all for 0.
+// Digits grouped in threes by the user's separator, and no digit at all for 0.
 QString groupedTries(double tries)
 {
     QString digits = tries >= 1 ? QString::number(static_cast<qulonglong>(tries)) : QString();
     for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-        digits.insert(at, QLatin1Char(','));
+        digits.insert(at, QLocale().groupSeparator());
     return digits;
 }
 
@@ -101,16 +103,14 @@ std::string settingText(Hole emptyHole, const MoveSlotArray &settingSlots)
            twoDigitSlots(settingSlots, 1, MoveSlotCount).toStdString();
 }
 
-SolverChecker::SolverChecker(ui::SolverWindow &window, ui::frmMainS *sequential, ui::frmMainR *random,
-                             bool fatalModelFaults)
-    : window_(&window), sequential_(sequential), random_(random), fatalModelFaults_(fatalModelFaults)
+SolverChecker::SolverChecker(ui::SolverWindow &window, ui::frmMainS *sequential, ui::frmMainR *random)
+    : window_(&window), sequential_(sequential), random_(random)
 {
     BuildJumpList(jumps_);
     BuildStartRotationals(startRotationals_);
     BuildRotationals(rotationals_);
-    modelTester_ = new QAbstractItemModelTester(
-        window.playListModel(), fatalModelFaults ? QAbstractItemModelTester::FailureReportingMode::Fatal
-                                                 : QAbstractItemModelTester::FailureReportingMode::QtTest);
+    modelTester_ =
+        new QAbstractItemModelTester(window.playListModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
 }
 
 SolverChecker::~SolverChecker() { delete modelTester_; }
@@ -160,10 +160,10 @@ std::string SolverChecker::check()
         modelTester_ = nullptr;
     }
     last_.valid = true;
-    last_.active = window_->searchActive();
+    last_.active = SearchOf(*window_).isActive();
     last_.stopCaption = window_->cmdStopStart->text() == StopCaption;
     last_.minimized = window_->isMinimized();
-    last_.playCount = window_->recording().PlayCount();
+    last_.playCount = SearchOf(*window_).recording().PlayCount();
     last_.progress = sequential_ ? sequential_->search().Tries() : static_cast<double>(random_->search().playsMade());
     last_.selectedPlay = window_->SelectedPlay();
     last_.shownMove = window_->ShownMove();
@@ -181,7 +181,7 @@ std::string SolverChecker::fullCheck()
     if (!window_)
         return "the window is gone";
     window_->bringUpToDate();
-    const PlayLog &log = window_->recording().log;
+    const PlayLog &log = SearchOf(*window_).recording().log;
     for (std::size_t i = 0; i < seen_.size(); ++i) {
         const auto n = static_cast<std::int32_t>(i + 1);
         if (!(log[n] == seen_[i]))
@@ -196,13 +196,13 @@ std::string SolverChecker::checkRunControl()
     if (caption != StopCaption && caption != StartCaption)
         return "cmdStopStart reads " + str(caption);
     const bool stopCaption = caption == StopCaption;
-    if (window_->stopRequested() == stopCaption)
+    if (SearchOf(*window_).StopRequested() == stopCaption)
         return std::string("cmdStopStart reads ") + str(caption) + " but StopRequested is " +
-               (window_->stopRequested() ? "true" : "false");
+               (SearchOf(*window_).StopRequested() ? "true" : "false");
     if (!window_->cmdStopStart->isEnabled())
         return "cmdStopStart is disabled";
 
-    const bool active = window_->searchActive();
+    const bool active = SearchOf(*window_).isActive();
     const bool runOut = sequential_ && sequential_->search().EmptyHole() > SequentialSearch::LastStartHole;
     if (!active && window_->isLoaded() && stopCaption && !runOut)
         return "the search returned although no Stop was asked for";
@@ -265,9 +265,9 @@ std::string SolverChecker::checkRunControl()
 
 std::string SolverChecker::checkRecording()
 {
-    const Recording &recording = window_->recording();
+    const Recording &recording = SearchOf(*window_).recording();
     const std::int32_t n = recording.PlayCount();
-    const bool active = window_->searchActive();
+    const bool active = SearchOf(*window_).isActive();
     if (n < last_.playCount)
         return "PlayCount went down from " + std::to_string(last_.playCount) + " to " + std::to_string(n);
     if (last_.valid && !last_.active && !active && n != last_.playCount)
@@ -329,8 +329,8 @@ std::string SolverChecker::checkList(bool everyRow)
     if (header->sortIndicatorSection() != model->sortKey() || header->sortIndicatorOrder() != model->sortOrder())
         return "the header's sort indicator does not show the list's order";
 
-    const PlayLog &log = window_->recording().log;
-    const std::int32_t n = window_->recording().PlayCount();
+    const PlayLog &log = SearchOf(*window_).recording().log;
+    const std::int32_t n = SearchOf(*window_).recording().PlayCount();
     const int rows = model->rowCount();
     if (rows == 0)
         return {};
@@ -427,7 +427,7 @@ std::string SolverChecker::checkReplay()
             return "before any play is loaded the board or the buttons changed";
         return {};
     }
-    const Recording &recording = window_->recording();
+    const Recording &recording = SearchOf(*window_).recording();
     if (selected > recording.PlayCount())
         return "SelectedPlay " + std::to_string(selected) + " is not a recorded play";
     const PlayRecord &play = recording.log[selected];
@@ -494,7 +494,7 @@ std::string SolverChecker::checkSequential()
 
     // The odometer against the tries: never a setting skipped or tried twice. Inside the
     // pump of a try the odometer has already moved on and the try is not yet counted.
-    const bool active = sequential_->searchActive();
+    const bool active = sequential_->search().isActive();
     const SettingIndex at = settingIndex(hole, settingSlots);
     const double tries = search.Tries();
     const SignedIndex diff =
@@ -545,7 +545,7 @@ std::string SolverChecker::checkSequential()
 std::string SolverChecker::checkRandom()
 {
     const QString title = random_->windowTitle();
-    const std::int32_t n = random_->recording().PlayCount();
+    const std::int32_t n = random_->search().recording().PlayCount();
     const bool minimized = random_->isMinimized();
     if (last_.valid && n > last_.playCount && minimized == last_.minimized) {
         const QString expected = minimized ? QStringLiteral("Vantrel (%1)").arg(n) : QStringLiteral("Vantrel");

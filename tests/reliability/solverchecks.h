@@ -45,7 +45,7 @@ std::string settingText(Hole emptyHole, const MoveSlotArray &settingSlots);
 // window; it keeps what it saw at the previous check to judge the step since.
 class SolverChecker {
 public:
-    SolverChecker(ui::SolverWindow &window, ui::frmMainS *sequential, ui::frmMainR *random, bool fatalModelFaults);
+    SolverChecker(ui::SolverWindow &window, ui::frmMainS *sequential, ui::frmMainR *random);
     ~SolverChecker();
     SolverChecker(const SolverChecker &) = delete;
     SolverChecker &operator=(const SolverChecker &) = delete;
@@ -80,7 +80,6 @@ private:
     ui::frmMainS *sequential_;
     ui::frmMainR *random_;
     QAbstractItemModelTester *modelTester_ = nullptr;
-    bool fatalModelFaults_;
 
     JumpList jumps_;
     StartRotationals startRotationals_;

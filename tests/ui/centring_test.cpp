@@ -41,11 +41,7 @@ class CentringTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QApplication::setQuitOnLastWindowClosed(false);
-        ui::SolverWindow::setHandoverInterval(std::chrono::microseconds(0));
-    }
+    void initTestCase() { initWindowTest(); }
 
     void chooserOpensCentred()
     {

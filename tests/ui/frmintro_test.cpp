@@ -5,6 +5,7 @@
 
 // own
 #include "uitesting.h"
+#include "reliability/childprocess.h"
 
 // ui
 #include "ui/frmintro.h"
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QMap>
 #include <QMessageBox>
-#include <QProcess>
 
 // Std
 #include <cstdio>
@@ -60,7 +60,7 @@ int endTheProgramBy(const QString &how)
         whileSearching = std::make_unique<DuringEvents>(
             [&, action] {
                 ui::SolverWindow *window = openedWindow(chooser);
-                if (!window || !window->searchActive())
+                if (!window || !window->search().isActive())
                     return false;
                 searchWasRunning = true;
                 action(*window);
@@ -101,7 +101,7 @@ int endTheProgramBy(const QString &how)
     std::printf("visibleWindows=%d\n", visible);
     std::printf("messageBoxes=%d\n", messageBoxes);
     std::printf("searchWasRunning=%d\n", searchWasRunning ? 1 : 0);
-    std::printf("searchActive=%d\n", window && window->searchActive() ? 1 : 0);
+    std::printf("searchActive=%d\n", window && window->search().isActive() ? 1 : 0);
     std::fflush(stdout);
     return status;
 }
@@ -146,6 +146,10 @@ private slots:
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
         QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
+        // Only the boxes asked for, and the same minimum and maximum size for the window manager.
+        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QCOMPARE(chooser.minimumSize(), QSize(185, 137));
 
         // Three buttons as wide as the window, stacked to fill it.
         QCOMPARE(chooser.cmdRandom->geometry(), QRect(0, 0, 185, 41));
@@ -167,6 +171,30 @@ private slots:
         chooser.showCentred();
         QVERIFY(QTest::qWaitForWindowActive(&chooser));
         QCOMPARE(QApplication::focusWidget(), chooser.cmdRandom);
+    }
+
+    // A window manager that minimizes or maximizes it anyway gets it back as it was: with
+    // no task-bar entry a minimized chooser could not be found.
+    void chooserComesBackWhenMinimizedOrMaximized_data()
+    {
+        QTest::addColumn<Qt::WindowState>("state");
+        QTest::newRow("minimized") << Qt::WindowMinimized;
+        QTest::newRow("maximized") << Qt::WindowMaximized;
+    }
+    void chooserComesBackWhenMinimizedOrMaximized()
+    {
+        QFETCH(Qt::WindowState, state);
+        ui::frmIntro chooser;
+        chooser.showCentred();
+        QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+        const QRect place = chooser.geometry();
+        chooser.setWindowState(state);
+        QVERIFY(chooser.windowState() & state);
+        QTRY_VERIFY_WITH_TIMEOUT(!(chooser.windowState() & state), 30000);
+        QVERIFY(chooser.isVisible());
+        QVERIFY(!chooser.isMinimized());
+        QCOMPARE(chooser.geometry(), place);
+        QCOMPARE(chooser.size(), QSize(185, 137));
     }
 
     // The chooser stays open, start buttons disabled and Exit live, until the first
@@ -195,7 +223,7 @@ private slots:
         DuringEvents stopTheSearch(
             [&] {
                 ui::SolverWindow *window = openedWindow(chooser);
-                if (!window || !window->searchActive())
+                if (!window || !window->search().isActive())
                     return false;
                 chooserVisible = chooser.isVisible();
                 startButtonsEnabled = chooser.cmdRandom->isEnabled() || chooser.cmdSequential->isEnabled();
@@ -232,7 +260,7 @@ private slots:
         // Should the random search start after all, it is stopped again at once.
         DuringEvents stopANestedSearch(
             [&] {
-                if (!chooser.randomWindow() || !chooser.randomWindow()->searchActive())
+                if (!chooser.randomWindow() || !chooser.randomWindow()->search().isActive())
                     return false;
                 clickStop(*chooser.randomWindow());
                 return true;
@@ -240,7 +268,7 @@ private slots:
             [] {}, 1000000);
         DuringEvents tryTheOtherButton(
             [&] {
-                if (!chooser.sequentialWindow() || !chooser.sequentialWindow()->searchActive())
+                if (!chooser.sequentialWindow() || !chooser.sequentialWindow()->search().isActive())
                     return false;
                 QTest::mouseClick(chooser.cmdRandom, Qt::LeftButton);
                 clickStop(*chooser.sequentialWindow());
@@ -264,7 +292,7 @@ private slots:
         bool pressed = false;
         DuringEvents pressKeys(
             [&] {
-                if (!chooser.randomWindow() || !chooser.randomWindow()->searchActive())
+                if (!chooser.randomWindow() || !chooser.randomWindow()->search().isActive())
                     return false;
                 // The start buttons are disabled now: Enter and Space must not reach Exit.
                 QWidget *target = chooser.focusWidget() ? chooser.focusWidget() : &chooser;
@@ -297,19 +325,12 @@ private slots:
     {
         QFETCH(QString, how);
         QFETCH(bool, duringASearch);
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(EndArgument), how});
-        QVERIFY(child.waitForStarted());
-        // A bound on a program that does not end, not a measure of how fast it ends.
-        if (!child.waitForFinished(30000)) {
-            child.kill();
-            child.waitForFinished();
-            QFAIL("the program did not end");
-        }
-        const QMap<QString, QString> report = reportOf(child.readAllStandardOutput());
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(child.exitCode(), 0);
+        const reliability::ChildRun child =
+            reliability::runChild(QCoreApplication::applicationFilePath(), {QString::fromLatin1(EndArgument), how});
+        // Exit status 0 and nothing on standard error.
+        const QString faults = child.faults();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
+        const QMap<QString, QString> report = reportOf(child.out);
         QCOMPARE(report.value(QStringLiteral("status")), QStringLiteral("0"));
         QCOMPARE(report.value(QStringLiteral("programEnding")), QStringLiteral("1"));
         QCOMPARE(report.value(QStringLiteral("visibleWindows")), QStringLiteral("0"));
@@ -322,9 +343,7 @@ private slots:
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    // As in the program: it ends only by its own rules.
-    QApplication::setQuitOnLastWindowClosed(false);
-    ui::SolverWindow::setHandoverInterval(std::chrono::microseconds(0));
+    initWindowTest();
     if (argc == 3 && qstrcmp(argv[1], EndArgument) == 0)
         return endTheProgramBy(QString::fromLocal8Bit(argv[2]));
     FrmIntroTest test;

@@ -10,6 +10,7 @@
 // Qt
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QScrollBar>
 #include <QLabel>
 
 // Std
@@ -31,8 +32,8 @@ enum class Order { PlayUp, PlayDown, PegsUp, PegsDown };
 // What is wrong with the whole list, top to bottom, for the order asked; empty if nothing.
 QString orderProblem(const ui::SolverWindow &window, Order order)
 {
-    const PlayLog &log = window.recording().log;
-    const int count = window.recording().PlayCount();
+    const PlayLog &log = window.search().recording().log;
+    const int count = window.search().recording().PlayCount();
     const QStringList numbers = columnTexts(window, 0);
     const QStringList pegs = columnTexts(window, 1);
     if (numbers.size() != count)
@@ -82,16 +83,16 @@ QString orderProblem(const ui::SolverWindow &window, Order order)
 // The first play, in play order, that leaves at least `pegs` pegs; 0 if none.
 std::int32_t firstPlayLeavingAtLeast(const ui::SolverWindow &window, int pegs)
 {
-    for (std::int32_t play = 1; play <= window.recording().PlayCount(); ++play)
-        if (window.recording().log[play].PegsLeft >= pegs)
+    for (std::int32_t play = 1; play <= window.search().recording().PlayCount(); ++play)
+        if (window.search().recording().log[play].PegsLeft >= pegs)
             return play;
     return 0;
 }
 
 std::int32_t firstPlayLeaving(const ui::SolverWindow &window, int pegs)
 {
-    for (std::int32_t play = 1; play <= window.recording().PlayCount(); ++play)
-        if (window.recording().log[play].PegsLeft == pegs)
+    for (std::int32_t play = 1; play <= window.search().recording().PlayCount(); ++play)
+        if (window.search().recording().log[play].PegsLeft == pegs)
             return play;
     return 0;
 }
@@ -127,11 +128,7 @@ class FrmMainRTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QApplication::setQuitOnLastWindowClosed(false);
-        ui::SolverWindow::setHandoverInterval(std::chrono::microseconds(0));
-    }
+    void initTestCase() { initWindowTest(); }
 
     // A Stop during the set-up: the tables are still built, and the one play made is
     // recorded, since nothing is recorded yet to compare it with.
@@ -157,7 +154,7 @@ private slots:
                                                 QStringLiteral("Vantrel")}));
         QCOMPARE(window.windowTitle(), QStringLiteral("Vantrel"));
         QCOMPARE(window.cmdStopStart->text(), StartCaption);
-        QCOMPARE(window.recording().PlayCount(), 1);
+        QCOMPARE(window.search().recording().PlayCount(), 1);
         QCOMPARE(columnTexts(window, 0), QStringList({QStringLiteral("000001")}));
         QCOMPARE(window.lblNumTried->text(), QStringLiteral("Number tried: 1"));
 
@@ -175,7 +172,7 @@ private slots:
     {
         QFETCH(QString, how);
         ui::frmMainR window{std::optional<std::uint32_t>(Seed)};
-        QVERIFY(runUntil(window, [&] { return window.recording().PlayCount() >= 40; }));
+        QVERIFY(runUntil(window, [&] { return window.search().recording().PlayCount() >= 40; }));
 
         // An earlier replay left greyed holes and both buttons enabled.
         window.lsvPlays->selectRow(5);
@@ -202,7 +199,7 @@ private slots:
         QCOMPARE(window.SelectedPlay(), play);
         QCOMPARE(window.ShownMove(), 0);
         QCOMPARE(window.lblMoveNum->text(), QStringLiteral("Move #0"));
-        QCOMPARE(holesOn(window), everyHoleBut(window.recording().log[play].StartHole));
+        QCOMPARE(holesOn(window), everyHoleBut(window.search().recording().log[play].StartHole));
         QCOMPARE(holesGreyed(window), QSet<int>());
         QVERIFY(window.cmdNext->isEnabled());
         QVERIFY(!window.cmdPrev->isEnabled());
@@ -214,17 +211,17 @@ private slots:
     void nextAndPrevWalkThroughAOnePegPlay()
     {
         ui::frmMainR window{std::optional<std::uint32_t>(Seed)};
-        QVERIFY(runUntil(window, [&] { return window.recording().tally.OneLeft >= 1; }));
+        QVERIFY(runUntil(window, [&] { return window.search().recording().tally.OneLeft >= 1; }));
         const std::int32_t play = firstPlayLeaving(window, 1);
         QVERIFY(play > 0);
-        const PlayRecord &record = window.recording().log[play];
+        const PlayRecord &record = window.search().recording().log[play];
         QCOMPARE(record.moveCount(), 13);
         QVERIFY(clickRow(window, rowOfPlay(window, play)));
         QCOMPARE(window.SelectedPlay(), play);
 
         std::vector<QSet<int>> positions{everyHoleBut(record.StartHole)};
         for (int move = 1; move <= 13; ++move) {
-            const Jump &jump = window.jumpList()[record.Moves[move]];
+            const Jump &jump = window.search().jumpList()[record.Moves[move]];
             QSet<int> on = positions.back();
             on.remove(jump.From);
             on.remove(jump.Over);
@@ -245,7 +242,7 @@ private slots:
         QCOMPARE(window.lblMoveNum->text(), QStringLiteral("Move #13"));
 
         for (int move = 13; move >= 1; --move) {
-            const Jump &jump = window.jumpList()[record.Moves[move]];
+            const Jump &jump = window.search().jumpList()[record.Moves[move]];
             QTest::mouseClick(window.cmdPrev, Qt::LeftButton);
             QCOMPARE(window.lblMoveNum->text(), QStringLiteral("Move #%1").arg(move - 1));
             QCOMPARE(holesOn(window), positions[static_cast<std::size_t>(move - 1)]);
@@ -265,7 +262,7 @@ private slots:
         ui::frmMainR window{std::optional<std::uint32_t>(Seed)};
         QVERIFY(runUntil(window, [&] { return firstPlayLeavingAtLeast(window, 6) > 0; }));
         const std::int32_t play = firstPlayLeavingAtLeast(window, 6);
-        const PlayRecord &record = window.recording().log[play];
+        const PlayRecord &record = window.search().recording().log[play];
         const int moves = record.moveCount();
         QCOMPARE(moves, 14 - record.PegsLeft);
         QVERIFY(clickRow(window, rowOfPlay(window, play)));
@@ -326,7 +323,7 @@ private slots:
         ui::frmMainR window{std::optional<std::uint32_t>(Seed)};
         // Pegs left of 10 and of 2: ordered as text, "10" would come first.
         QVERIFY(runUntil(window, [&] {
-            return firstPlayLeavingAtLeast(window, 10) > 0 && window.recording().tally.TwoLeft > 0;
+            return firstPlayLeavingAtLeast(window, 10) > 0 && window.search().recording().tally.TwoLeft > 0;
         }));
         QAbstractItemModelTester tester(window.lsvPlays->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(window.SortColumn(), 0);
@@ -352,11 +349,11 @@ private slots:
         QFETCH(QList<int>, clicks);
         QFETCH(int, order);
         ui::frmMainR window{std::optional<std::uint32_t>(Seed)};
-        QVERIFY(runUntil(window, [&] { return window.recording().PlayCount() >= 300; }));
+        QVERIFY(runUntil(window, [&] { return window.search().recording().PlayCount() >= 300; }));
         QAbstractItemModelTester tester(window.lsvPlays->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         for (const int section : clicks)
             clickHeader(window, section);
-        QVERIFY(runUntil(window, [&] { return window.recording().PlayCount() >= 900; }));
+        QVERIFY(runUntil(window, [&] { return window.search().recording().PlayCount() >= 900; }));
         const QString problem = orderProblem(window, Order(order));
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
@@ -364,8 +361,8 @@ private slots:
     void clickAfterReorderingLoadsThePlayNamedInTheEntry()
     {
         ui::frmMainR window{std::optional<std::uint32_t>(Seed)};
-        QVERIFY(runUntil(window, [&] { return window.recording().PlayCount() >= 200; }));
-        const std::int32_t count = window.recording().PlayCount();
+        QVERIFY(runUntil(window, [&] { return window.search().recording().PlayCount() >= 200; }));
+        const std::int32_t count = window.search().recording().PlayCount();
 
         clickHeader(window, 1); // by pegs left
         const int lastRow = count - 1;
@@ -373,13 +370,54 @@ private slots:
         QVERIFY(mostPegs != count); // the order is not the play order
         QVERIFY(clickRow(window, lastRow));
         QCOMPARE(window.SelectedPlay(), mostPegs);
-        QCOMPARE(holesOn(window), everyHoleBut(window.recording().log[mostPegs].StartHole));
+        QCOMPARE(holesOn(window), everyHoleBut(window.search().recording().log[mostPegs].StartHole));
 
         clickHeader(window, 0); // by play number, ascending
         clickHeader(window, 0); // reversed
         QVERIFY(clickRow(window, 0));
         QCOMPARE(window.SelectedPlay(), count);
-        QCOMPARE(holesOn(window), everyHoleBut(window.recording().log[count].StartHole));
+        QCOMPARE(holesOn(window), everyHoleBut(window.search().recording().log[count].StartHole));
+    }
+
+    // A reorder keeps the loaded play's row in view, and the list shows whole rows: the
+    // top one is not cut by the header.
+    void reorderingScrollsByWholeRows_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QList<int>>("clicks");
+        QTest::newRow("row 57, by pegs left") << 57 << QList<int>{1};
+        QTest::newRow("row 57, by pegs left, reversed") << 57 << QList<int>{1, 1};
+        QTest::newRow("row 57, by play number, reversed") << 57 << QList<int>{0};
+        QTest::newRow("first row, by play number, reversed") << 0 << QList<int>{0};
+        QTest::newRow("last row, by play number, reversed") << -1 << QList<int>{0, 0};
+        QTest::newRow("last row, by pegs left") << -1 << QList<int>{1, 1, 0};
+    }
+    void reorderingScrollsByWholeRows()
+    {
+        QFETCH(int, row);
+        QFETCH(QList<int>, clicks);
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed)};
+        QVERIFY(runUntil(window, [&] { return window.search().recording().PlayCount() >= 200; }));
+        ui::PlayListView *view = window.lsvPlays;
+        QCOMPARE(view->verticalScrollMode(), QAbstractItemView::ScrollPerItem);
+        QVERIFY(clickRow(window, row >= 0 ? row : window.search().recording().PlayCount() - 1));
+        const std::int32_t loaded = window.SelectedPlay();
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->value() + 1);
+        for (const int section : clicks) {
+            clickHeader(window, section);
+            const QModelIndex current = view->currentIndex();
+            QCOMPARE(rowText(window, current.row()).toInt(), loaded);
+            const QRect shown = view->viewport()->rect();
+            QVERIFY(shown.contains(view->visualRect(current)));
+            const QModelIndex top = view->indexAt(QPoint(1, 0));
+            QVERIFY(top.isValid());
+            QCOMPARE(view->visualRect(top).top(), 0);
+        }
+        // At the end too, and the last row shows whole.
+        view->scrollToBottom();
+        QCOMPARE(view->visualRect(view->indexAt(QPoint(1, 0))).top(), 0);
+        const QModelIndex last = view->model()->index(view->model()->rowCount() - 1, 0);
+        QVERIFY(view->viewport()->rect().contains(view->visualRect(last)));
     }
 
     void clickWithNothingSelectedChangesNothing()
@@ -387,7 +425,7 @@ private slots:
         ui::frmMainR window{std::optional<std::uint32_t>(Seed)};
         // Stopped during the set-up: one play, and blank space under it.
         QVERIFY(runUntil(window, [] { return true; }));
-        QCOMPARE(window.recording().PlayCount(), 1);
+        QCOMPARE(window.search().recording().PlayCount(), 1);
         QVERIFY(clickRow(window, 0));
         window.cmdNext_Click();
         window.cmdNext_Click();
@@ -409,7 +447,7 @@ private slots:
     void minimizedWindowCountsPlaysInItsCaption()
     {
         ui::frmMainR window{std::optional<std::uint32_t>(Seed)};
-        QVERIFY(runUntil(window, [&] { return window.recording().PlayCount() >= 5; }));
+        QVERIFY(runUntil(window, [&] { return window.search().recording().PlayCount() >= 5; }));
         QCOMPARE(window.windowTitle(), QStringLiteral("Vantrel"));
 
         std::int32_t countWhenMinimized = 0;
@@ -418,20 +456,20 @@ private slots:
             if (countWhenMinimized == 0) {
                 window.showMinimized();
                 minimized = window.isMinimized();
-                countWhenMinimized = window.recording().PlayCount();
+                countWhenMinimized = window.search().recording().PlayCount();
             }
-            return window.recording().PlayCount() >= countWhenMinimized + 3;
+            return window.search().recording().PlayCount() >= countWhenMinimized + 3;
         }));
         QVERIFY(minimized);
         QVERIFY(window.isMinimized());
-        const std::int32_t count = window.recording().PlayCount();
+        const std::int32_t count = window.search().recording().PlayCount();
         QCOMPARE(window.windowTitle(), QStringLiteral("Vantrel (%1)").arg(count));
 
         window.showNormal();
         QVERIFY(!window.isMinimized());
         QCOMPARE(window.windowTitle(), QStringLiteral("Vantrel (%1)").arg(count));
 
-        QVERIFY(runUntil(window, [&] { return window.recording().PlayCount() > count; }));
+        QVERIFY(runUntil(window, [&] { return window.search().recording().PlayCount() > count; }));
         QCOMPARE(window.windowTitle(), QStringLiteral("Vantrel"));
     }
 };

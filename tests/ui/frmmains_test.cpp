@@ -5,19 +5,24 @@
 #include "uitesting.h"
 
 // ui
+#include "ui/controls.h"
 #include "ui/frmmains.h"
 
 // search
+#include "search/formats.h"
 #include "search/sequentialsearch.h"
 
 // Qt
 #include <QApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QRegularExpression>
 
 // Std
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 using namespace vantrel;
@@ -59,9 +64,16 @@ private:
     std::vector<double> tries_;
 };
 
+// A count as Qt's own formatting groups it in the locale: the oracle for lblTries.
+QString groupedInLocale(qulonglong n, QLocale locale = QLocale())
+{
+    locale.setNumberOptions(QLocale::DefaultNumberOptions);
+    return locale.toString(n);
+}
+
 double triesShown(const QString &text)
 {
-    return QString(text).remove(QStringLiteral(" tries")).remove(QLatin1Char(',')).toDouble();
+    return QString(text).remove(QStringLiteral(" tries")).remove(QLocale().groupSeparator()).toDouble();
 }
 
 bool matches(const QString &pattern, const QString &text)
@@ -69,9 +81,35 @@ bool matches(const QString &pattern, const QString &text)
     return QRegularExpression(pattern).match(text).hasMatch();
 }
 
-const QString GroupedTries = QStringLiteral("^\\d{1,3}(,\\d{3})* tries$");
-const QString Rate = QStringLiteral("^\\d+(\\.\\d{1,3})? tries/sec$");
+// The statistics' shapes, with the separators of the locale.
+QString groupedTriesPattern(const QLocale &locale = QLocale())
+{
+    return QStringLiteral("^\\d{1,3}(%1\\d{3})* tries$").arg(QRegularExpression::escape(locale.groupSeparator()));
+}
+QString ratePattern(const QLocale &locale = QLocale())
+{
+    // No trailing zero: a fraction that rounds away leaves no bare separator.
+    return QStringLiteral("^\\d+(%1\\d{0,2}[1-9])? tries/sec$").arg(QRegularExpression::escape(locale.decimalPoint()));
+}
 const QString Seconds = QStringLiteral("^\\d+ second\\(s\\)$");
+
+// Sets the program's default locale for a test, as a desktop in that language would.
+class LocaleSetting {
+public:
+    explicit LocaleSetting(const QLocale &locale) { QLocale::setDefault(locale); }
+    ~LocaleSetting() { QLocale::setDefault(previous_); }
+    LocaleSetting(const LocaleSetting &) = delete;
+    LocaleSetting &operator=(const LocaleSetting &) = delete;
+
+private:
+    QLocale previous_;
+};
+
+// A window whose statistics labels can be given any texts, as ShowRunStatistics writes them.
+class StatisticsShown : public ui::frmMainS {
+public:
+    using frmMainS::showRunStatistics;
+};
 
 struct Snapshot {
     double tryNumber = 0;
@@ -107,11 +145,7 @@ class FrmMainSTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QApplication::setQuitOnLastWindowClosed(false);
-        ui::SolverWindow::setHandoverInterval(std::chrono::microseconds(0));
-    }
+    void initTestCase() { initWindowTest(); }
 
     void freshWindowShowsHoleOneAndBlankProgress()
     {
@@ -206,7 +240,7 @@ private slots:
         QCOMPARE(seen[1].numTried, QStringLiteral("Number tried: 1"));
         QCOMPARE(seen[1].fourOrMore, QStringLiteral("4 or more left: 1"));
 
-        const PlayRecord &record = window.recording().log[1];
+        const PlayRecord &record = window.search().recording().log[1];
         QCOMPARE(record.StartHole, 1);
         QCOMPARE(record.PegsLeft, 8);
         const std::vector<int> moves(record.Moves.begin(), record.Moves.end());
@@ -217,7 +251,7 @@ private slots:
 
         // Stopped at the end of that try: the statistics count the tries before it,
         // and the labels show the next setting.
-        QCOMPARE(window.lblTries->text(), QStringLiteral("51,441,887 tries"));
+        QCOMPARE(window.lblTries->text(), groupedInLocale(51441887) + QStringLiteral(" tries"));
         QCOMPARE(window.search().Tries(), FirstRecordTry);
         QCOMPARE(window.lblSet17->text(), QStringLiteral("13,30,21,23,31,01,01"));
         QCOMPARE(window.cmdStopStart->text(), StartCaption);
@@ -228,8 +262,8 @@ private slots:
         SequentialWindowSeenAt window({FirstRecordTry, FirstRecordTry + 1});
         QVERIFY(runUntil(window, [&] { return window.tryInPump() == FirstRecordTry; }));
         QCOMPARE(window.cmdStopStart->text(), StartCaption);
-        QVERIFY2(matches(GroupedTries, window.lblTries->text()), qPrintable(window.lblTries->text()));
-        QVERIFY2(matches(Rate, window.lblPerSec->text()), qPrintable(window.lblPerSec->text()));
+        QVERIFY2(matches(groupedTriesPattern(), window.lblTries->text()), qPrintable(window.lblTries->text()));
+        QVERIFY2(matches(ratePattern(), window.lblPerSec->text()), qPrintable(window.lblPerSec->text()));
         QVERIFY2(matches(Seconds, window.lblTimeRun->text()), qPrintable(window.lblTimeRun->text()));
         const QString triesAtFirstStop = window.lblTries->text();
         const QString shownAtStop = window.lblSet17->text();
@@ -240,7 +274,7 @@ private slots:
             [&] {
                 if (firstAfterStart.empty())
                     firstAfterStart.push_back(snapshot(window));
-                if (window.recording().PlayCount() < 3)
+                if (window.search().recording().PlayCount() < 3)
                     return false;
                 clickStop(window);
                 return true;
@@ -259,21 +293,115 @@ private slots:
 
         // Stopped again: the list, the counts and the tries went on from where they were.
         QCOMPARE(window.cmdStopStart->text(), StartCaption);
-        QCOMPARE(window.recording().PlayCount(), 3);
+        QCOMPARE(window.search().recording().PlayCount(), 3);
         QCOMPARE(columnTexts(window, 0), QStringList({QStringLiteral("000001"), QStringLiteral("000002"),
                                                       QStringLiteral("000003")}));
         QCOMPARE(window.lsvPlays->model()->index(0, 1).data().toString(), QStringLiteral("8"));
         QCOMPARE(window.lblNumTried->text(), QStringLiteral("Number tried: 3"));
-        const PegTally &tally = window.recording().tally;
+        const PegTally &tally = window.search().recording().tally;
         QCOMPARE(window.lbl1->text(), QStringLiteral("1 left: %1").arg(tally.OneLeft));
         QCOMPARE(window.lbl2->text(), QStringLiteral("2 left: %1").arg(tally.TwoLeft));
         QCOMPARE(window.lbl3->text(), QStringLiteral("3 left: %1").arg(tally.ThreeLeft));
         QCOMPARE(window.lbl4->text(), QStringLiteral("4 or more left: %1").arg(tally.FourOrMoreLeft));
         QCOMPARE(tally.total(), 3);
-        QVERIFY2(matches(GroupedTries, window.lblTries->text()), qPrintable(window.lblTries->text()));
+        QVERIFY2(matches(groupedTriesPattern(), window.lblTries->text()), qPrintable(window.lblTries->text()));
         QVERIFY(triesShown(window.lblTries->text()) > triesShown(triesAtFirstStop));
         QCOMPARE(window.search().StartTime(), startTime);
         QCOMPARE(window.lblEmpty->text(), QStringLiteral("1"));
+    }
+
+    // Both statistics labels take the locale's separators: 1,234,567 tries before the one
+    // that saw the click.
+    void statisticsTakeTheLocalesSeparators_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("tries");
+        QTest::addColumn<QString>("decimal");
+        QTest::newRow("C") << QLocale::c() << QStringLiteral("1,234,567 tries") << QStringLiteral(".");
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("1,234,567 tries")
+                               << QStringLiteral(".");
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral("1.234.567 tries")
+                               << QStringLiteral(",");
+        const QLocale french(QLocale::French, QLocale::France);
+        // A narrow no-break space (U+202F) in today's locale data, a no-break space in older.
+        const QString space = french.groupSeparator();
+        QTest::newRow("fr_FR") << french << QStringLiteral("1") + space + QStringLiteral("234") + space + QStringLiteral("567 tries")
+                               << QStringLiteral(",");
+    }
+    void statisticsTakeTheLocalesSeparators()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, tries);
+        QFETCH(QString, decimal);
+        const LocaleSetting setting(locale);
+        SequentialWindowSeenAt window({1234568});
+        QVERIFY(runUntil(window, [&] { return window.tryInPump() == 1234568; }));
+        QCOMPARE(window.lblTries->text(), tries);
+        QCOMPARE(window.lblTries->text(), groupedInLocale(1234567, locale) + QStringLiteral(" tries"));
+        QVERIFY2(matches(ratePattern(locale), window.lblPerSec->text()), qPrintable(window.lblPerSec->text()));
+        QCOMPARE(locale.decimalPoint(), decimal);
+        QVERIFY(matches(Seconds, window.lblTimeRun->text()));
+    }
+
+    // The longest texts a year of running can bring: a count of 17 digits and a rate of
+    // eleven with three decimals, in every digit (kerning makes some pairs narrower), each
+    // whole on the screen.
+    void longestStatisticsStayInsideTheWindow_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("C") << QLocale::c();
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
+        QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France);
+    }
+    void longestStatisticsStayInsideTheWindow()
+    {
+        QFETCH(QLocale, locale);
+        const LocaleSetting setting(locale);
+        StatisticsShown window;
+        const QSize tableSize = window.size();
+        const QRect listAtFirst = window.lsvPlays->geometry();
+        const NumberSeparators separators = ui::userNumberSeparators();
+        const std::int64_t year = 365 * 86400;
+
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> cases{{12345678901234567, 12345678901234}};
+        for (std::uint64_t d = 1; d <= 9; ++d) {
+            std::uint64_t tries = 0, thousandths = 0;
+            for (int i = 0; i < 17; ++i)
+                tries = tries * 10 + d;
+            for (int i = 0; i < 14; ++i)
+                thousandths = thousandths * 10 + d;
+            cases.emplace_back(tries, thousandths);
+        }
+        int widest = 0;
+        for (const auto &[tries, thousandths] : cases) {
+            RunStatisticsTexts texts = MakeRunStatistics(tries, year, year + 0.5, separators);
+            texts.perSec = RateText(thousandths, 1000, separators) + " tries/sec";
+            QCOMPARE(QString::fromStdString(texts.tries).size(), 17 + 5 + 6);
+            QCOMPARE(QString::fromStdString(texts.perSec).size(), 11 + 1 + 3 + 10);
+            QCOMPARE(QString::fromStdString(texts.timeRun), QStringLiteral("365 day(s) 0:00:00"));
+            window.showRunStatistics(texts);
+            const QRect client(QPoint(), window.size());
+            for (const QLabel *label : {window.lblTries, window.lblPerSec, window.lblTimeRun}) {
+                QVERIFY2(client.contains(label->geometry()), qPrintable(label->text()));
+                QVERIFY(label->width() >= QFontMetrics(label->font()).horizontalAdvance(label->text()));
+            }
+            // The window never narrows, lest it jump at every Stop.
+            QVERIFY(window.width() >= widest);
+            widest = window.width();
+        }
+        // Only the width grows, still fixed, and the list keeps reaching past the right edge.
+        QVERIFY(window.width() >= tableSize.width());
+        QCOMPARE(window.height(), tableSize.height());
+        QCOMPARE(window.minimumSize(), window.size());
+        QCOMPARE(window.maximumSize(), window.size());
+        QCOMPARE(window.lsvPlays->geometry().topLeft(), listAtFirst.topLeft());
+        QCOMPARE(window.lsvPlays->geometry().right() - window.width(), listAtFirst.right() - tableSize.width());
+        // The places of the table stay.
+        QCOMPARE(window.lblTries->pos(), QPoint(176, 96));
+        QCOMPARE(window.lblPerSec->pos(), QPoint(184, 112));
+        window.showRunStatistics(MakeRunStatistics(10, 3, 3.5, separators));
+        QCOMPARE(window.width(), widest);
+        QCOMPARE(window.lblPerSec->text(), QStringLiteral("3") + locale.decimalPoint() + QStringLiteral("333 tries/sec"));
     }
 
     // After the last setting for hole 5: "No more plays!", and the caption stays "&Stop".

@@ -11,12 +11,14 @@
 // Qt
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QWindow>
 
 // Std
+#include <cmath>
 #include <memory>
 
 using namespace vantrel;
@@ -58,18 +60,66 @@ QList<std::pair<QString, QString>> commonTexts(const QString &searchName)
     };
 }
 
+// A hole drawn on its own, as the board shows it at a device pixel ratio.
+QImage holeImage(const QPalette &palette, qreal scale, bool peg, bool greyed)
+{
+    QWidget container;
+    container.setPalette(palette);
+    container.setAutoFillBackground(true);
+    container.resize(17, 17);
+    auto *hole = new ui::HoleIndicator(1, &container);
+    hole->setGeometry(0, 0, 17, 17);
+    hole->setChecked(peg);
+    hole->setEnabled(!greyed);
+    QImage image(QSize(17, 17) * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    container.render(&image);
+    return image;
+}
+
+// Mean lightness, 0 to 1, of the pixels within `within` of the centre, in widths of the image.
+double lightness(const QImage &image, double within)
+{
+    const double c = image.width() / 2.0;
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (std::hypot(x + 0.5 - c, y + 0.5 - c) <= within * image.width()) {
+                sum += qGray(image.pixel(x, y)) / 255.0;
+                ++count;
+            }
+    return sum / count;
+}
+
+// The share of the ring's pixels, on a circle through its middle, that show the window
+// or the hole's colour.
+double gapsInTheRing(const QImage &image, const QPalette &palette)
+{
+    const double c = image.width() / 2.0;
+    const double r = image.width() * 0.39;
+    int gaps = 0;
+    constexpr int Samples = 96;
+    for (int i = 0; i < Samples; ++i) {
+        const double angle = 2 * 3.14159265358979 * i / Samples;
+        const QColor seen = image.pixelColor(static_cast<int>(std::floor(c + r * std::cos(angle))),
+                                             static_cast<int>(std::floor(c + r * std::sin(angle))));
+        for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base})
+            if (std::abs(seen.lightnessF() - palette.color(role).lightnessF()) < 0.1) {
+                ++gaps;
+                break;
+            }
+    }
+    return double(gaps) / Samples;
+}
+
 } // namespace
 
 class SolverWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QApplication::setQuitOnLastWindowClosed(false);
-        // Every pump of a running search hands over to Qt.
-        ui::SolverWindow::setHandoverInterval(std::chrono::microseconds(0));
-    }
+    void initTestCase() { initWindowTest(); }
 
     void windows_data()
     {
@@ -138,6 +188,48 @@ private slots:
         QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Play #"));
         QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Pegs Left"));
         QVERIFY(!window->lsvPlays->header()->isHidden());
+    }
+
+    // Peg or empty, normal or greyed: four looks told apart at a glance, in a light and a
+    // dark palette (the dark one with pale disabled colours, as dark themes have), at 1x and 2x.
+    void holeLooksAreToldApart_data()
+    {
+        QTest::addColumn<QPalette>("palette");
+        QTest::addColumn<qreal>("scale");
+        QPalette light;
+        light.setColor(QPalette::Window, QColor(0xef, 0xef, 0xef));
+        light.setColor(QPalette::WindowText, Qt::black);
+        light.setColor(QPalette::Base, Qt::white);
+        light.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0xbe, 0xbe, 0xbe));
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+        dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+        dark.setColor(QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
+        dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x60, 0x60, 0x60));
+        QTest::newRow("light 1x") << light << qreal(1);
+        QTest::newRow("light 2x") << light << qreal(2);
+        QTest::newRow("dark 1x") << dark << qreal(1);
+        QTest::newRow("dark 2x") << dark << qreal(2);
+    }
+    void holeLooksAreToldApart()
+    {
+        QFETCH(QPalette, palette);
+        QFETCH(qreal, scale);
+        const QImage peg = holeImage(palette, scale, true, false);
+        const QImage empty = holeImage(palette, scale, false, false);
+        const QImage greyedPeg = holeImage(palette, scale, true, true);
+        const QImage greyedEmpty = holeImage(palette, scale, false, true);
+        // The middle of the hole: filled or open, greyed or not.
+        const double core = 0.25;
+        QVERIFY(std::abs(lightness(peg, core) - lightness(empty, core)) > 0.6);
+        QVERIFY2(std::abs(lightness(greyedPeg, core) - lightness(greyedEmpty, core)) > 0.35,
+                 qPrintable(QStringLiteral("%1 against %2").arg(lightness(greyedPeg, core)).arg(lightness(greyedEmpty, core))));
+        QVERIFY(std::abs(lightness(greyedPeg, core) - lightness(peg, core)) > 0.2);
+        QVERIFY(std::abs(lightness(greyedEmpty, core) - lightness(empty, core)) < 0.05);
+        // A greyed ring is dashed, a normal one whole.
+        QCOMPARE(gapsInTheRing(empty, palette), 0.0);
+        QVERIFY(gapsInTheRing(greyedEmpty, palette) > 0.2);
+        QVERIFY(gapsInTheRing(greyedPeg, palette) > 0.2);
     }
 
     void windowHasAFixedSizeAndNoMaximizeBox_data() { windows_data(); }
@@ -308,10 +400,10 @@ private slots:
         // Form_Load has returned: the click stopped the search.
         QCOMPARE(captionAfterClick, StartCaption);
         QCOMPARE(window->cmdStopStart->text(), StartCaption);
-        QVERIFY(!window->searchActive());
+        QVERIFY(!window->search().isActive());
         const std::int32_t play = clickedText.toInt();
         QCOMPARE(window->SelectedPlay(), play);
-        QCOMPARE(holesOn(*window), everyHoleBut(window->recording().log[play].StartHole));
+        QCOMPARE(holesOn(*window), everyHoleBut(window->search().recording().log[play].StartHole));
         if (showsStatistics) {
             QVERIFY(sequential);
             QVERIFY(sequential->lblTries->text().endsWith(QStringLiteral(" tries")));
@@ -341,14 +433,14 @@ private slots:
     {
         QFETCH(QString, name);
         const auto window = makeWindow(name);
-        QVERIFY(runUntil(*window, [&] { return window->recording().PlayCount() >= 1; }));
+        QVERIFY(runUntil(*window, [&] { return window->search().recording().PlayCount() >= 1; }));
 
         bool startClickReturned = false;
         QString captionAfterStart;
         std::int32_t countAtStart = 0;
         DuringEvents stopAndStart(
             [&] {
-                countAtStart = window->recording().PlayCount();
+                countAtStart = window->search().recording().PlayCount();
                 QTest::mouseClick(window->cmdStopStart, Qt::LeftButton); // Stop
                 QTest::mouseClick(window->cmdStopStart, Qt::LeftButton); // Start, at once
                 startClickReturned = true;
@@ -359,7 +451,7 @@ private slots:
         bool startStillRunningAtNextStop = true;
         DuringEvents stopLater(
             [&] {
-                if (!stopAndStart.done() || window->recording().PlayCount() < countAtStart + 2)
+                if (!stopAndStart.done() || window->search().recording().PlayCount() < countAtStart + 2)
                     return false;
                 startStillRunningAtNextStop = !startClickReturned;
                 clickStop(*window);
@@ -373,9 +465,9 @@ private slots:
         QCOMPARE(captionAfterStart, StopCaption);
         QVERIFY(!startStillRunningAtNextStop);
         QCOMPARE(window->cmdStopStart->text(), StartCaption);
-        QVERIFY(!window->searchActive());
-        QVERIFY(window->recording().PlayCount() >= countAtStart + 2);
-        QCOMPARE(window->lsvPlays->model()->rowCount(), window->recording().PlayCount());
+        QVERIFY(!window->search().isActive());
+        QVERIFY(window->search().recording().PlayCount() >= countAtStart + 2);
+        QCOMPARE(window->lsvPlays->model()->rowCount(), window->search().recording().PlayCount());
     }
 };
 

@@ -11,6 +11,7 @@
 
 // Qt
 #include <QAccessible>
+#include <QApplication>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSet>
@@ -23,6 +24,15 @@
 #include <utility>
 
 namespace vantrel::uitest {
+
+// What every window test's initTestCase sets up: as in the program, closing the last
+// window does not end it (only its own rules do), and every pump point of a running
+// search hands over to Qt, where the tests' clicks are handled.
+inline void initWindowTest()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    ui::SolverWindow::setHandoverInterval(std::chrono::microseconds(0));
+}
 
 // Runs a step every time the program hands control to Qt while a search runs: a
 // zero-interval timer started before the search fires inside the search's pumps,

@@ -1,0 +1,80 @@
+#pragma once
+
+// One runner for both solver windows: a monkey on a fresh window of its own, and the check
+// that a seed brings back the same run.
+
+// own
+#include "monkey.h"
+
+// Qt
+#include <QTest>
+
+// Std
+#include <cstdio>
+#include <memory>
+#include <type_traits>
+
+namespace vantrel::reliability {
+
+// What a run leaves: its report (empty when nothing went wrong), its actions, and how far
+// the search got (tries, or plays made).
+struct SolverMonkeyRun {
+    std::string report;
+    std::vector<std::string> actions;
+    double progress = 0;
+};
+
+// Window is ObservedMainS or ObservedMainR. scene: the random window's seed, or where the
+// sequential odometer is placed; the runner adds the window.
+template <class Window> SolverMonkeyRun runSolverMonkey(const MonkeyBudget &budget, MonkeyScene scene = {})
+{
+    std::unique_ptr<Window> window;
+    if constexpr (std::is_same_v<Window, ObservedMainS>) {
+        window = std::make_unique<Window>();
+        scene.sequential = window.get();
+    } else {
+        window = std::make_unique<Window>(std::optional<std::uint32_t>(scene.randomSeed));
+        scene.random = window.get();
+    }
+    Monkey monkey(budget, scene);
+    SolverMonkeyRun run;
+    run.report = monkey.runToRest();
+    run.actions = monkey.actions();
+    const auto &search = window->search();
+    if constexpr (std::is_same_v<Window, ObservedMainS>) {
+        run.progress = search.Tries();
+        qInfo("seed %llu: %d actions (%d inside the search), %.0f tries, %d plays recorded, odometer at hole %d",
+              static_cast<unsigned long long>(budget.seed), monkey.actionsMade(), monkey.actionsInsideASearch(),
+              search.Tries(), search.recording().PlayCount(), search.EmptyHole());
+    } else {
+        run.progress = static_cast<double>(search.playsMade());
+        qInfo("seed %llu: %d actions (%d inside the search), %llu plays made, %d recorded",
+              static_cast<unsigned long long>(budget.seed), monkey.actionsMade(), monkey.actionsInsideASearch(),
+              static_cast<unsigned long long>(search.playsMade()), search.recording().PlayCount());
+    }
+    if (run.report.empty() && QTest::currentTestFailed())
+        run.report = "the list model failed a check; replay with --seed " + std::to_string(budget.seed) + "\n";
+    if (!run.report.empty())
+        std::fputs(run.report.c_str(), stdout);
+    return run;
+}
+
+// Empty when both runs made the same actions and got as far; else what differs.
+inline std::string sameRun(const SolverMonkeyRun &first, const SolverMonkeyRun &second)
+{
+    if (!first.report.empty() || !second.report.empty())
+        return first.report + second.report;
+    for (std::size_t i = 0; i < std::min(first.actions.size(), second.actions.size()); ++i)
+        if (first.actions[i] != second.actions[i])
+            return "action #" + std::to_string(i + 1) + ": " + first.actions[i] + " the first time, " +
+                   second.actions[i] + " the second";
+    if (first.actions.size() != second.actions.size())
+        return std::to_string(first.actions.size()) + " actions the first time, " +
+               std::to_string(second.actions.size()) + " the second";
+    if (first.progress != second.progress)
+        return "the search got to " + std::to_string(first.progress) + " the first time, " +
+               std::to_string(second.progress) + " the second";
+    return {};
+}
+
+} // namespace vantrel::reliability

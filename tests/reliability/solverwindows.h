@@ -1,0 +1,73 @@
+#pragma once
+
+// The one place where the harness reaches the solver windows beyond their controls and
+// handlers: their searches, and a count of the calls of their search driver.
+
+// ui
+#include "ui/frmmainr.h"
+#include "ui/frmmains.h"
+
+// Std
+#include <algorithm>
+#include <cstdio>
+
+namespace vantrel::reliability {
+
+// A solver window's search, through the concrete window's search().
+class SearchOf {
+public:
+    explicit SearchOf(const ui::SolverWindow &window)
+        : sequential_(qobject_cast<ui::frmMainS *>(const_cast<ui::SolverWindow *>(&window))),
+          random_(qobject_cast<ui::frmMainR *>(const_cast<ui::SolverWindow *>(&window)))
+    {
+    }
+    bool isActive() const { return sequential_ ? sequential_->search().isActive() : random_->search().isActive(); }
+    bool StopRequested() const
+    {
+        return sequential_ ? sequential_->search().StopRequested() : random_->search().StopRequested();
+    }
+    bool Initialised() const
+    {
+        return sequential_ ? sequential_->search().Initialised() : random_->search().Initialised();
+    }
+    const Recording &recording() const
+    {
+        return sequential_ ? sequential_->search().recording() : random_->search().recording();
+    }
+    const JumpList &jumpList() const
+    {
+        return sequential_ ? sequential_->search().jumpList() : random_->search().jumpList();
+    }
+
+private:
+    ui::frmMainS *sequential_;
+    ui::frmMainR *random_;
+};
+
+inline bool searchActive(const ui::SolverWindow *window) { return window && SearchOf(*window).isActive(); }
+
+// A solver window that counts the calls of its search driver under way, so that a second
+// activation on top of the first shows at once.
+template <class Window> class Observed : public Window {
+public:
+    using Window::Window;
+    void Form_Load() override
+    {
+        ++depth;
+        maxDepth = std::max(maxDepth, depth);
+        // Said at once too: the nested search may bring the process down before any check.
+        if (depth > 1) {
+            std::printf("monkey: %s's Form_Load was entered again before it returned\n",
+                        qPrintable(this->objectName()));
+            std::fflush(stdout);
+        }
+        Window::Form_Load();
+        --depth;
+    }
+    int depth = 0;
+    int maxDepth = 0;
+};
+using ObservedMainS = Observed<ui::frmMainS>;
+using ObservedMainR = Observed<ui::frmMainR>;
+
+} // namespace vantrel::reliability
