@@ -54,7 +54,8 @@ void sequential(double seconds, std::uint32_t nextAfter, const char *rateName, b
 
 void random(double seconds)
 {
-    RandomSearch search(20261218u);
+    // The window's thread alone, as the program ran before it had workers.
+    RandomSearch search(20261218u, 0);
     TimedWindow window(4096);
     Clock::time_point begin{};
     std::uint64_t playsAtLastSecond = 0;

@@ -14,6 +14,8 @@
 #include "ui/playlistview.h"
 
 // search
+#include "search/drawposition.h"
+#include "search/drawsource.h"
 #include "search/randomsearch.h"
 #include "search/sequentialsearch.h"
 
@@ -175,7 +177,7 @@ void sortLargeList()
         // Random plays, duplicates and all: only their number and their pegs matter here.
         Board board;
         PlayRecord play;
-        play.StartHole = RandomSearch::positionFrom(draws.next(), HoleCount);
+        play.StartHole = positionFrom(draws.next(), HoleCount);
         SetStartPosition(board, play.StartHole);
         int moves = 0;
         for (std::uint64_t legal = jumps.legalJumps(board); legal != 0; legal = jumps.legalJumps(board)) {
@@ -183,7 +185,7 @@ void sortLargeList()
             for (int j = 1; j <= JumpCount; ++j)
                 if ((legal >> j) & 1)
                     options.push_back(j);
-            const int j = options[static_cast<std::size_t>(RandomSearch::positionFrom(draws.next(),
+            const int j = options[static_cast<std::size_t>(positionFrom(draws.next(),
                                                                                      static_cast<int>(options.size())) -
                                                             1)];
             jumps.apply(board, j);

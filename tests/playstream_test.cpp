@@ -86,13 +86,15 @@ TEST_F(MakePlayTest, PlaysAsThePlainCandidateListDoes)
         ASSERT_EQ(testing::playFault(jumps, play), "");
     }
 
+    // From one generator for every play, as the one-thread search drew before.
     DrawSource source(777);
-    testing::ReferenceRandom today(777);
+    DrawSource plainSource(777);
     for (int n = 0; n < 5000; ++n) {
         Board board;
+        Board plainBoard;
         const PlayRecord play = MakePlay(jumps, source, board);
-        ASSERT_EQ(play, today.play()) << "play " << n;
-        ASSERT_TRUE(source == today.generator);
+        ASSERT_EQ(play, ReferencePlay(jumps, plainSource, plainBoard)) << "play " << n;
+        ASSERT_TRUE(source == plainSource);
     }
 }
 

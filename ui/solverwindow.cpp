@@ -172,7 +172,7 @@ SearchWindow::PumpResult SolverWindow::pumpEvents(PumpPoint point)
     if (programEnding())
         return {true, 1};
     const auto now = std::chrono::steady_clock::now();
-    if (point == PumpPoint::Loop && now - lastHandover_ < handoverInterval)
+    if (point != PumpPoint::SetUp && now - lastHandover_ < handoverInterval)
         return {false, pumpBatch()};
     bringUpToDate();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
