@@ -1,15 +1,23 @@
-// The engine's own speed and memory, one core, with a window that does nothing
-// but let the search run for a set time. Prints one figure a line: `name: value unit`.
+// The engine's own speed and memory, with a window that does nothing but let the
+// search run for a set time. Prints one figure a line: `name: value unit`.
 
 // own
 #include "figures.h"
 
 // search
+#include "search/drawsource.h"
+#include "search/makeplay.h"
+#include "search/playcensus.h"
+#include "search/playpipeline.h"
+#include "search/playstream.h"
 #include "search/randomsearch.h"
 #include "search/sequentialsearch.h"
 
 // Std
+#include <sys/resource.h>
 #include <chrono>
+#include <thread>
+#include <vector>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -46,7 +54,8 @@ void sequential(double seconds, std::uint32_t nextAfter, const char *rateName, b
 
 void random(double seconds)
 {
-    RandomSearch search(20261218u);
+    // The window's thread alone, as the program ran before it had workers.
+    RandomSearch search(20261218u, 0);
     TimedWindow window(4096);
     Clock::time_point begin{};
     std::uint64_t playsAtLastSecond = 0;
@@ -69,12 +78,141 @@ void random(double seconds)
     const double total = secondsSince(begin);
     const auto plays = static_cast<double>(search.playsMade());
     const std::int32_t distinct = search.recording().PlayCount();
-    figure("rnd_core_plays_per_s", plays / total, "plays/s");
+    figure("rnd_core_plays_per_s_one_thread", plays / total, "plays/s");
     figure("rnd_core_plays_per_s_last_second",
            static_cast<double>(search.playsMade() - playsAtLastSecond) / (total - lastSecondBegin), "plays/s");
     figure(seconds == 10 ? "rnd_distinct_after_10s" : "rnd_distinct", distinct, "plays");
     const double bytes = static_cast<double>(search.recording().log.bytesUsed() + search.indexBytes());
     figure("bytes_per_recorded_play", bytes / distinct, "bytes");
+}
+
+struct Tables {
+    JumpList jumps;
+    StartRotationals startRotationals;
+    Rotationals rotationals;
+    Tables()
+    {
+        BuildJumpList(jumps);
+        BuildStartRotationals(startRotationals);
+        BuildRotationals(rotationals);
+    }
+};
+
+// Draws a second, each depending on the last as they do inside a play.
+template <typename MakeDraws>
+double drawsPerSecond(double seconds, MakeDraws makeDraws)
+{
+    std::uint64_t draws = 0;
+    std::uint32_t last = 0;
+    const Clock::time_point begin = Clock::now();
+    for (std::uint64_t play = 0; secondsSince(begin) < seconds; ++play) {
+        auto &&stream = makeDraws(play);
+        for (int k = 0; k < 120; ++k)
+            last = stream.next() ^ (last >> 31);
+        draws += 120;
+    }
+    volatile std::uint32_t sink = last;
+    (void)sink;
+    return static_cast<double>(draws) / secondsSince(begin);
+}
+
+template <typename Make>
+double playsPerSecond(double seconds, Make make)
+{
+    std::uint64_t plays = 0;
+    std::int32_t sum = 0;
+    const Clock::time_point begin = Clock::now();
+    while (secondsSince(begin) < seconds) {
+        for (int n = 0; n < 1024; ++n)
+            sum += make(plays++).Moves[1];
+    }
+    volatile std::int32_t sink = sum;
+    (void)sink;
+    return static_cast<double>(plays) / secondsSince(begin);
+}
+
+void draws(double seconds)
+{
+    const Tables tables;
+    DrawSource lcg(1);
+    figure("rnd_draws_per_s_lcg", drawsPerSecond(seconds, [&lcg](std::uint64_t) -> DrawSource & { return lcg; }),
+           "draws/s");
+    figure("rnd_draws_per_s_play_stream",
+           drawsPerSecond(seconds, [](std::uint64_t play) { return PlayStream(1, play); }), "draws/s");
+    figure("rnd_make_plays_per_s_lcg", playsPerSecond(seconds, [&](std::uint64_t) {
+               Board board;
+               return MakePlay(tables.jumps, lcg, board);
+           }),
+           "plays/s");
+    figure("rnd_make_plays_per_s_play_stream", playsPerSecond(seconds, [&](std::uint64_t play) {
+               PlayStream stream(1, play);
+               Board board;
+               return MakePlay(tables.jumps, stream, board);
+           }),
+           "plays/s");
+}
+
+double processCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval &t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The pipeline's consumer as the window's thread would be: take what is ready, in
+// chunks, never waiting more than a millisecond.
+double pipelinePlaysPerSecond(const Tables &tables, int workers, double seconds, bool report)
+{
+    PlayPipeline pipeline(tables.jumps, tables.startRotationals, tables.rotationals, 20261218u, workers);
+    std::vector<PlayPipeline::NewPlay> newPlays;
+    std::uint64_t distinct = 0;
+    const double cpuBegin = processCpuSeconds();
+    const Clock::time_point begin = Clock::now();
+    while (secondsSince(begin) < seconds) {
+        pipeline.take(4096, newPlays, std::chrono::milliseconds(1));
+        distinct += newPlays.size();
+        newPlays.clear();
+    }
+    const double rate = static_cast<double>(pipeline.taken()) / secondsSince(begin);
+    if (!report)
+        return rate;
+    // Other programs on the machine take cores from the workers; per CPU second it shows.
+    const double cpu = processCpuSeconds() - cpuBegin;
+    figure("rnd_pipeline_cores_used", cpu / secondsSince(begin), "cores");
+    figure("rnd_pipeline_plays_per_cpu_s", static_cast<double>(pipeline.taken()) / cpu, "plays/s");
+    figure("rnd_pipeline_distinct", static_cast<double>(distinct), "plays");
+    figure("rnd_pipeline_buffer_bytes", static_cast<double>(pipeline.bufferBytes()), "bytes");
+    figure("rnd_pipeline_index_bytes_per_class",
+           static_cast<double>(pipeline.indexBytes()) / static_cast<double>(pipeline.classesFound()), "bytes");
+    // Stopped: the consumer asks for nothing; once the ring is full the workers sleep.
+    const Clock::time_point stopped = Clock::now();
+    while (pipeline.sleepingWorkers() < pipeline.workers())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    figure("rnd_pipeline_fill_after_stop_ms", secondsSince(stopped) * 1000, "ms");
+    const double cpuBefore = processCpuSeconds();
+    const Clock::time_point quietBegin = Clock::now();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    figure("rnd_stopped_cpu_percent", 100 * (processCpuSeconds() - cpuBefore) / secondsSince(quietBegin), "%");
+    return rate;
+}
+
+void pipeline(double seconds)
+{
+    const Tables tables;
+    const int workers = PlayPipeline::defaultWorkers();
+    figure("rnd_threads", workers + 1, "threads");
+    figure("rnd_pipeline_plays_per_s_no_workers", pipelinePlaysPerSecond(tables, 0, seconds / 4, false), "plays/s");
+    figure("rnd_core_plays_per_s", pipelinePlaysPerSecond(tables, workers, seconds, true), "plays/s");
+}
+
+void census()
+{
+    const Tables tables;
+    const Clock::time_point begin = Clock::now();
+    const PlayCensus counted = CountPlayClasses(tables.jumps, tables.startRotationals, tables.rotationals);
+    figure("census_ms", secondsSince(begin) * 1000, "ms");
+    figure("census_total", static_cast<double>(counted.total()), "plays");
 }
 
 } // namespace
@@ -86,5 +224,8 @@ int main(int argc, char **argv)
     sequential(quick ? 0.3 : 3.0, 4096, "seq_core_tries_per_s", true);
     sequential(quick ? 0.3 : 2.0, 1, "seq_core_tries_per_s_window_every_try", false);
     random(quick ? 1.5 : 10.0);
+    draws(quick ? 0.2 : 1.0);
+    pipeline(quick ? 1.5 : 10.0);
+    census();
     return 0;
 }

@@ -2,7 +2,8 @@
 // display when one is set), their labels, caption and list updating. Each live rate is
 // printed beside the engine's own rate measured in the same run, with a window that does
 // nothing. One figure a line: `name: value unit`.
-//   --long   also the long run: the random window until two million plays are recorded
+//   --long    also the long run: the random window until two million plays are recorded
+//   --census  also the random window until every class of plays is complete
 
 // own
 #include "figures.h"
@@ -14,11 +15,14 @@
 #include "ui/playlistview.h"
 
 // search
+#include "search/drawposition.h"
+#include "search/drawsource.h"
 #include "search/randomsearch.h"
 #include "search/sequentialsearch.h"
 
 // Qt
 #include <QApplication>
+#include <QEventLoop>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -31,6 +35,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <sys/resource.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -165,6 +170,16 @@ long residentBytes()
     return resident * 4096;
 }
 
+double processCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval &t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 // The random window's log, its index and its list, for each play recorded.
 double bytesPerRecordedPlay(ui::frmMainR &window)
 {
@@ -220,7 +235,49 @@ void randomLive()
     const double plays = search.recording().PlayCount();
     figure("rnd_live_recorded_plays", plays, "plays");
     figure("bytes_per_recorded_play_with_list", bytesPerRecordedPlay(window), "bytes");
+    figure("rnd_worker_buffer_bytes", static_cast<double>(search.bufferBytes()), "bytes");
     figure("rss_growth_per_recorded_play", static_cast<double>(residentBytes() - rssBefore) / plays, "bytes");
+    // Stopped, the window waits in the event loop; the workers fill their ring and sleep.
+    while (search.pipeline()->sleepingWorkers() < search.workers())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const double cpuBefore = processCpuSeconds();
+    const Clock::time_point quietBegin = Clock::now();
+    QEventLoop idle;
+    QTimer::singleShot(2000, &idle, &QEventLoop::quit);
+    idle.exec();
+    figure("rnd_stopped_cpu_percent", 100 * (processCpuSeconds() - cpuBefore) / secondsSince(quietBegin), "%");
+}
+
+// Distinct plays found in the first minute, the window shown.
+void randomMinute()
+{
+    ui::frmMainR window(std::optional<std::uint32_t>(13u));
+    runAndStop(window, 60.0, true);
+    const RandomSearch &search = window.search();
+    const double total = static_cast<double>(search.census()->total());
+    const double found = search.recording().PlayCount();
+    figure("rnd_threads", search.workers() + 1, "threads");
+    figure("rnd_distinct_after_60s_live", found, "plays");
+    figure("census_total", total, "plays");
+    figure("rnd_distinct_after_60s_share_of_census", 100 * found / total, "%");
+    figure("rnd_plays_in_60s_live", static_cast<double>(search.playsMade()), "plays");
+}
+
+// The random window until every class of plays is complete.
+void censusRun()
+{
+    ui::frmMainR window(std::optional<std::uint32_t>(17u));
+    const Clock::time_point begin = Clock::now();
+    runAndStop(window, 1.0, true);
+    const RandomSearch &search = window.search();
+    const auto complete = [&] {
+        return static_cast<std::uint64_t>(search.recording().tally.total()) == search.census()->total();
+    };
+    // Checked at Stops a second apart: the time is good to about a second.
+    while (!complete() && secondsSince(begin) < 7200)
+        runAndStop(window, 1.0, false);
+    figure("rnd_census_complete_s", complete() ? secondsSince(begin) : -1, "s");
+    figure("rnd_census_complete_plays", static_cast<double>(search.playsMade()), "plays");
 }
 
 // A header click on a list of 2.4 million plays: reorder and repaint.
@@ -234,7 +291,7 @@ void sortLargeList()
         // Random plays, duplicates and all: only their number and their pegs matter here.
         Board board;
         PlayRecord play;
-        play.StartHole = RandomSearch::positionFrom(draws.next(), HoleCount);
+        play.StartHole = positionFrom(draws.next(), HoleCount);
         SetStartPosition(board, play.StartHole);
         int moves = 0;
         for (std::uint64_t legal = jumps.legalJumps(board); legal != 0; legal = jumps.legalJumps(board)) {
@@ -242,7 +299,7 @@ void sortLargeList()
             for (int j = 1; j <= JumpCount; ++j)
                 if ((legal >> j) & 1)
                     options.push_back(j);
-            const int j = options[static_cast<std::size_t>(RandomSearch::positionFrom(draws.next(),
+            const int j = options[static_cast<std::size_t>(positionFrom(draws.next(),
                                                                                      static_cast<int>(options.size())) -
                                                             1)];
             jumps.apply(board, j);
@@ -310,12 +367,16 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const bool longToo = argc > 1 && std::strcmp(argv[1], "--long") == 0;
+    const bool censusToo = argc > 1 && std::strcmp(argv[1], "--census") == 0;
     std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
     sequentialLive();
     randomLive();
     eventLatency();
+    randomMinute();
     sortLargeList();
     if (longToo)
         longRun();
+    if (censusToo)
+        censusRun();
     return 0;
 }

@@ -36,6 +36,16 @@ test)
     configure_and_build "$root/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_SANITIZE=ON \
         "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g"
     UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir "$root/build-asan" --output-on-failure
+    # Again with ThreadSanitizer: the engine's tests and the random window's, whose workers
+    # play ahead of the window's thread. A report fails the test.
+    cmake -S "$root" -B "$root/build-tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_TSAN=ON \
+        "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g"
+    cmake --build "$root/build-tsan" --parallel --target engine_tests frmmainr_test frmmainr_monkey
+    # Some kernels map memory where ThreadSanitizer's shadow goes; without address-space
+    # randomisation it starts everywhere.
+    TSAN_OPTIONS="halt_on_error=1 abort_on_error=0 exitcode=66 suppressions=$root/tests/tsan.supp" \
+        setarch "$(uname -m)" -R ctest --test-dir "$root/build-tsan" --output-on-failure \
+        -R '^(engine\.|frmmainr_test$|frmmainr_monkey$)'
     ;;
 bench)
     install_missing "${packages[@]}"

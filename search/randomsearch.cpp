@@ -1,13 +1,29 @@
 // own
 #include "randomsearch.h"
 #include "clocktext.h"
-#include "legalranks.h"
+
+// Std
+#include <algorithm>
+#include <chrono>
 
 namespace vantrel {
 
-RandomSearch::RandomSearch(std::optional<std::uint32_t> seed) : fixedSeed_(seed) {}
+namespace {
 
-void RandomSearch::startFirstLoad() { generator_.seed(fixedSeed_ ? *fixedSeed_ : SecondsSinceMidnight()); }
+// The longest the window's thread waits for its workers before it offers the window its
+// turn again: well under a hand-over interval.
+constexpr std::chrono::microseconds WaitForWorkers{250};
+// The most plays taken between two looks at the window, made here when there is no worker.
+constexpr std::uint32_t TakeAtOnce = 1024;
+
+} // namespace
+
+RandomSearch::RandomSearch(std::optional<std::uint32_t> seed, int workers)
+    : fixedSeed_(seed), workers_(std::max(workers, 0))
+{
+}
+
+void RandomSearch::startFirstLoad() { seed_ = fixedSeed_ ? *fixedSeed_ : SecondsSinceMidnight(); }
 
 bool RandomSearch::buildOwnTables(SearchWindow &window)
 {
@@ -20,82 +36,54 @@ bool RandomSearch::buildOwnTables(SearchWindow &window)
     return true;
 }
 
-void RandomSearch::finishFirstLoad() { index_.clear(); }
+void RandomSearch::finishFirstLoad()
+{
+    // A few milliseconds: every finished play from every start hole, counted by class.
+    census_ = CountPlayClasses(jumpList_, startRotationals_, rotationals_);
+    pipeline_ = std::make_unique<PlayPipeline>(jumpList_, startRotationals_, rotationals_, seed_, workers_);
+}
 
 void RandomSearch::runSteps(SearchWindow &window)
 {
-    do {
-        if (!makePlay(window))
-            return;
-        ++playsMade_;
-        if (!pumpPoint(window))
-            return;
-        recordIfNew(window);
-    } while (!stopRequested_);
-}
-
-bool RandomSearch::makePlay(SearchWindow &window)
-{
-    currentPlay_.Moves.fill(0);
-    const Hole startHole = positionFrom(generator_.next(), HoleCount);
-    SetStartPosition(board_, startHole);
-    currentPlay_.StartHole = startHole;
-    int moveCount = 0;
     for (;;) {
-        const std::uint64_t legal = jumpList_.legalJumps(board_);
-        if (legal == 0)
-            return drawEveryCandidate(window);
-        // Candidates, the jumps not yet tried for this move, start as 1 to 36 in
-        // order; they are kept as their count and the places of the legal ones.
-        // While a jump is legal here the last entry left is legal, so the move is made.
-        LegalRanks Candidates(legal);
-        int count = JumpCount;
-        for (;;) {
-            if (!pumpPoint(window))
-                return false;
-            const int k = positionFrom(generator_.next(), count);
-            const int j = Candidates.jumpAt(k);
-            if (j != 0) {
-                jumpList_.apply(board_, j);
-                currentPlay_.Moves[++moveCount] = j;
-                break;
-            }
-            Candidates.removeAt(k);
-            --count;
+        // The plays up to the window's next turn, as far as they are ready, a bounded
+        // number at a time (with no worker this thread makes them); after a Stop that
+        // came before any play was taken, the one play that ends it.
+        const std::uint32_t due = gate_.remaining();
+        const std::uint32_t want = stopRequested_ ? 1 : std::min(due, TakeAtOnce);
+        newPlays_.clear();
+        const auto taken = static_cast<std::uint32_t>(pipeline_->take(want, newPlays_, WaitForWorkers));
+        recordNew(window);
+        if (taken == due) {
+            gate_.skip(due - 1);
+            gate_.due();
+            if (!handOver(window))
+                return;
+        } else {
+            gate_.skip(taken);
+            if (!waitPoint(window))
+                return;
         }
+        // A Stop takes effect at the end of a play: of the last one taken, or, when it
+        // came while this thread waited for the next, of that one.
+        if (stopRequested_ && taken > 0)
+            return;
     }
 }
 
-bool RandomSearch::drawEveryCandidate(SearchWindow &window)
+void RandomSearch::recordNew(const SearchWindow &window)
 {
-    std::uint32_t left = JumpCount;
-    while (left > 0) {
-        if (gate_.remaining() > left) {
-            gate_.skip(left);
-            generator_.discard(left);
-            return true;
-        }
-        // The window's turn comes before draw k.
-        const std::uint32_t k = gate_.remaining();
-        generator_.discard(k - 1);
-        gate_.skip(k - 1);
-        gate_.due();
-        if (!handOver(window))
-            return false;
-        generator_.next();
-        left -= k;
-    }
-    return true;
-}
-
-void RandomSearch::recordIfNew(const SearchWindow &window)
-{
-    const PlayIndex::Key key = PlayIndex::classKey(currentPlay_, startRotationals_, rotationals_);
-    if (index_.contains(key))
+    if (newPlays_.empty())
         return;
-    const std::int32_t n = RecordPlay(recording_, board_, currentPlay_.StartHole, currentPlay_.Moves, MoveSlotCount);
-    index_.insert(key);
+    std::int32_t n = 0;
+    for (const PlayPipeline::NewPlay &made : newPlays_)
+        n = RecordPlay(recording_, made.board, made.play.StartHole, made.play.Moves, MoveSlotCount);
     caption_ = window.isMinimized() ? Caption::counted(n) : Caption::fixed(Caption::Text::Title);
+}
+
+bool RandomSearch::waitPoint(SearchWindow &window)
+{
+    return !window.pumpEvents(SearchWindow::PumpPoint::Wait).endProgram;
 }
 
 } // namespace vantrel

@@ -1,8 +1,8 @@
 #pragma once
 
 // own
-#include "drawsource.h"
-#include "playindex.h"
+#include "playcensus.h"
+#include "playpipeline.h"
 #include "searchdriver.h"
 
 // board
@@ -11,30 +11,35 @@
 // Std
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace vantrel {
 
 // The random search of frmMainR: random plays from random start holes, each kept
 // only when it is new up to the two rotations of the board. Its step is a play.
+//
+// The plays are made ahead by a PlayPipeline's workers; the window's thread takes them
+// in the order of their numbers and records the new ones, so the recording is the one
+// thread's sequence with any number of workers. Each play taken is a pump point.
 class RandomSearch : public SearchDriver {
 public:
-    // Without a seed the generator is seeded from the seconds since midnight at the first load.
-    explicit RandomSearch(std::optional<std::uint32_t> seed = std::nullopt);
+    // Without a seed the plays are seeded from the seconds since midnight at the first
+    // load. workers: the threads that make plays ahead; with none the window's thread
+    // makes them itself.
+    explicit RandomSearch(std::optional<std::uint32_t> seed = std::nullopt,
+                          int workers = PlayPipeline::defaultWorkers());
 
-    const PlayRecord &CurrentPlay() const { return currentPlay_; }
-    std::size_t indexBytes() const { return index_.bytesUsed(); }
-    const DrawSource &generator() const { return generator_; }
-
-    // Plays finished since the first load, recorded or dropped.
-    std::uint64_t playsMade() const { return playsMade_; }
-
-    // The draw of a start hole or of a candidate's place: a position 1 to count, from one
-    // number in [0, 1). x is a 32-bit draw over 2^32, so floor(x * count) is exact in integers.
-    static int positionFrom(std::uint32_t bits, int count)
-    {
-        return static_cast<int>((std::uint64_t{bits} * static_cast<std::uint32_t>(count)) >> 32) + 1;
-    }
+    // The plays taken since the first load, recorded or dropped.
+    std::uint64_t playsMade() const { return pipeline_ ? pipeline_->taken() : 0; }
+    int workers() const { return workers_; }
+    // The distinct plays there are in each tally class: known from the first load's set-up.
+    const std::optional<PlayCensus> &census() const { return census_; }
+    // The duplicate index over its shards; the workers' buffers apart.
+    std::size_t indexBytes() const { return pipeline_ ? pipeline_->indexBytes() : 0; }
+    std::size_t bufferBytes() const { return pipeline_ ? pipeline_->bufferBytes() : 0; }
+    const PlayPipeline *pipeline() const { return pipeline_.get(); }
 
 private:
     void startFirstLoad() override;
@@ -42,24 +47,21 @@ private:
     void finishFirstLoad() override;
     void runSteps(SearchWindow &window) override;
 
-    // Makes CurrentPlay on the board: a random start hole, then random candidates until
-    // no jump is legal. False when the program is ending.
-    bool makePlay(SearchWindow &window);
-    // A dead position: every candidate is drawn and found illegal.
-    bool drawEveryCandidate(SearchWindow &window);
-    // Records CurrentPlay unless a recorded play equals it up to rotation.
-    void recordIfNew(const SearchWindow &window);
-    // At a pump point of a play: the window's turn when it is due.
-    bool pumpPoint(SearchWindow &window) { return !gate_.due() || handOver(window); }
+    // Records the new plays just taken; the caption follows the last one.
+    void recordNew(const SearchWindow &window);
+    // The window's turn while the workers catch up, when its clock says it is due; false
+    // when the program is ending.
+    bool waitPoint(SearchWindow &window);
 
-    std::optional<std::uint32_t> fixedSeed_;
-    DrawSource generator_;
-    Board board_;
+    const std::optional<std::uint32_t> fixedSeed_;
+    const int workers_;
+    std::uint32_t seed_ = 0;
     StartRotationals startRotationals_;
     Rotationals rotationals_;
-    PlayRecord currentPlay_;
-    PlayIndex index_;
-    std::uint64_t playsMade_ = 0;
+    std::optional<PlayCensus> census_;
+    std::vector<PlayPipeline::NewPlay> newPlays_;
+    // Last: its workers are stopped and joined before the tables they read go.
+    std::unique_ptr<PlayPipeline> pipeline_;
 };
 
 } // namespace vantrel

@@ -13,13 +13,14 @@ public:
     struct PumpResult {
         // The program is ending: the search returns at once, its step unfinished.
         bool endProgram = false;
-        // Pump points that may pass before the next call, at least 1.
+        // Pump points that may pass before the next call, at least 1; not read after a Wait.
         std::uint32_t nextAfter = 1;
     };
 
     enum class PumpPoint {
         SetUp, // a caption of the set-up: hand over, so that it is really shown
         Loop,  // a pump point of the search loop: hand over when due
+        Wait,  // the search waits for its workers between pump points: hand over when due
     };
 
     virtual ~SearchWindow() = default;

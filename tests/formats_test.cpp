@@ -1,5 +1,6 @@
 // search
 #include "search/caption.h"
+#include "search/censustexts.h"
 #include "search/formats.h"
 
 // Std
@@ -124,6 +125,55 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{12345678901234567, "12,345,678,901,234,567", "12.345.678.901.234.567"},
                       CountCase{TwoTo53 + 1, "9,007,199,254,740,993", "9.007.199.254.740.993"},
                       CountCase{MaxCount, "18,446,744,073,709,551,615", "18.446.744.073.709.551.615"}));
+
+struct CensusCase {
+    std::uint64_t found;
+    std::uint64_t total;
+    const char *text;
+    const char *germanText;
+};
+
+class CensusTextTest : public ::testing::TestWithParam<CensusCase> {};
+
+TEST_P(CensusTextTest, TellsTheShareFoundOrThatTheClassIsComplete)
+{
+    const CensusCase &c = GetParam();
+    EXPECT_EQ(CensusText(c.found, c.total, "plays that leave one peg"), c.text);
+    EXPECT_EQ(CensusText(c.found, c.total, "plays that leave one peg", German), c.germanText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CensusTextTest,
+    ::testing::Values(
+        CensusCase{0, 146328, "0 of 146,328 plays that leave one peg (0.0 %)",
+                   "0 of 146.328 plays that leave one peg (0,0 %)"},
+        CensusCase{57155, 146328, "57,155 of 146,328 plays that leave one peg (39.1 %)",
+                   "57.155 of 146.328 plays that leave one peg (39,1 %)"},
+        // Halves round up; the last one missing never shows as 100.0 %.
+        CensusCase{1, 2000, "1 of 2,000 plays that leave one peg (0.1 %)", "1 of 2.000 plays that leave one peg (0,1 %)"},
+        CensusCase{146327, 146328, "146,327 of 146,328 plays that leave one peg (99.9 %)",
+                   "146.327 of 146.328 plays that leave one peg (99,9 %)"},
+        CensusCase{146328, 146328, "All 146,328 plays that leave one peg found",
+                   "All 146.328 plays that leave one peg found"},
+        CensusCase{3, 3, "All 3 plays that leave one peg found", "All 3 plays that leave one peg found"}));
+
+TEST(FormatsTest, CensusTextsOfEveryClass)
+{
+    const PlayCensus census{146328, 592216, 1100708, 605878};
+    PegTally found;
+    found.OneLeft = 146328;
+    found.TwoLeft = 1;
+    found.ThreeLeft = 550354;
+    found.FourOrMoreLeft = 0;
+    const CensusTexts texts = MakeCensusTexts(found, census);
+    EXPECT_EQ(texts.numTried, "696,683 of 2,445,130 distinct plays (28.5 %)");
+    EXPECT_EQ(texts.oneLeft, "All 146,328 plays that leave one peg found");
+    EXPECT_EQ(texts.twoLeft, "1 of 592,216 plays that leave two pegs (0.0 %)");
+    EXPECT_EQ(texts.threeLeft, "550,354 of 1,100,708 plays that leave three pegs (50.0 %)");
+    EXPECT_EQ(texts.fourOrMoreLeft, "0 of 605,878 plays that leave four or more pegs (0.0 %)");
+    const PegTally all{146328, 592216, 1100708, 605878};
+    EXPECT_EQ(MakeCensusTexts(all, census, German).numTried, "All 2.445.130 distinct plays found");
+}
 
 TEST(FormatsTest, SeparatorsOfSeveralBytes)
 {

@@ -1,6 +1,6 @@
 // own
 #include "playchecks.h"
-#include "referencesearches.h"
+#include "referenceplays.h"
 #include "scriptedwindow.h"
 
 // search
@@ -9,12 +9,13 @@
 
 // Std
 #include <gtest/gtest.h>
+#include <chrono>
 #include <random>
 
 namespace vantrel {
 namespace {
 
-using testing::ReferenceRandom;
+using testing::ReferenceNewPlay;
 using testing::ScanIsDuplicatePlay;
 using testing::ScriptedWindow;
 
@@ -46,6 +47,29 @@ protected:
     ScriptedWindow window;
 };
 
+// The recording is the reference's new plays among the first `plays`.
+std::string recordingFault(const Recording &recording, const std::vector<ReferenceNewPlay> &reference,
+                           std::uint64_t plays)
+{
+    PegTally tally;
+    std::int32_t n = 0;
+    for (const ReferenceNewPlay &expected : reference) {
+        if (expected.number >= plays)
+            break;
+        ++n;
+        if (n > recording.PlayCount())
+            return std::to_string(recording.PlayCount()) + " plays recorded, expected more";
+        if (!(recording.log[n] == expected.play))
+            return "record " + std::to_string(n) + " is not play " + std::to_string(expected.number);
+        tally.count(expected.play.PegsLeft);
+    }
+    if (n != recording.PlayCount())
+        return std::to_string(recording.PlayCount()) + " plays recorded, expected " + std::to_string(n);
+    if (!(tally == recording.tally))
+        return "the tally differs";
+    return {};
+}
+
 TEST_F(RandomSearchTest, FirstLoadInitialisesOnceAndRecordsTheFirstPlay)
 {
     std::vector<std::string> captions;
@@ -60,54 +84,71 @@ TEST_F(RandomSearchTest, FirstLoadInitialisesOnceAndRecordsTheFirstPlay)
                                                   "Initializing rotationals list...", "Initializing jump list...",
                                                   "Vantrel"}));
     EXPECT_EQ(window.shows, 1);
-    // The stop came during the first play, which is finished and, being the first, recorded.
+    // The stop came at the end of the first play, which is recorded, being the first.
+    EXPECT_EQ(search.playsMade(), 1u);
     EXPECT_EQ(search.recording().PlayCount(), 1);
     EXPECT_EQ(testing::playFault(search.jumpList(), search.recording().log[1]), "");
+    // The census is known from the set-up on (its own test counts it independently).
+    ASSERT_TRUE(search.census().has_value());
+    EXPECT_EQ(search.census()->total(), 2'445'130u);
 
     runUntilStopAt(window.loopPumps + 5000);
     EXPECT_EQ(window.shows, 1);
     EXPECT_EQ(window.setUpPumps, 4);
+    EXPECT_EQ(search.playsMade(), 5001u);
     EXPECT_GT(search.recording().PlayCount(), 1);
 }
 
-TEST_F(RandomSearchTest, DrawsExactlyAsThePlainStepsDo)
+// With any number of workers, Stops at the same plays leave the same recording: the new
+// plays of the one-thread sequence, which the plain scan of every record finds too. And
+// once stopped, the workers sleep.
+TEST_F(RandomSearchTest, RecordsTheOneThreadSequenceWithAnyNumberOfWorkers)
 {
-    const std::uint32_t seed = 2026;
-    RandomSearch fast(seed);
-    ReferenceRandom plain(seed);
-    std::mt19937 schedule(1);
-    const std::uint32_t nextAfters[] = {1, 2, 5, 36, 37, 100, 5000};
-    // Which pump point each window call stands at, counted as the plain loop counts them.
-    std::uint64_t nextCallPoint = 0;
-    std::uint64_t stopPoint = 0;
-    window.onPump = [&](std::uint64_t, SearchWindow::PumpPoint point) {
-        if (point != SearchWindow::PumpPoint::Loop)
-            return;
-        const std::uint64_t here = nextCallPoint;
-        window.nextAfter = nextAfters[schedule() % 7];
-        nextCallPoint = here + window.nextAfter;
-        if (stopPoint == 0 && schedule() % 40 == 0) {
-            fast.setStopRequested(true);
-            stopPoint = here;
+    constexpr std::uint32_t Seed = 2026;
+    constexpr std::uint64_t Plays = 20'000;
+    static const std::vector<ReferenceNewPlay> scanned = testing::ReferenceNewPlays(Seed, 6000, true);
+    static const std::vector<ReferenceNewPlay> reference = testing::ReferenceNewPlays(Seed, Plays + 6000, false);
+    ASSERT_EQ(recordingFault([] {
+                  Recording plain;
+                  plain.reset();
+                  for (const ReferenceNewPlay &found : scanned)
+                      plain.log.grow() = found.play, plain.tally.count(found.play.PegsLeft);
+                  return plain;
+              }(),
+                             reference, 6000),
+              "");
+    std::vector<std::uint64_t> firstStops;
+    for (const int workers : {0, 1, 2, 3, 14}) {
+        RandomSearch fast(Seed, workers);
+        ScriptedWindow scripted;
+        std::mt19937 schedule(1);
+        const std::uint32_t nextAfters[] = {1, 2, 5, 36, 100, 999, 5000};
+        scripted.onPump = [&](std::uint64_t, SearchWindow::PumpPoint point) {
+            if (point != SearchWindow::PumpPoint::Loop)
+                return;
+            scripted.nextAfter = nextAfters[schedule() % 7];
+            if (schedule() % 6 == 0)
+                fast.setStopRequested(true);
+        };
+        std::vector<std::uint64_t> stops;
+        while (fast.playsMade() < Plays) {
+            fast.setStopRequested(false);
+            fast.FormLoad(scripted);
+            stops.push_back(fast.playsMade());
+            ASSERT_EQ(recordingFault(fast.recording(), reference, fast.playsMade()), "")
+                << workers << " workers, stop " << stops.size();
         }
-    };
-    for (int start = 0; start < 40; ++start) {
-        nextCallPoint = plain.pumps + 1;
-        stopPoint = 0;
-        fast.setStopRequested(false);
-        fast.FormLoad(window);
-        ASSERT_GT(stopPoint, 0u);
-        // The plain loop finishes the play in which the Stop came, as the search does.
-        while (plain.pumps < stopPoint)
-            plain.play();
-        ASSERT_EQ(fast.recording().PlayCount(), plain.log.PlayCount()) << "start " << start;
-        ASSERT_EQ(fast.CurrentPlay().Moves, plain.lastPlay.Moves);
-        ASSERT_TRUE(fast.generator() == plain.generator);
+        if (firstStops.empty())
+            firstStops = stops;
+        EXPECT_EQ(stops, firstStops) << workers << " workers";
+        EXPECT_EQ(fast.workers(), workers);
+        EXPECT_EQ(testing::logFault(fast.jumpList(), fast.recording().log, fast.recording().tally), "");
+        // A hang guard only.
+        const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (fast.pipeline()->sleepingWorkers() < workers)
+            ASSERT_LT(std::chrono::steady_clock::now(), guard) << "workers still awake";
     }
-    for (std::int32_t n = 1; n <= plain.log.PlayCount(); ++n)
-        ASSERT_EQ(fast.recording().log[n], plain.log[n]) << "play " << n;
-    EXPECT_GT(plain.log.PlayCount(), 1000);
-    EXPECT_EQ(testing::logFault(fast.jumpList(), fast.recording().log, fast.recording().tally), "");
+    EXPECT_GE(firstStops.size(), 8u);
 }
 
 TEST_F(RandomSearchTest, MinimizedWindowCountsPlaysInTheCaption)
@@ -124,15 +165,22 @@ TEST_F(RandomSearchTest, MinimizedWindowCountsPlaysInTheCaption)
     EXPECT_EQ(search.caption().str(), "Vantrel");
 }
 
-TEST_F(RandomSearchTest, EndingTheProgramAbandonsThePlay)
+// Ending the program at a pump: the search returns there, nothing more is taken, and the
+// workers are joined when it goes.
+TEST_F(RandomSearchTest, EndingTheProgramReturnsAtOnce)
 {
-    window.onPump = [&](std::uint64_t n, auto) {
-        if (n == 3)
-            window.endProgramAt = true;
-    };
-    search.FormLoad(window);
-    EXPECT_EQ(search.recording().PlayCount(), 0);
-    EXPECT_FALSE(search.isActive());
+    for (const int workers : {0, 3}) {
+        RandomSearch ending(99u, workers);
+        ScriptedWindow scripted;
+        scripted.onPump = [&](std::uint64_t n, auto) {
+            if (n == 3)
+                scripted.endProgramAt = true;
+        };
+        ending.FormLoad(scripted);
+        EXPECT_FALSE(ending.isActive());
+        EXPECT_EQ(ending.playsMade(), 3u) << workers << " workers";
+        EXPECT_EQ(recordingFault(ending.recording(), testing::ReferenceNewPlays(99u, 3, true), 3), "");
+    }
 }
 
 // The index gives what the scan of every record gives, on plays found by random

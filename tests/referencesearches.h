@@ -8,12 +8,8 @@
 #include "board/playlog.h"
 #include "board/rotations.h"
 
-// search
-#include "search/drawsource.h"
-
 // Std
 #include <cstdint>
-#include <random>
 #include <vector>
 
 namespace vantrel::testing {
@@ -112,63 +108,5 @@ inline bool ScanIsDuplicatePlay(const PlayRecord &current, const PlayLog &log, c
     }
     return differing < log.PlayCount();
 }
-
-// The random search's play loop, step by step, with a counter of its pump points.
-struct ReferenceRandom {
-    JumpList jumps;
-    StartRotationals startRotationals;
-    Rotationals rotationals;
-    DrawSource generator;
-    PlayLog log;
-    std::uint64_t pumps = 0;
-    PlayRecord lastPlay;
-
-    explicit ReferenceRandom(std::uint32_t seed) : generator(seed)
-    {
-        BuildStartRotationals(startRotationals);
-        BuildRotationals(rotationals);
-        BuildJumpList(jumps);
-    }
-
-    double draw() { return generator.nextUnit(); }
-
-    // One play: draw a start hole, draw candidates until no jump is legal, and record the
-    // play unless it is a duplicate; returns it.
-    PlayRecord play()
-    {
-        PlayRecord current;
-        const Hole s = static_cast<Hole>(draw() * 15) + 1;
-        Board board;
-        SetStartPosition(board, s);
-        current.StartHole = s;
-        int moves = 0;
-        for (bool over = false; !over;) {
-            std::vector<int> candidates;
-            for (int j = 1; j <= 36; ++j)
-                candidates.push_back(j);
-            for (;;) {
-                ++pumps;
-                const auto k = static_cast<std::size_t>(draw() * static_cast<double>(candidates.size())) + 1;
-                const int j = candidates[k - 1];
-                if (IsLegalJump(jumps, board, j)) {
-                    ApplyJump(jumps, board, j);
-                    current.Moves[++moves] = j;
-                    break;
-                }
-                if (candidates.size() == 1) {
-                    over = true;
-                    break;
-                }
-                candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(k - 1));
-            }
-        }
-        ++pumps;
-        current.PegsLeft = CountPegs(board);
-        if (!ScanIsDuplicatePlay(current, log, startRotationals, rotationals))
-            log.grow() = current;
-        lastPlay = current;
-        return current;
-    }
-};
 
 } // namespace vantrel::testing

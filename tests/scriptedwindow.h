@@ -17,17 +17,27 @@ class ScriptedWindow : public SearchWindow {
 public:
     // Called at each pump with its 1-based number among the loop pumps (0 for set-up pumps).
     std::function<void(std::uint64_t loopPump, PumpPoint point)> onPump;
+    // Called at each pump while the search waits for its workers; how many come depends
+    // on the threads' timing.
+    std::function<void()> onWait;
     std::uint32_t nextAfter = 1;
     bool minimized = false;
     bool endProgramAt = false; // the next pump reports the program ending
 
     std::uint64_t loopPumps = 0;
     int setUpPumps = 0;
+    std::uint64_t waitPumps = 0;
     int shows = 0;
     std::vector<std::string> messages;
 
     PumpResult pumpEvents(PumpPoint point) override
     {
+        if (point == PumpPoint::Wait) {
+            ++waitPumps;
+            if (onWait)
+                onWait();
+            return {endProgramAt, nextAfter};
+        }
         if (point == PumpPoint::Loop)
             ++loopPumps;
         else

@@ -1,15 +1,33 @@
 // own
 #include "frmmainr.h"
+#include "controls.h"
+
+// search
+#include "search/censustexts.h"
 
 // Qt
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 
 namespace vantrel::ui {
 
-frmMainR::frmMainR(std::optional<std::uint32_t> seed, QWidget *parent)
-    // A draw takes a few nanoseconds: the clock is read every 1024 of them.
-    : SolverWindow(QStringLiteral("frmMainR"), QStringLiteral("Random"), 624, search_, 1024, parent), search_(seed)
+namespace {
+
+void setTip(QLabel *label, const std::string &text)
+{
+    const QString tip = QString::fromStdString(text);
+    label->setToolTip(tip);
+    label->setAccessibleDescription(tip);
+}
+
+} // namespace
+
+frmMainR::frmMainR(std::optional<std::uint32_t> seed, int workers, QWidget *parent)
+    // A play taken from the workers costs a few nanoseconds, one made here about a
+    // microsecond: the clock is read every 256 of them.
+    : SolverWindow(QStringLiteral("frmMainR"), QStringLiteral("Random"), 624, search_, 256, parent),
+      search_(seed, workers)
 {
     attachPlayList();
 }
@@ -25,6 +43,22 @@ void frmMainR::showWindow()
         }
     }
     SolverWindow::showWindow();
+}
+
+void frmMainR::bringSearchTextsUpToDate()
+{
+    // The census is known from the set-up on; then the tips change with the counts.
+    const std::optional<PlayCensus> &census = search_.census();
+    const Recording &recording = search_.recording();
+    if (!census || tipsCount_ == recording.PlayCount())
+        return;
+    tipsCount_ = recording.PlayCount();
+    const CensusTexts texts = MakeCensusTexts(recording.tally, *census, userNumberSeparators());
+    setTip(lblNumTried, texts.numTried);
+    setTip(lbl1, texts.oneLeft);
+    setTip(lbl2, texts.twoLeft);
+    setTip(lbl3, texts.threeLeft);
+    setTip(lbl4, texts.fourOrMoreLeft);
 }
 
 } // namespace vantrel::ui

@@ -8,12 +8,15 @@
 
 namespace vantrel::ui {
 
-// The random solver window: random plays, each kept when it is new up to rotation.
+// The random solver window: random plays, each kept when it is new up to rotation. The
+// count labels' tool tips tell how many of each class there are and how many are found.
 class frmMainR : public SolverWindow {
     Q_OBJECT
 public:
     // Without a seed the search seeds itself from the time of day at its first load.
-    explicit frmMainR(std::optional<std::uint32_t> seed = std::nullopt, QWidget *parent = nullptr);
+    // workers: for tests and the benchmark; the program makes plays on every core.
+    explicit frmMainR(std::optional<std::uint32_t> seed = std::nullopt,
+                      int workers = PlayPipeline::defaultWorkers(), QWidget *parent = nullptr);
 
     RandomSearch &search() { return search_; }
     const RandomSearch &search() const { return search_; }
@@ -21,9 +24,14 @@ public:
     // The first show centres the window on the screen.
     void showWindow() override;
 
+protected:
+    // The tool tips and accessible descriptions of the count labels, with the labels.
+    void bringSearchTextsUpToDate() override;
+
 private:
     RandomSearch search_;
     bool centred_ = false;
+    std::optional<std::int32_t> tipsCount_;
 };
 
 } // namespace vantrel::ui

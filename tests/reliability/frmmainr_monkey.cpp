@@ -10,10 +10,11 @@ using namespace vantrel::reliability;
 namespace {
 
 // The random search's own seed, from the monkey's.
-MonkeyScene seededFrom(std::uint64_t monkeySeed)
+MonkeyScene seededFrom(std::uint64_t monkeySeed, int workers = PlayPipeline::defaultWorkers())
 {
     MonkeyScene scene;
     scene.randomSeed = static_cast<std::uint32_t>(monkeySeed * 2654435761u);
+    scene.randomWorkers = workers;
     return scene;
 }
 
@@ -35,11 +36,13 @@ private slots:
     }
 
     // A failure's seed must bring back the same run: the same actions at the same plays.
+    // Workers hand plays over when their threads get to them, so the steps fall at the
+    // same plays only with the window's thread alone (the plays are the same with any).
     void theSameSeedMakesTheSameRun()
     {
         const MonkeyBudget budget = budgetFor(5, 1500);
-        const std::string differs = sameRun(runSolverMonkey<ObservedMainR>(budget, seededFrom(budget.seed)),
-                                            runSolverMonkey<ObservedMainR>(budget, seededFrom(budget.seed)));
+        const std::string differs = sameRun(runSolverMonkey<ObservedMainR>(budget, seededFrom(budget.seed, 0)),
+                                            runSolverMonkey<ObservedMainR>(budget, seededFrom(budget.seed, 0)));
         QVERIFY2(differs.empty(), differs.c_str());
     }
 };

@@ -72,25 +72,20 @@ Undisturbed undisturbedSequential(std::uint64_t tries, const std::optional<Setti
 
 Undisturbed undisturbedRandom(std::uint32_t seed, std::uint64_t plays)
 {
-    RandomSearch search(seed);
+    // The window's thread alone: the same plays as with any number of workers.
+    RandomSearch search(seed, 0);
     testing::ScriptedWindow window;
     window.onPump = [&](std::uint64_t, SearchWindow::PumpPoint point) {
         if (point == SearchWindow::PumpPoint::SetUp)
             return;
+        // Each play taken is a pump point, and this one is at the end of the last taken.
         const std::uint64_t made = search.playsMade();
-        if (made + 1 >= plays) {
-            // Ends after the play in progress, or, at the pump after a play, after the next:
-            // the loop below then calls again for the one play missing.
+        if (made >= plays) {
             search.setStopRequested(true);
             window.nextAfter = 1;
             return;
         }
-        // A play has at least 38 pump points: a draw for each move, 36 for the dead
-        // position and one at its end. So fewer than left plays end before the next pump.
-        const std::uint64_t left = plays - 1 - made;
-        window.nextAfter = static_cast<std::uint32_t>(std::min<std::uint64_t>(38 * (left - 1), 1u << 20));
-        if (window.nextAfter == 0)
-            window.nextAfter = 1;
+        window.nextAfter = static_cast<std::uint32_t>(std::min<std::uint64_t>(plays - made, 1u << 20));
     };
     while (search.playsMade() < plays) {
         search.setStopRequested(false);

@@ -33,7 +33,7 @@ template <class Window> SolverMonkeyRun runSolverMonkey(const MonkeyBudget &budg
         window = std::make_unique<Window>();
         scene.sequential = window.get();
     } else {
-        window = std::make_unique<Window>(std::optional<std::uint32_t>(scene.randomSeed));
+        window = std::make_unique<Window>(std::optional<std::uint32_t>(scene.randomSeed), scene.randomWorkers);
         scene.random = window.get();
     }
     Monkey monkey(budget, scene);

@@ -6,16 +6,20 @@
 
 // ui
 #include "ui/frmmainr.h"
+#include "ui/frmmains.h"
 
 // Qt
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QScrollBar>
 #include <QLabel>
+#include <QLocale>
 
 // Std
 #include <algorithm>
 #include <numeric>
+#include <optional>
+#include <random>
 #include <vector>
 
 using namespace vantrel;
@@ -120,6 +124,100 @@ ReplayState replayState(const ui::SolverWindow &window)
     return {window.ShownMove(),           window.SelectedPlay(),         window.lblMoveNum->text(),
             holesOn(window),              holesGreyed(window),           window.cmdPrev->isEnabled(),
             window.cmdNext->isEnabled(), window.cmdStopStart->text()};
+}
+
+// A random window whose search also hands over at exactly the play named, so that a Stop
+// there falls at the same play whatever the workers' timing; otherwise as often as ever.
+class RandomWindowStoppingAt : public ui::frmMainR {
+public:
+    explicit RandomWindowStoppingAt(int workers) : frmMainR(std::optional<std::uint32_t>(Seed), workers) {}
+    std::uint64_t stopAt = 0;
+
+protected:
+    std::uint32_t pumpBatch() const override
+    {
+        const std::uint64_t made = search().playsMade();
+        const std::uint32_t batch = frmMainR::pumpBatch();
+        return stopAt > made ? static_cast<std::uint32_t>(std::min<std::uint64_t>(batch, stopAt - made)) : batch;
+    }
+};
+
+// Everything the window shows of its plays.
+struct WindowResults {
+    std::vector<PlayRecord> log;
+    PegTally tally;
+    QStringList labels;
+    QStringList tips;
+    QStringList descriptions;
+    QStringList playColumn;
+    QStringList pegsColumn;
+    friend bool operator==(const WindowResults &, const WindowResults &) = default;
+};
+
+QList<QLabel *> countLabels(const ui::SolverWindow &window)
+{
+    return {window.lblNumTried, window.lbl1, window.lbl2, window.lbl3, window.lbl4};
+}
+
+WindowResults windowResults(const ui::frmMainR &window)
+{
+    WindowResults results;
+    const Recording &recording = window.search().recording();
+    for (std::int32_t n = 1; n <= recording.PlayCount(); ++n)
+        results.log.push_back(recording.log[n]);
+    results.tally = recording.tally;
+    for (const QLabel *label : countLabels(window)) {
+        results.labels << label->text();
+        results.tips << label->toolTip();
+        results.descriptions << label->accessibleDescription();
+    }
+    results.playColumn = columnTexts(window, 0);
+    results.pegsColumn = columnTexts(window, 1);
+    return results;
+}
+
+// Sets the program's default locale for a test, as a desktop in that language would.
+class LocaleSetting {
+public:
+    explicit LocaleSetting(const QLocale &locale) { QLocale::setDefault(locale); }
+    ~LocaleSetting() { QLocale::setDefault(previous_); }
+    LocaleSetting(const LocaleSetting &) = delete;
+    LocaleSetting &operator=(const LocaleSetting &) = delete;
+
+private:
+    QLocale previous_;
+};
+
+// A count tip as Qt's own formatting writes it in the locale: the oracle for the tips.
+QString tipInLocale(qulonglong found, qulonglong total, const QString &what)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::DefaultNumberOptions);
+    if (found == total)
+        return QStringLiteral("All %1 %2 found").arg(locale.toString(total), what);
+    return QStringLiteral("%1 of %2 %3 (%4 %)")
+        .arg(locale.toString(found), locale.toString(total), what,
+             locale.toString(100.0 * static_cast<double>(found) / static_cast<double>(total), 'f', 1));
+}
+
+QStringList tipsInLocale(const PegTally &found)
+{
+    // The census of play classes, which the engine's test counts independently.
+    return {tipInLocale(static_cast<qulonglong>(found.total()), 2'445'130, QStringLiteral("distinct plays")),
+            tipInLocale(static_cast<qulonglong>(found.OneLeft), 146'328, QStringLiteral("plays that leave one peg")),
+            tipInLocale(static_cast<qulonglong>(found.TwoLeft), 592'216, QStringLiteral("plays that leave two pegs")),
+            tipInLocale(static_cast<qulonglong>(found.ThreeLeft), 1'100'708,
+                        QStringLiteral("plays that leave three pegs")),
+            tipInLocale(static_cast<qulonglong>(found.FourOrMoreLeft), 605'878,
+                        QStringLiteral("plays that leave four or more pegs"))};
+}
+
+QStringList tipsOf(const ui::SolverWindow &window)
+{
+    QStringList tips;
+    for (const QLabel *label : countLabels(window))
+        tips << label->toolTip();
+    return tips;
 }
 
 } // namespace
@@ -471,6 +569,71 @@ private slots:
 
         QVERIFY(runUntil(window, [&] { return window.search().recording().PlayCount() > count; }));
         QCOMPARE(window.windowTitle(), QStringLiteral("Vantrel"));
+    }
+
+    // The same plays, tallies, labels, tips and list with any number of workers, across
+    // Stops and Starts at seeded random plays.
+    void resultsAreTheSameWithAnyNumberOfWorkers()
+    {
+        std::optional<WindowResults> alone;
+        for (const int workers : {0, 1, 2, 3, 14}) {
+            RandomWindowStoppingAt window(workers);
+            std::mt19937 schedule(5);
+            std::uint64_t target = 0;
+            for (int stop = 0; stop < 6; ++stop) {
+                target += 1 + schedule() % 4000;
+                window.stopAt = target;
+                QVERIFY(runUntil(window, [&] { return window.search().playsMade() >= target; }));
+                QCOMPARE(window.search().playsMade(), target);
+            }
+            const WindowResults results = windowResults(window);
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY(results.log.size() > 1000);
+            if (!alone)
+                alone = results;
+            QVERIFY2(results == *alone, qPrintable(QStringLiteral("%1 workers").arg(workers)));
+        }
+    }
+
+    // Each count label's tip tells how many of its class there are and how many are found,
+    // in the user's locale, from the set-up on; frmMainS's labels have none.
+    void countTipsTellHowFarTheSearchHasCome_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("C") << QLocale::c();
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+    }
+    void countTipsTellHowFarTheSearchHasCome()
+    {
+        QFETCH(QLocale, locale);
+        const LocaleSetting setting(locale);
+        RandomWindowStoppingAt window(0);
+        QCOMPARE(tipsOf(window), QStringList(5, QString()));
+        // Before the first play is taken: none found.
+        QStringList atStart;
+        window.stopAt = 1;
+        QVERIFY(runUntil(window, [&] {
+            if (atStart.isEmpty() && window.search().census() && window.search().playsMade() == 0)
+                atStart = tipsOf(window);
+            return window.search().playsMade() >= 1;
+        }));
+        QCOMPARE(atStart, tipsInLocale({}));
+        QCOMPARE(tipsOf(window), tipsInLocale(window.search().recording().tally));
+        window.stopAt = 30'000;
+        QVERIFY(runUntil(window, [&] { return window.search().playsMade() >= 30'000; }));
+        const PegTally &tally = window.search().recording().tally;
+        QVERIFY(tally.OneLeft > 0 && tally.FourOrMoreLeft > 0);
+        QCOMPARE(tipsOf(window), tipsInLocale(tally));
+        for (const QLabel *label : countLabels(window))
+            QCOMPARE(label->accessibleDescription(), label->toolTip());
+        if (locale.language() == QLocale::German)
+            QVERIFY(window.lblNumTried->toolTip().contains(QStringLiteral("2.445.130 distinct plays")));
+
+        // The sequential search records repeats: no census tells how far it has come.
+        ui::frmMainS sequential;
+        QVERIFY(runUntil(sequential, [] { return true; }));
+        QCOMPARE(tipsOf(sequential), QStringList(5, QString()));
     }
 };
 
