@@ -42,8 +42,9 @@ test)
         "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g"
     cmake --build "$root/build-tsan" --parallel --target engine_tests frmmainr_test frmmainr_monkey
     # Some kernels map memory where ThreadSanitizer's shadow goes; without address-space
-    # randomisation it starts everywhere.
-    TSAN_OPTIONS="halt_on_error=1 abort_on_error=0 exitcode=66 suppressions=$root/tests/tsan.supp" \
+    # randomisation it starts everywhere. Qt's own event dispatcher, not GLib's: GLib's
+    # allocator is not instrumented either.
+    QT_NO_GLIB=1 TSAN_OPTIONS="halt_on_error=1 exitcode=66 suppressions=$root/tests/tsan.supp" \
         setarch "$(uname -m)" -R ctest --test-dir "$root/build-tsan" --output-on-failure \
         -R '^(engine\.|frmmainr_test$|frmmainr_monkey$)'
     ;;
