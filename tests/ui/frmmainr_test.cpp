@@ -176,18 +176,6 @@ WindowResults windowResults(const ui::frmMainR &window)
     return results;
 }
 
-// Sets the program's default locale for a test, as a desktop in that language would.
-class LocaleSetting {
-public:
-    explicit LocaleSetting(const QLocale &locale) { QLocale::setDefault(locale); }
-    ~LocaleSetting() { QLocale::setDefault(previous_); }
-    LocaleSetting(const LocaleSetting &) = delete;
-    LocaleSetting &operator=(const LocaleSetting &) = delete;
-
-private:
-    QLocale previous_;
-};
-
 // A count tip as Qt's own formatting writes it in the locale: the oracle for the tips.
 QString tipInLocale(qulonglong found, qulonglong total, const QString &what)
 {

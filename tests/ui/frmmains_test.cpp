@@ -94,18 +94,6 @@ QString ratePattern(const QLocale &locale = QLocale())
 }
 const QString Seconds = QStringLiteral("^\\d+ second\\(s\\)$");
 
-// Sets the program's default locale for a test, as a desktop in that language would.
-class LocaleSetting {
-public:
-    explicit LocaleSetting(const QLocale &locale) { QLocale::setDefault(locale); }
-    ~LocaleSetting() { QLocale::setDefault(previous_); }
-    LocaleSetting(const LocaleSetting &) = delete;
-    LocaleSetting &operator=(const LocaleSetting &) = delete;
-
-private:
-    QLocale previous_;
-};
-
 // A window whose statistics labels can be given any texts, as ShowRunStatistics writes them.
 class StatisticsShown : public ui::frmMainS {
 public:

@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
+#include <QLocale>
 #include <QPushButton>
 #include <QSet>
 #include <QStringList>
@@ -185,5 +186,17 @@ inline QString accessibleName(QObject *object)
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
     return iface ? iface->text(QAccessible::Name) : QStringLiteral("<no accessible interface>");
 }
+
+// Sets the program's default locale for a test, as a desktop in that language would.
+class LocaleSetting {
+public:
+    explicit LocaleSetting(const QLocale &locale) { QLocale::setDefault(locale); }
+    ~LocaleSetting() { QLocale::setDefault(previous_); }
+    LocaleSetting(const LocaleSetting &) = delete;
+    LocaleSetting &operator=(const LocaleSetting &) = delete;
+
+private:
+    QLocale previous_;
+};
 
 } // namespace vantrel::uitest
