@@ -274,8 +274,14 @@ void censusRun()
         return static_cast<std::uint64_t>(search.recording().tally.total()) == search.census()->total();
     };
     // Checked at Stops a second apart: the time is good to about a second.
-    while (!complete() && secondsSince(begin) < 7200)
+    for (int second = 1; !complete() && secondsSince(begin) < 7200; ++second) {
         runAndStop(window, 1.0, false);
+        // Progress, for a run that takes many minutes: not a figure, so on standard error.
+        if (second % 60 == 0)
+            std::fprintf(stderr, "census run: %.0f s, %lld of %llu distinct plays\n", secondsSince(begin),
+                         static_cast<long long>(search.recording().tally.total()),
+                         static_cast<unsigned long long>(search.census()->total()));
+    }
     figure("rnd_census_complete_s", complete() ? secondsSince(begin) : -1, "s");
     figure("rnd_census_complete_plays", static_cast<double>(search.playsMade()), "plays");
 }
