@@ -58,17 +58,6 @@ std::string ZeroPadded(std::int64_t n, int width)
 
 std::string PlayNumberText(std::int32_t n) { return ZeroPadded(n, 6); }
 
-std::string PlayKey(std::int32_t n) { return "play" + PlayNumberText(n); }
-
-std::int32_t PlayNumberFromText(const std::string &text)
-{
-    std::int32_t n = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || n < 1)
-        return 0;
-    return n;
-}
-
 CountTexts MakeCountTexts(std::int32_t playCount, const PegTally &tally)
 {
     return {

@@ -17,11 +17,8 @@ std::string DecimalText(std::int64_t n);
 // At least width digits, filled with leading zeros ("000000", "00"); longer numbers in full.
 std::string ZeroPadded(std::int64_t n, int width);
 
-// The list entry of play n: its key, and its text in the "Play #" column.
-std::string PlayKey(std::int32_t n);
+// The text of play n in the list's "Play #" column.
 std::string PlayNumberText(std::int32_t n);
-// The play number written in an entry's text, or 0 when the text is not one.
-std::int32_t PlayNumberFromText(const std::string &text);
 
 // The count labels, as the recording leaves them.
 struct CountTexts {

@@ -207,14 +207,8 @@ TEST(FormatsTest, RunStatistics)
 TEST(FormatsTest, ListEntryTexts)
 {
     EXPECT_EQ(PlayNumberText(1), "000001");
-    EXPECT_EQ(PlayKey(1), "play000001");
     EXPECT_EQ(PlayNumberText(999999), "999999");
     EXPECT_EQ(PlayNumberText(1234567), "1234567");
-    EXPECT_EQ(PlayKey(1234567), "play1234567");
-    EXPECT_EQ(PlayNumberFromText("000042"), 42);
-    EXPECT_EQ(PlayNumberFromText("1234567"), 1234567);
-    EXPECT_EQ(PlayNumberFromText(""), 0);
-    EXPECT_EQ(PlayNumberFromText("42x"), 0);
 }
 
 TEST(FormatsTest, CountLabelsAndOdometer)
