@@ -87,13 +87,8 @@ private:
 
 TEST(PlayCensusTest, CountsTheClassesAPlainEnumerationFinds)
 {
-    JumpList jumps;
-    StartRotationals startRotationals;
-    Rotationals rotationals;
-    BuildJumpList(jumps);
-    BuildStartRotationals(startRotationals);
-    BuildRotationals(rotationals);
-    const PlayCensus census = CountPlayClasses(jumps, startRotationals, rotationals);
+    const testing::BuiltTables tables;
+    const PlayCensus census = CountPlayClasses(tables.jumps, tables.startRotationals, tables.rotationals);
 
     const PlainCensus plain;
     EXPECT_EQ(census.OneLeft, plain.counts[0]);

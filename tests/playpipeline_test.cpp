@@ -27,14 +27,8 @@ const std::vector<ReferenceNewPlay> &scannedReference()
     return found;
 }
 
-class PlayPipelineTest : public ::testing::Test {
+class PlayPipelineTest : public ::testing::Test, protected testing::BuiltTables {
 protected:
-    PlayPipelineTest()
-    {
-        BuildJumpList(jumps);
-        BuildStartRotationals(startRotationals);
-        BuildRotationals(rotationals);
-    }
 
     // Takes until target plays are taken, in chunks drawn from the schedule; a hang
     // guard only, the verdict does not depend on the clock.
@@ -74,10 +68,6 @@ protected:
             ASSERT_EQ(found[n].board, expected[n].board) << "new play " << n;
         }
     }
-
-    JumpList jumps;
-    StartRotationals startRotationals;
-    Rotationals rotationals;
 };
 
 struct PipelineCase {

@@ -20,6 +20,19 @@
 
 namespace vantrel::testing {
 
+// The jump list and the two rotation tables, built: what every test of the random search reads.
+struct BuiltTables {
+    BuiltTables()
+    {
+        BuildJumpList(jumps);
+        BuildStartRotationals(startRotationals);
+        BuildRotationals(rotationals);
+    }
+    JumpList jumps;
+    StartRotationals startRotationals;
+    Rotationals rotationals;
+};
+
 // Play i's draws: Knuth's MMIX linear congruential generator, the high 32 bits of each
 // state, started from splitmix64's mix of seed * 0xd1342543de82ef95 + (i + 1) * 0x9e3779b97f4a7c15.
 struct ReferencePlayStream {
@@ -106,12 +119,8 @@ struct ReferenceNewPlay {
 // set of the plain class names.
 inline std::vector<ReferenceNewPlay> ReferenceNewPlays(std::uint64_t seed, std::uint64_t count, bool scan)
 {
-    JumpList jumps;
-    StartRotationals startRotationals;
-    Rotationals rotationals;
-    BuildJumpList(jumps);
-    BuildStartRotationals(startRotationals);
-    BuildRotationals(rotationals);
+    const BuiltTables tables;
+    const auto &[jumps, startRotationals, rotationals] = tables;
     PlayLog log;
     std::set<std::array<int, 14>> seen;
     std::vector<ReferenceNewPlay> found;
