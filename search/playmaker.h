@@ -1,0 +1,48 @@
+#pragma once
+
+// board
+#include "board/jumplist.h"
+#include "board/playrecord.h"
+
+// Std
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace vantrel {
+
+// A finished play as the random search's workers make it: its start hole, its moves in
+// order (0 after the last) and the position it ended in.
+struct PackedPlay {
+    std::uint8_t startHole = 0;
+    std::uint8_t moves[MoveSlotCount] = {};
+    std::uint16_t endBits = 0;
+
+    friend bool operator==(const PackedPlay &, const PackedPlay &) = default;
+};
+
+// The ways of making plays, each bit-identical to MakePlay over a PlayStream. Portable
+// runs on any x86-64; the others need what their names say and are chosen at run time.
+enum class PlayPath { Portable, Popcnt, Bmi2, Avx2, Avx512 };
+
+// Makes plays of the random search's stream in runs of consecutive numbers.
+class PlayMaker {
+public:
+    explicit PlayMaker(const JumpList &jumps, PlayPath path = bestPath());
+
+    // The fastest path this processor runs.
+    static PlayPath bestPath();
+    static bool available(PlayPath path);
+    static std::string_view name(PlayPath path);
+
+    PlayPath path() const { return path_; }
+
+    // Plays first to first + count - 1 of seed's stream, into out[0] to out[count - 1].
+    void make(std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out) const;
+
+private:
+    const JumpList &jumps_;
+    PlayPath path_;
+};
+
+} // namespace vantrel
