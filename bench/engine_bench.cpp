@@ -8,6 +8,8 @@
 #include "search/drawsource.h"
 #include "search/makeplay.h"
 #include "search/playcensus.h"
+#include "search/playclasses.h"
+#include "search/playmaker.h"
 #include "search/playpipeline.h"
 #include "search/playstream.h"
 #include "search/randomsearch.h"
@@ -21,6 +23,8 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -52,10 +56,11 @@ void sequential(double seconds, std::uint32_t nextAfter, const char *rateName, b
         figure("seq_first_record_s", firstRecordAt, "s");
 }
 
-void random(double seconds)
+// The window's thread alone, as the program ran before it had workers; plays made by the
+// given way, or by the one chosen at run time.
+void random(double seconds, std::optional<PlayPath> forced)
 {
-    // The window's thread alone, as the program ran before it had workers.
-    RandomSearch search(20261218u, 0);
+    RandomSearch search(20261218u, 0, forced ? *forced : PlayMaker::bestPath());
     TimedWindow window(4096);
     Clock::time_point begin{};
     std::uint64_t playsAtLastSecond = 0;
@@ -78,12 +83,26 @@ void random(double seconds)
     const double total = secondsSince(begin);
     const auto plays = static_cast<double>(search.playsMade());
     const std::int32_t distinct = search.recording().PlayCount();
+    if (forced) {
+        const std::string name = "rnd_core_plays_per_s_one_thread_" + std::string(PlayMaker::name(*forced));
+        figure(name.c_str(), plays / total, "plays/s");
+        return;
+    }
     figure("rnd_core_plays_per_s_one_thread", plays / total, "plays/s");
     figure("rnd_core_plays_per_s_last_second",
            static_cast<double>(search.playsMade() - playsAtLastSecond) / (total - lastSecondBegin), "plays/s");
     figure(seconds == 10 ? "rnd_distinct_after_10s" : "rnd_distinct", distinct, "plays");
     const double bytes = static_cast<double>(search.recording().log.bytesUsed() + search.indexBytes());
     figure("bytes_per_recorded_play", bytes / distinct, "bytes");
+    // The bit set over the class numbers and the tables that rank and rebuild plays.
+    figure("rnd_index_bytes", static_cast<double>(search.indexBytes()), "bytes");
+}
+
+void randomOnEveryPath(double seconds)
+{
+    for (const PlayPath path : {PlayPath::Portable, PlayPath::Popcnt, PlayPath::Bmi2, PlayPath::Avx2, PlayPath::Avx512})
+        if (PlayMaker::available(path))
+            random(seconds, path);
 }
 
 struct Tables {
@@ -164,7 +183,9 @@ double processCpuSeconds()
 // chunks, never waiting more than a millisecond.
 double pipelinePlaysPerSecond(const Tables &tables, int workers, double seconds, bool report)
 {
-    PlayPipeline pipeline(tables.jumps, tables.startRotationals, tables.rotationals, 20261218u, workers);
+    PlayCounts every(tables.jumps);
+    const PlayClasses classes(tables.jumps, tables.startRotationals, tables.rotationals, every);
+    PlayPipeline pipeline(tables.jumps, classes, 20261218u, workers);
     std::vector<PlayPipeline::NewPlay> newPlays;
     std::uint64_t distinct = 0;
     const double cpuBegin = processCpuSeconds();
@@ -183,8 +204,7 @@ double pipelinePlaysPerSecond(const Tables &tables, int workers, double seconds,
     figure("rnd_pipeline_plays_per_cpu_s", static_cast<double>(pipeline.taken()) / cpu, "plays/s");
     figure("rnd_pipeline_distinct", static_cast<double>(distinct), "plays");
     figure("rnd_pipeline_buffer_bytes", static_cast<double>(pipeline.bufferBytes()), "bytes");
-    figure("rnd_pipeline_index_bytes_per_class",
-           static_cast<double>(pipeline.indexBytes()) / static_cast<double>(pipeline.classesFound()), "bytes");
+    figure("rnd_pipeline_classes_found", static_cast<double>(pipeline.classesFound()), "plays");
     // Stopped: the consumer asks for nothing; once the ring is full the workers sleep.
     const Clock::time_point stopped = Clock::now();
     while (pipeline.sleepingWorkers() < pipeline.workers())
@@ -223,7 +243,8 @@ int main(int argc, char **argv)
     const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
     sequential(quick ? 0.3 : 3.0, 4096, "seq_core_tries_per_s", true);
     sequential(quick ? 0.3 : 2.0, 1, "seq_core_tries_per_s_window_every_try", false);
-    random(quick ? 1.5 : 10.0);
+    random(quick ? 1.5 : 10.0, std::nullopt);
+    randomOnEveryPath(quick ? 1.0 : 4.0);
     draws(quick ? 0.2 : 1.0);
     pipeline(quick ? 1.5 : 10.0);
     census();

@@ -18,8 +18,8 @@ constexpr std::uint32_t TakeAtOnce = 1024;
 
 } // namespace
 
-RandomSearch::RandomSearch(std::optional<std::uint32_t> seed, int workers)
-    : fixedSeed_(seed), workers_(std::max(workers, 0))
+RandomSearch::RandomSearch(std::optional<std::uint32_t> seed, int workers, PlayPath path)
+    : fixedSeed_(seed), workers_(std::max(workers, 0)), path_(path)
 {
 }
 
@@ -38,9 +38,12 @@ bool RandomSearch::buildOwnTables(SearchWindow &window)
 
 void RandomSearch::finishFirstLoad()
 {
-    // A few milliseconds: every finished play from every start hole, counted by class.
-    census_ = CountPlayClasses(jumpList_, startRotationals_, rotationals_);
-    pipeline_ = std::make_unique<PlayPipeline>(jumpList_, startRotationals_, rotationals_, seed_, workers_);
+    // A few milliseconds: every finished play from every start hole, counted by class,
+    // and by the same counts the class numbers.
+    PlayCounts every(jumpList_);
+    census_ = CountPlayClasses(every, jumpList_, startRotationals_, rotationals_);
+    classes_ = std::make_unique<PlayClasses>(jumpList_, startRotationals_, rotationals_, every);
+    pipeline_ = std::make_unique<PlayPipeline>(jumpList_, *classes_, seed_, workers_, path_);
 }
 
 void RandomSearch::runSteps(SearchWindow &window)
@@ -77,7 +80,7 @@ void RandomSearch::recordNew(const SearchWindow &window)
         return;
     std::int32_t n = 0;
     for (const PlayPipeline::NewPlay &made : newPlays_)
-        n = RecordPlay(recording_, made.board, made.play.StartHole, made.play.Moves, MoveSlotCount);
+        n = RecordPlay(recording_, made.play);
     caption_ = window.isMinimized() ? Caption::counted(n) : Caption::fixed(Caption::Text::Title);
 }
 

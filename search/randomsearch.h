@@ -2,6 +2,7 @@
 
 // own
 #include "playcensus.h"
+#include "playclasses.h"
 #include "playpipeline.h"
 #include "searchdriver.h"
 
@@ -27,16 +28,16 @@ class RandomSearch : public SearchDriver {
 public:
     // Without a seed the plays are seeded from the seconds since midnight at the first
     // load. workers: the threads that make plays ahead; with none the window's thread
-    // makes them itself.
+    // makes them itself. path: how plays are made, for tests and the benchmark.
     explicit RandomSearch(std::optional<std::uint32_t> seed = std::nullopt,
-                          int workers = PlayPipeline::defaultWorkers());
+                          int workers = PlayPipeline::defaultWorkers(), PlayPath path = PlayMaker::bestPath());
 
     // The plays taken since the first load, recorded or dropped.
     std::uint64_t playsMade() const { return pipeline_ ? pipeline_->taken() : 0; }
     int workers() const { return workers_; }
     // The distinct plays there are in each tally class: known from the first load's set-up.
     const std::optional<PlayCensus> &census() const { return census_; }
-    // The duplicate index over its shards; the workers' buffers apart.
+    // The duplicate index and the class tables; the workers' buffers apart.
     std::size_t indexBytes() const { return pipeline_ ? pipeline_->indexBytes() : 0; }
     std::size_t bufferBytes() const { return pipeline_ ? pipeline_->bufferBytes() : 0; }
     const PlayPipeline *pipeline() const { return pipeline_.get(); }
@@ -55,10 +56,12 @@ private:
 
     const std::optional<std::uint32_t> fixedSeed_;
     const int workers_;
+    const PlayPath path_;
     std::uint32_t seed_ = 0;
     StartRotationals startRotationals_;
     Rotationals rotationals_;
     std::optional<PlayCensus> census_;
+    std::unique_ptr<PlayClasses> classes_;
     std::vector<PlayPipeline::NewPlay> newPlays_;
     // Last: its workers are stopped and joined before the tables they read go.
     std::unique_ptr<PlayPipeline> pipeline_;

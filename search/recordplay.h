@@ -2,6 +2,7 @@
 
 // own
 #include "pegtally.h"
+#include "playmaker.h"
 
 // Std
 #include <cstdint>
@@ -32,5 +33,8 @@ struct Recording {
 // so nothing here formats text.
 std::int32_t RecordPlay(Recording &recording, const Board &board, Hole startHole,
                         const MoveSlotArray &moves, int movesToCopy);
+// The same for a finished play of the random search in the form its workers make it:
+// the pegs left are those of its last position.
+std::int32_t RecordPlay(Recording &recording, const PackedPlay &play);
 
 } // namespace vantrel

@@ -102,6 +102,15 @@ TEST(PlayCensusTest, CountsTheClassesAPlainEnumerationFinds)
     }
     // No play is its own rotated copy, so every class holds three plays.
     EXPECT_EQ(plain.plays, 3 * census.total());
+    EXPECT_EQ(census, (PlayCensus{146'328, 592'216, 1'100'708, 605'878}));
+
+    // From counts already made, as the random search's set-up shares them with the class
+    // numbers, the same.
+    PlayCounts every(tables.jumps);
+    Board start;
+    SetStartPosition(start, 7);
+    EXPECT_GT(every.total(start), 0u);
+    EXPECT_EQ(CountPlayClasses(every, tables.jumps, tables.startRotationals, tables.rotationals), census);
 }
 
 } // namespace

@@ -4,13 +4,15 @@
 #include "scriptedwindow.h"
 
 // search
-#include "search/playindex.h"
+#include "search/playclasses.h"
 #include "search/randomsearch.h"
 
 // Std
 #include <gtest/gtest.h>
 #include <chrono>
+#include <optional>
 #include <random>
+#include <thread>
 
 namespace vantrel {
 namespace {
@@ -143,10 +145,12 @@ TEST_F(RandomSearchTest, RecordsTheOneThreadSequenceWithAnyNumberOfWorkers)
         EXPECT_EQ(stops, firstStops) << workers << " workers";
         EXPECT_EQ(fast.workers(), workers);
         EXPECT_EQ(testing::logFault(fast.jumpList(), fast.recording().log, fast.recording().tally), "");
-        // A hang guard only.
+        // A hang guard only; between looks the workers have the processors to themselves.
         const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (fast.pipeline()->sleepingWorkers() < workers)
+        while (fast.pipeline()->sleepingWorkers() < workers) {
             ASSERT_LT(std::chrono::steady_clock::now(), guard) << "workers still awake";
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
     EXPECT_GE(firstStops.size(), 8u);
 }
@@ -183,15 +187,26 @@ TEST_F(RandomSearchTest, EndingTheProgramReturnsAtOnce)
     }
 }
 
-// The index gives what the scan of every record gives, on plays found by random
-// walks and on their rotated copies and mirror images.
-class PlayIndexTest : public ::testing::Test {
+// A bit set over the class numbers gives what the scan of every record gives, on plays
+// found by random walks and on their rotated copies and mirror images.
+class PlayClassIndexTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         BuildJumpList(jumps);
         BuildStartRotationals(startRotationals);
         BuildRotationals(rotationals);
+        PlayCounts every(jumps);
+        classes.emplace(jumps, startRotationals, rotationals, every);
+        seen.assign(PlayClasses::Count, false);
+    }
+    std::uint32_t classOf(const PlayRecord &play) const
+    {
+        PackedPlay packed;
+        packed.startHole = static_cast<std::uint8_t>(play.StartHole);
+        for (int m = 1; m <= MoveSlotCount; ++m)
+            packed.moves[m - 1] = static_cast<std::uint8_t>(play.Moves[m]);
+        return PlayClasses::classOf(classes->word(packed));
     }
     PlayRecord randomPlay(std::mt19937 &random) const
     {
@@ -240,22 +255,25 @@ protected:
     void offer(const PlayRecord &play)
     {
         const bool scan = ScanIsDuplicatePlay(play, log, startRotationals, rotationals);
-        const PlayIndex::Key key = PlayIndex::classKey(play, startRotationals, rotationals);
-        ASSERT_EQ(index.contains(key), scan) << "play from hole " << play.StartHole;
+        const std::uint32_t number = classOf(play);
+        ASSERT_EQ(seen[number], scan) << "play from hole " << play.StartHole;
         if (!scan) {
             log.grow() = play;
-            index.insert(key);
+            seen[number] = true;
+            ++found;
         }
     }
 
     JumpList jumps;
     StartRotationals startRotationals;
     Rotationals rotationals;
+    std::optional<PlayClasses> classes;
     PlayLog log;
-    PlayIndex index;
+    std::vector<bool> seen;
+    std::int32_t found = 0;
 };
 
-TEST_F(PlayIndexTest, RotatedCopiesAreDuplicatesAndMirrorImagesAreNot)
+TEST_F(PlayClassIndexTest, RotatedCopiesAreDuplicatesAndMirrorImagesAreNot)
 {
     const PlayRecord fromFive = playOf(5, {25, 17, 13, 3, 1, 12, 10, 34, 15});
     const PlayRecord fromNine = playOf(9, {33, 5, 1, 12, 10, 15, 13, 24, 3});
@@ -265,11 +283,9 @@ TEST_F(PlayIndexTest, RotatedCopiesAreDuplicatesAndMirrorImagesAreNot)
     for (const PlayRecord &recorded : {fromFive, fromNine, fromEight}) {
         PlayLog one;
         one.grow() = recorded;
-        PlayIndex oneIndex;
-        oneIndex.insert(PlayIndex::classKey(recorded, startRotationals, rotationals));
         for (const PlayRecord &tested : {fromFive, fromNine, fromEight}) {
             EXPECT_TRUE(ScanIsDuplicatePlay(tested, one, startRotationals, rotationals));
-            EXPECT_TRUE(oneIndex.contains(PlayIndex::classKey(tested, startRotationals, rotationals)));
+            EXPECT_EQ(classOf(tested), classOf(recorded));
         }
     }
 
@@ -283,7 +299,7 @@ TEST_F(PlayIndexTest, RotatedCopiesAreDuplicatesAndMirrorImagesAreNot)
     EXPECT_EQ(log.PlayCount(), 2);
 }
 
-TEST_F(PlayIndexTest, AgreesWithTheScanOverThousandsOfPlays)
+TEST_F(PlayClassIndexTest, AgreesWithTheScanOverThousandsOfPlays)
 {
     std::mt19937 random(99);
     for (int i = 0; i < 6000; ++i) {
@@ -297,7 +313,7 @@ TEST_F(PlayIndexTest, AgreesWithTheScanOverThousandsOfPlays)
         }
     }
     EXPECT_GT(log.PlayCount(), 3000);
-    EXPECT_EQ(index.size(), static_cast<std::size_t>(log.PlayCount()));
+    EXPECT_EQ(found, log.PlayCount());
 }
 
 } // namespace

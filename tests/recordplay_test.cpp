@@ -91,6 +91,36 @@ TEST_F(RecordPlayTest, TalliesByPegsLeftAndAddUp)
     EXPECT_EQ(recording.tally.total(), recording.PlayCount());
 }
 
+// A play in the random search's packed form is recorded as its loose fields are: the
+// same record and tally, its pegs from its last position.
+TEST_F(RecordPlayTest, APackedPlayIsRecordedAsItsFieldsAre)
+{
+    struct Case {
+        Hole start;
+        MoveSlotArray moves;
+        int count;
+    };
+    const Case cases[] = {{1, firstOnePegPlay(jumps, 1), 13},
+                          {5, slotsOf({25, 27, 35, 26}), 4},
+                          {5, slotsOf({25, 17, 13, 3, 1, 12, 10, 34, 15}), 9}};
+    Recording loose;
+    for (const Case &c : cases) {
+        const Board end = played(jumps, c.start, c.moves, c.count);
+        ASSERT_TRUE(IsDead(jumps, end));
+        PackedPlay packed;
+        packed.startHole = static_cast<std::uint8_t>(c.start);
+        for (int m = 1; m <= c.count; ++m)
+            packed.moves[m - 1] = static_cast<std::uint8_t>(c.moves[m]);
+        packed.endBits = end.bits();
+        const std::int32_t n = RecordPlay(recording, packed);
+        EXPECT_EQ(n, RecordPlay(loose, end, c.start, c.moves, c.count));
+        EXPECT_EQ(recording.log[n], loose.log[n]);
+        EXPECT_EQ(recording.log[n].PegsLeft, 14 - c.count);
+    }
+    EXPECT_EQ(recording.tally, loose.tally);
+    EXPECT_EQ(recording.tally, (PegTally{1, 0, 0, 2}));
+}
+
 TEST(PegTallyTest, CountsEachPegsLeftInItsCounter)
 {
     PegTally tally;

@@ -1,10 +1,13 @@
 #pragma once
 
-// Plain step-by-step versions of the per-play draws, of one play and of the random
-// search's sequence of new plays, as yardsticks for the play pipeline.
+// Plain step-by-step versions of one play and of the random search's sequence of new
+// plays, as yardsticks for the play pipeline.
 
 // own
 #include "referencesearches.h"
+
+// search
+#include "search/playstream.h"
 
 // board
 #include "board/jumplist.h"
@@ -14,7 +17,6 @@
 // Std
 #include <array>
 #include <cstdint>
-#include <random>
 #include <set>
 #include <vector>
 
@@ -33,25 +35,13 @@ struct BuiltTables {
     Rotationals rotationals;
 };
 
-// Play i's draws: Knuth's MMIX linear congruential generator, the high 32 bits of each
-// state, started from splitmix64's mix of seed * 0xd1342543de82ef95 + (i + 1) * 0x9e3779b97f4a7c15.
-struct ReferencePlayStream {
-    std::linear_congruential_engine<std::uint64_t, 6364136223846793005ULL, 1442695040888963407ULL, 0> engine;
-    std::uint64_t draws = 0;
+// Play i's draws as the plain play below reads them: x in [0, 1). The stream itself is
+// pinned to fixed draws by its own test.
+struct UnitDraws {
+    PlayStream stream;
 
-    ReferencePlayStream(std::uint64_t seed, std::uint64_t play)
-    {
-        std::uint64_t z = seed * 0xd1342543de82ef95ULL + (play + 1) * 0x9e3779b97f4a7c15ULL;
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-        engine.seed(z ^ (z >> 31));
-    }
-
-    std::uint32_t next()
-    {
-        ++draws;
-        return static_cast<std::uint32_t>(engine() >> 32);
-    }
+    UnitDraws(std::uint64_t seed, std::uint64_t play) : stream(seed, play) {}
+    std::uint32_t next() { return stream.next(); }
     double nextUnit() { return static_cast<double>(next()) / 4294967296.0; }
 };
 
@@ -125,7 +115,7 @@ inline std::vector<ReferenceNewPlay> ReferenceNewPlays(std::uint64_t seed, std::
     std::set<std::array<int, 14>> seen;
     std::vector<ReferenceNewPlay> found;
     for (std::uint64_t i = 0; i < count; ++i) {
-        ReferencePlayStream draws(seed, i);
+        UnitDraws draws(seed, i);
         Board board;
         const PlayRecord play = ReferencePlay(jumps, draws, board);
         const bool isNew = scan ? !ScanIsDuplicatePlay(play, log, startRotationals, rotationals)

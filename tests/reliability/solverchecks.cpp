@@ -36,6 +36,24 @@ constexpr SettingIndex SettingsPerHole = [] {
     return n;
 }();
 
+// A play and its two rotated copies as plain sequences; the smallest names its class.
+std::array<int, 14> plainClassName(const PlayRecord &play, const StartRotationals &startRotationals,
+                                   const Rotationals &rotationals)
+{
+    std::array<int, 14> smallest{};
+    smallest[0] = play.StartHole;
+    for (int m = 1; m <= MoveSlotCount; ++m)
+        smallest[static_cast<std::size_t>(m)] = play.Moves[m];
+    for (int q = 1; q <= RotationCount; ++q) {
+        std::array<int, 14> image{};
+        image[0] = startRotationals(q, play.StartHole);
+        for (int m = 1; m <= MoveSlotCount; ++m)
+            image[static_cast<std::size_t>(m)] = play.Moves[m] != 0 ? rotationals(q, play.Moves[m]) : 0;
+        smallest = std::min(smallest, image);
+    }
+    return smallest;
+}
+
 const QString StopCaption = QStringLiteral("&Stop");
 const QString StartCaption = QStringLiteral("&Start");
 
@@ -301,8 +319,7 @@ std::string SolverChecker::checkRecording()
         if (!fault.empty())
             return "play " + std::to_string(i) + ": " + fault;
         if (random_) {
-            const PlayIndex::Key key = PlayIndex::classKey(play, startRotationals_, rotationals_);
-            if (!classes_.insert({key.high, key.low}).second)
+            if (!classes_.insert(plainClassName(play, startRotationals_, rotationals_)).second)
                 return "play " + std::to_string(i) + " equals an earlier play up to rotation";
         }
         seen_.push_back(play);

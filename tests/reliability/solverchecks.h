@@ -7,12 +7,12 @@
 
 // search
 #include "search/pegtally.h"
-#include "search/playindex.h"
 
 // Qt
 #include <QPointer>
 
 // Std
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -87,7 +87,7 @@ private:
 
     // Records as first seen, and the rotation classes of the random window's.
     std::vector<PlayRecord> seen_;
-    std::set<std::pair<std::uint64_t, std::uint64_t>> classes_;
+    std::set<std::array<int, 14>> classes_;
     PegTally recount_;
 
     // The sequential odometer: the place of the first try after the set-up.
