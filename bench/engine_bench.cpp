@@ -226,6 +226,38 @@ void pipeline(double seconds)
     figure("rnd_core_plays_per_s", pipelinePlaysPerSecond(tables, workers, seconds, true), "plays/s");
 }
 
+// The class word of a play made (with the popcnt instruction where the processor has
+// it), and a play rebuilt from its word, each alone.
+void ranking(double seconds)
+{
+    const Tables tables;
+    PlayCounts every(tables.jumps);
+    const PlayClasses classes(tables.jumps, tables.startRotationals, tables.rotationals, every);
+    const PlayMaker maker(tables.jumps);
+    std::vector<PackedPlay> plays(1 << 16);
+    maker.make(20261218u, 0, plays.size(), plays.data());
+    std::vector<std::uint32_t> words(plays.size());
+    std::uint64_t ranked = 0;
+    Clock::time_point begin = Clock::now();
+    while (secondsSince(begin) < seconds) {
+        classes.words(plays.data(), plays.size(), words.data(), PlayPath::Popcnt);
+        ranked += plays.size();
+    }
+    figure("rnd_rank_plays_per_s_popcnt", static_cast<double>(ranked) / secondsSince(begin), "plays/s");
+    std::uint64_t rebuilt = 0;
+    std::uint32_t sum = 0;
+    begin = Clock::now();
+    while (secondsSince(begin) < seconds) {
+        for (const std::uint32_t word : words)
+            sum += classes.play(word).endBits;
+        rebuilt += words.size();
+    }
+    volatile std::uint32_t sink = sum;
+    (void)sink;
+    figure("rnd_unrank_plays_per_s", static_cast<double>(rebuilt) / secondsSince(begin), "plays/s");
+    figure("rnd_class_tables_bytes", static_cast<double>(classes.bytesUsed()), "bytes");
+}
+
 void census()
 {
     const Tables tables;
@@ -246,6 +278,7 @@ int main(int argc, char **argv)
     random(quick ? 1.5 : 10.0, std::nullopt);
     randomOnEveryPath(quick ? 1.0 : 4.0);
     draws(quick ? 0.2 : 1.0);
+    ranking(quick ? 0.2 : 1.0);
     pipeline(quick ? 1.5 : 10.0);
     census();
     return 0;

@@ -19,6 +19,9 @@ PlayClasses::PlayClasses(const JumpList &jumps, const StartRotationals &startRot
                          const Rotationals &rotationals, PlayCounts &every)
     : jumps_(jumps), placeOf_(std::size_t{1} << HoleCount, 0)
 {
+#if defined(__x86_64__) || defined(__i386__)
+    hasPopcnt_ = __builtin_cpu_supports("popcnt");
+#endif
     for (int j = 1; j <= JumpCount; ++j) {
         needs_[j] = static_cast<std::uint16_t>(bitOf(jumps[j].From) | bitOf(jumps[j].Over) | bitOf(jumps[j].To));
         turns_[0][j] = static_cast<std::uint8_t>(j);
@@ -124,6 +127,30 @@ PackedPlay PlayClasses::play(std::uint32_t word) const
     assert(rank == 0);
     out.endBits = static_cast<std::uint16_t>(end);
     return out;
+}
+
+void PlayClasses::words(const PackedPlay *plays, std::size_t count, std::uint32_t *out, PlayPath path) const
+{
+    if (path != PlayPath::Portable && hasPopcnt_)
+        wordsPopcnt(plays, count, out);
+    else
+        wordsPortable(plays, count, out);
+}
+
+void PlayClasses::wordsPortable(const PackedPlay *plays, std::size_t count, std::uint32_t *out) const
+{
+    for (std::size_t p = 0; p < count; ++p)
+        out[p] = wordOf<false>(plays[p]);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// Only this function is built for the instruction; it runs only where the processor has it.
+__attribute__((target("popcnt")))
+#endif
+void PlayClasses::wordsPopcnt(const PackedPlay *plays, std::size_t count, std::uint32_t *out) const
+{
+    for (std::size_t p = 0; p < count; ++p)
+        out[p] = wordOf<true>(plays[p]);
 }
 
 std::size_t PlayClasses::bytesUsed() const

@@ -36,21 +36,10 @@ public:
     PlayClasses(const JumpList &jumps, const StartRotationals &startRotationals, const Rotationals &rotationals,
                 PlayCounts &every);
 
-    std::uint32_t word(const PackedPlay &play) const
-    {
-        const StartForm &form = forms_[play.startHole];
-        const std::uint8_t *toClass = turns_[form.toClass];
-        std::uint32_t number = form.offset;
-        std::uint32_t bits = form.classStartBits;
-        for (int m = 0; m < MoveSlotCount && play.moves[m] != 0; ++m) {
-            const int j = toClass[play.moves[m]];
-            const std::uint32_t *node = &nodes_[placeOf_[bits]];
-            const std::uint64_t legal = node[0] | (std::uint64_t{node[1]} << 32);
-            number += node[2 + popcount64(legal & ((std::uint64_t{1} << j) - 1))];
-            bits ^= needs_[j];
-        }
-        return number << 2 | form.rotation;
-    }
+    std::uint32_t word(const PackedPlay &play) const { return wordOf<false>(play); }
+    // The words of count plays, as word() gives them. Any path past the portable one
+    // counts bits with the popcnt instruction, which every processor with such a path has.
+    void words(const PackedPlay *plays, std::size_t count, std::uint32_t *out, PlayPath path) const;
     static std::uint32_t classOf(std::uint32_t word) { return word >> 2; }
     static int rotationOf(std::uint32_t word) { return static_cast<int>(word & 3); }
 
@@ -69,6 +58,26 @@ private:
         std::uint8_t rotation = 0; // and back
     };
 
+    // Inlined into callers built for the popcnt instruction or not.
+    template <bool Instruction>
+    [[gnu::always_inline]] inline std::uint32_t wordOf(const PackedPlay &play) const
+    {
+        const StartForm &form = forms_[play.startHole];
+        const std::uint8_t *toClass = turns_[form.toClass];
+        std::uint32_t number = form.offset;
+        std::uint32_t bits = form.classStartBits;
+        for (int m = 0; m < MoveSlotCount && play.moves[m] != 0; ++m) {
+            const int j = toClass[play.moves[m]];
+            const std::uint32_t *node = &nodes_[placeOf_[bits]];
+            const std::uint64_t below = (node[0] | (std::uint64_t{node[1]} << 32)) & ((std::uint64_t{1} << j) - 1);
+            number += node[2 + (Instruction ? __builtin_popcountll(below) : popcount64(below))];
+            bits ^= needs_[j];
+        }
+        return number << 2 | form.rotation;
+    }
+    void wordsPortable(const PackedPlay *plays, std::size_t count, std::uint32_t *out) const;
+    void wordsPopcnt(const PackedPlay *plays, std::size_t count, std::uint32_t *out) const;
+
     // Counted bits by halves, without the popcnt instruction of newer processors.
     static int popcount64(std::uint64_t x)
     {
@@ -79,6 +88,7 @@ private:
     }
 
     const JumpList &jumps_;
+    bool hasPopcnt_ = false;
     StartForm forms_[HoleCount + 1] = {};
     std::uint8_t turns_[RotationCount + 1][JumpCount + 1] = {}; // turns_[q][j]: jump j under rotation q
     std::uint8_t holeTurns_[RotationCount + 1][HoleCount + 1] = {};

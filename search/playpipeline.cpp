@@ -104,8 +104,7 @@ std::size_t PlayPipeline::makePlays(std::uint64_t block, std::size_t from, std::
             return p;
         const std::size_t count = std::min(to - p, scratch.size());
         maker_.make(seed_, first + p, count, scratch.data());
-        for (std::size_t k = 0; k < count; ++k)
-            words[p + k] = classes_.word(scratch[k]);
+        classes_.words(scratch.data(), count, words + p, maker_.path());
         p += count;
     }
     return to;

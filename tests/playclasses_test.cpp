@@ -74,9 +74,26 @@ TEST_F(PlayClassesTest, EveryFinishedPlayHasItsClassNumberAndComesBackFromItsWor
     std::vector<std::uint8_t> rotationsSeen(PlayClasses::Count, 0);
     std::uint64_t plays = 0;
     std::uint64_t faults = 0;
+    // A block at a time also as the pipeline's workers rank them, on each way of counting bits.
+    std::vector<PackedPlay> block;
+    std::vector<std::uint32_t> single;
+    std::uint64_t blockFaults = 0;
+    const auto checkBlock = [&] {
+        for (const PlayPath path : {PlayPath::Portable, PlayPath::Popcnt}) {
+            std::vector<std::uint32_t> words(block.size());
+            classes.words(block.data(), block.size(), words.data(), path);
+            blockFaults += words != single ? 1 : 0;
+        }
+        block.clear();
+        single.clear();
+    };
     everyPlay([&](const PackedPlay &play) {
         ++plays;
         const std::uint32_t word = classes.word(play);
+        block.push_back(play);
+        single.push_back(word);
+        if (block.size() == 4096)
+            checkBlock();
         const std::uint32_t number = PlayClasses::classOf(word);
         const int rotation = PlayClasses::rotationOf(word);
         if (number >= PlayClasses::Count || rotation > 2) {
@@ -94,6 +111,8 @@ TEST_F(PlayClassesTest, EveryFinishedPlayHasItsClassNumberAndComesBackFromItsWor
             if (PlayClasses::classOf(classes.word(rotated(play, q))) != number)
                 ++faults;
     });
+    checkBlock();
+    EXPECT_EQ(blockFaults, 0u);
     EXPECT_EQ(plays, 7'335'390u);
     EXPECT_EQ(faults, 0u) << "words taken twice, plays not given back or rotated copies in other classes";
     std::uint64_t incomplete = 0;
