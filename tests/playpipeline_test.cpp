@@ -9,10 +9,20 @@
 // Std
 #include <gtest/gtest.h>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
 #include <iostream>
 #include <random>
 #include <stdexcept>
 #include <thread>
+
+#ifdef __linux__
+#include <unistd.h>
+#endif
 
 namespace vantrel {
 namespace {
@@ -214,6 +224,45 @@ TEST_F(PlayPipelineTest, RefusesShapesThatCannotWork)
             << " slots a worker";
     EXPECT_NO_THROW(PlayPipeline(jumps, classes(), Seed, 1, PlayPath::Portable, {1, 1}));
 }
+
+#ifdef __linux__
+// The nice value of each of this process's threads, by thread id.
+std::map<long, int> threadNiceness()
+{
+    std::map<long, int> niceness;
+    for (const auto &entry : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        // After the name in parentheses: state, then fields 4 to 19 of which 19 is the nice value.
+        std::istringstream rest(text.substr(text.rfind(')') + 2));
+        std::string field;
+        for (int n = 3; n <= 19 && rest >> field; ++n) {
+            if (n == 19)
+                niceness[std::stol(entry.path().filename().string())] = std::stoi(field);
+        }
+    }
+    return niceness;
+}
+
+// The workers run behind the thread that takes their plays, the window's in the program.
+TEST_F(PlayPipelineTest, WorkersRunAtALowerPriorityThanTheConsumer)
+{
+    const std::map<long, int> before = threadNiceness();
+    const int own = before.at(static_cast<long>(gettid()));
+    std::vector<PlayPipeline::NewPlay> found;
+    PlayPipeline pipeline(jumps, classes(), Seed, 3, PlayPath::Portable, {64, 1});
+    ASSERT_NO_FATAL_FAILURE(waitUntilAsleep(pipeline));
+    int workers = 0;
+    for (const auto &[thread, niceness] : threadNiceness()) {
+        if (before.count(thread) != 0)
+            continue;
+        ++workers;
+        EXPECT_GT(niceness, std::min(own, 18)) << "thread " << thread;
+    }
+    EXPECT_EQ(workers, 3);
+    EXPECT_EQ(threadNiceness().at(static_cast<long>(gettid())), own) << "the consumer's own priority changed";
+}
+#endif
 
 // Ending joins the workers from any state: never taken, running, asleep.
 TEST_F(PlayPipelineTest, EndingJoinsTheWorkersFromAnyState)
