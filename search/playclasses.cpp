@@ -75,7 +75,8 @@ PlayClasses::PlayClasses(const JumpList &jumps, const StartRotationals &startRot
         const std::uint64_t legal = jumps.legalJumps(Board::fromBits(static_cast<std::uint16_t>(bits)));
         if (!reached[bits] || legal == 0)
             continue;
-        placeOf_[bits] = static_cast<std::uint32_t>(nodes_.size());
+        assert(nodes_.size() <= 0xffff);
+        placeOf_[bits] = static_cast<std::uint16_t>(nodes_.size());
         nodes_.push_back(static_cast<std::uint32_t>(legal));
         nodes_.push_back(static_cast<std::uint32_t>(legal >> 32));
         std::uint64_t below = 0;

@@ -94,8 +94,9 @@ private:
     std::uint8_t holeTurns_[RotationCount + 1][HoleCount + 1] = {};
     std::uint16_t needs_[JumpCount + 1] = {};
     // By position: where its node starts in nodes_. A node is the position's legal jumps
-    // (two words) and, for each in order, the plays through the legal jumps below it.
-    std::vector<std::uint32_t> placeOf_;
+    // (two words) and, for each in order, the plays through the legal jumps below it. The
+    // 9,662 positions of class forms that have a move take 54,949 words: 16 bits place them.
+    std::vector<std::uint16_t> placeOf_;
     std::vector<std::uint32_t> nodes_;
 };
 
