@@ -17,6 +17,7 @@
 
 // Std
 #include <sys/resource.h>
+#include <time.h>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -179,6 +180,13 @@ double processCpuSeconds()
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+double threadCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
 // The pipeline's consumer as the window's thread would be: take what is ready, in
 // chunks, never waiting more than a millisecond.
 double pipelinePlaysPerSecond(const Tables &tables, int workers, double seconds, bool report)
@@ -189,6 +197,7 @@ double pipelinePlaysPerSecond(const Tables &tables, int workers, double seconds,
     std::vector<PlayPipeline::NewPlay> newPlays;
     std::uint64_t distinct = 0;
     const double cpuBegin = processCpuSeconds();
+    const double ownCpuBegin = threadCpuSeconds();
     const Clock::time_point begin = Clock::now();
     while (secondsSince(begin) < seconds) {
         pipeline.take(4096, newPlays, std::chrono::milliseconds(1));
@@ -196,8 +205,11 @@ double pipelinePlaysPerSecond(const Tables &tables, int workers, double seconds,
         newPlays.clear();
     }
     const double rate = static_cast<double>(pipeline.taken()) / secondsSince(begin);
+    const double ownCpu = threadCpuSeconds() - ownCpuBegin;
     if (!report)
         return rate;
+    // What the window's thread spends on each play: the bit test, and rebuilding the new ones.
+    figure("rnd_consumer_cpu_ns_per_play", 1e9 * ownCpu / static_cast<double>(pipeline.taken()), "ns");
     // Other programs on the machine take cores from the workers; per CPU second it shows.
     const double cpu = processCpuSeconds() - cpuBegin;
     figure("rnd_pipeline_cores_used", cpu / secondsSince(begin), "cores");

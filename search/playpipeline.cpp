@@ -34,20 +34,20 @@ int PlayPipeline::defaultWorkers() { return DefaultWorkers(); }
 PlayPipeline::Block::Block(std::size_t plays)
 {
     // Rounded up to whole lines, so that the next allocation starts on a line of its own.
-    const std::size_t bytes = (plays * sizeof(std::uint32_t) + LineBytes - 1) / LineBytes * LineBytes;
-    words.reset(static_cast<std::uint32_t *>(::operator new[](bytes, std::align_val_t{LineBytes})));
+    const std::size_t bytes = (plays * sizeof(std::uint64_t) + LineBytes - 1) / LineBytes * LineBytes;
+    candidates.reset(static_cast<std::uint64_t *>(::operator new[](bytes, std::align_val_t{LineBytes})));
 }
 
 PlayPipeline::PlayPipeline(const JumpList &jumps, const PlayClasses &classes, std::uint64_t seed, int workers,
                            PlayPath path, Shape shape)
     : classes_(classes), maker_(jumps, path), seed_(seed), shape_(shape),
-      slotCount_(checkedSlotCount(workers, shape)), seen_((PlayClasses::Count + 63) / 64, 0)
+      slotCount_(checkedSlotCount(workers, shape)), found_((PlayClasses::Count + 63) / 64)
 {
     slots_.reserve(slotCount_);
     for (std::size_t s = 0; s < slotCount_; ++s)
         slots_.push_back(std::make_unique<Block>(shape_.blockPlays));
     if (workers == 0)
-        ownScratch_.resize(std::min(shape_.blockPlays, MakeAtOnce));
+        ownScratch_ = std::make_unique<Scratch>(std::min(shape_.blockPlays, MakeAtOnce));
     threads_.reserve(static_cast<std::size_t>(workers));
     for (int w = 0; w < workers; ++w)
         threads_.emplace_back([this](std::stop_token stop) { work(stop); });
@@ -69,7 +69,7 @@ PlayPipeline::~PlayPipeline()
 void PlayPipeline::work(std::stop_token stop)
 {
     LowerThisThreadsPriority();
-    std::vector<PackedPlay> scratch(std::min(shape_.blockPlays, MakeAtOnce));
+    Scratch scratch(std::min(shape_.blockPlays, MakeAtOnce));
     std::uint64_t block = 0;
     while (claim(stop, block)) {
         if (makePlays(block, 0, shape_.blockPlays, scratch, &stop) < shape_.blockPlays)
@@ -94,19 +94,33 @@ bool PlayPipeline::claim(std::stop_token stop, std::uint64_t &block)
     return true;
 }
 
-std::size_t PlayPipeline::makePlays(std::uint64_t block, std::size_t from, std::size_t to,
-                                    std::vector<PackedPlay> &scratch, const std::stop_token *stop)
+std::size_t PlayPipeline::makePlays(std::uint64_t block, std::size_t from, std::size_t to, Scratch &scratch,
+                                    const std::stop_token *stop)
 {
-    std::uint32_t *words = slotOf(block).words.get();
+    Block &slot = slotOf(block);
+    if (from == 0)
+        slot.candidateCount = 0;
+    std::uint64_t *candidates = slot.candidates.get();
+    std::size_t n = slot.candidateCount;
     const std::uint64_t first = block * shape_.blockPlays;
     for (std::size_t p = from; p < to;) {
         if (stop != nullptr && stop->stop_requested())
             return p;
-        const std::size_t count = std::min(to - p, scratch.size());
-        maker_.make(seed_, first + p, count, scratch.data());
-        classes_.words(scratch.data(), count, words + p, maker_.path());
+        const std::size_t count = std::min(to - p, scratch.plays.size());
+        maker_.make(seed_, first + p, count, scratch.plays.data());
+        classes_.words(scratch.plays.data(), count, scratch.words.data(), maker_.path());
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::uint32_t word = scratch.words[k];
+            const std::uint32_t number = PlayClasses::classOf(word);
+            // Relaxed: a bit the consumer has just set and this thread does not see yet
+            // only makes the play a candidate, which the consumer then finds found.
+            const std::uint64_t bits = found_[number >> 6].load(std::memory_order_relaxed);
+            if ((bits >> (number & 63) & 1) == 0)
+                candidates[n++] = static_cast<std::uint64_t>(p + k) << 32 | word;
+        }
         p += count;
     }
+    slot.candidateCount = n;
     return to;
 }
 
@@ -136,7 +150,7 @@ std::uint64_t PlayPipeline::makeHere(std::uint64_t budget)
     }
     const std::size_t to = static_cast<std::size_t>(std::min<std::uint64_t>(shape_.blockPlays, ownMade_ + budget));
     const std::uint64_t made = to - ownMade_;
-    ownMade_ = makePlays(ownBlock_, ownMade_, to, ownScratch_, nullptr);
+    ownMade_ = makePlays(ownBlock_, ownMade_, to, *ownScratch_, nullptr);
     if (ownMade_ == shape_.blockPlays) {
         ownClaimed_ = false;
         slotOf(ownBlock_).madeAs.store(ownBlock_ + 1, std::memory_order_relaxed); // this thread's own
@@ -147,22 +161,27 @@ std::uint64_t PlayPipeline::makeHere(std::uint64_t budget)
 std::uint64_t PlayPipeline::takeFrom(Block &slot, std::uint64_t budget, std::vector<NewPlay> &newPlays)
 {
     const std::size_t end = static_cast<std::size_t>(std::min<std::uint64_t>(shape_.blockPlays, takePlace_ + budget));
-    const std::uint32_t *words = slot.words.get();
+    const std::uint64_t *candidates = slot.candidates.get();
     const std::uint64_t first = takeBlock_ * shape_.blockPlays;
-    for (std::size_t p = takePlace_; p < end; ++p) {
-        const std::uint32_t number = PlayClasses::classOf(words[p]);
-        std::uint64_t &bits = seen_[number >> 6];
+    for (; takeCandidate_ < slot.candidateCount && (candidates[takeCandidate_] >> 32) < end; ++takeCandidate_) {
+        const auto word = static_cast<std::uint32_t>(candidates[takeCandidate_]);
+        const std::uint32_t number = PlayClasses::classOf(word);
+        std::atomic<std::uint64_t> &bits = found_[number >> 6];
         const std::uint64_t bit = std::uint64_t{1} << (number & 63);
-        if ((bits & bit) != 0)
+        // This thread is the only writer: relaxed loads and stores keep its own order, and
+        // a worker needs no more than some value the word has had (see makePlays).
+        const std::uint64_t now = bits.load(std::memory_order_relaxed);
+        if ((now & bit) != 0)
             continue;
-        bits |= bit;
+        bits.store(now | bit, std::memory_order_relaxed);
         ++classesFound_;
-        newPlays.push_back({first + p, classes_.play(words[p])});
+        newPlays.push_back({first + (candidates[takeCandidate_] >> 32), classes_.play(word)});
     }
     const std::uint64_t count = end - takePlace_;
     takePlace_ = end;
     if (takePlace_ == shape_.blockPlays) {
         takePlace_ = 0;
+        takeCandidate_ = 0;
         ++takeBlock_;
         {
             const std::lock_guard lock(mutex_);
@@ -213,12 +232,12 @@ int PlayPipeline::sleepingWorkers() const
     return static_cast<int>(std::max<std::int64_t>(0, sleeping_ - freeSlots));
 }
 
-std::size_t PlayPipeline::indexBytes() const { return seen_.capacity() * sizeof(seen_[0]) + classes_.bytesUsed(); }
+std::size_t PlayPipeline::indexBytes() const { return found_.capacity() * sizeof(found_[0]) + classes_.bytesUsed(); }
 
 std::size_t PlayPipeline::bufferBytes() const
 {
-    const std::size_t scratch = std::min(shape_.blockPlays, MakeAtOnce) * sizeof(PackedPlay);
-    return slotCount_ * (sizeof(Block) + shape_.blockPlays * sizeof(std::uint32_t)) +
+    const std::size_t scratch = std::min(shape_.blockPlays, MakeAtOnce) * (sizeof(PackedPlay) + sizeof(std::uint32_t));
+    return slotCount_ * (sizeof(Block) + shape_.blockPlays * sizeof(std::uint64_t)) +
            std::max<std::size_t>(threads_.size(), 1) * scratch;
 }
 

@@ -35,10 +35,13 @@ struct PlayPipelineShape {
 // number of workers.
 //
 // Workers make plays in blocks of consecutive numbers and keep of each only its class
-// word (PlayClasses). The consumer takes the blocks in order and tests each word against
-// a bit set over the class numbers, in the order of the plays, so the first play of a
-// class is the one a single thread finds first; only the new plays are rebuilt from
-// their words. The blocks sit in a ring of fixed size: when the consumer stops taking,
+// word (PlayClasses), and of those only the candidates: the plays whose class the
+// consumer had not yet marked found when the worker looked (a class once found stays
+// found, so the others are duplicates whatever comes). The consumer takes the blocks in
+// order and tests each candidate against its bit set over the class numbers, in the
+// order of the plays, so the first play of a class is the one a single thread finds
+// first; only the new plays are rebuilt from their words. Late in a run nearly every
+// play is a duplicate and the consumer reads almost nothing. The blocks sit in a ring of fixed size: when the consumer stops taking,
 // the workers fill it and then sleep, and what they made stays for the next take. With
 // no worker the consumer makes the plays itself, in the same steps.
 class PlayPipeline {
@@ -91,13 +94,22 @@ private:
     static constexpr std::size_t LineBytes = 64;
 
     struct WordsDelete {
-        void operator()(std::uint32_t *words) const { ::operator delete[](words, std::align_val_t{LineBytes}); }
+        void operator()(std::uint64_t *words) const { ::operator delete[](words, std::align_val_t{LineBytes}); }
     };
 
     struct alignas(LineBytes) Block {
         explicit Block(std::size_t plays);
         std::atomic<std::uint64_t> madeAs{0}; // block number + 1, once made
-        std::unique_ptr<std::uint32_t[], WordsDelete> words; // the plays' class words
+        std::size_t candidateCount = 0;       // written before madeAs, read after it
+        // The candidates in order of place: place in the block << 32 | class word.
+        std::unique_ptr<std::uint64_t[], WordsDelete> candidates;
+    };
+
+    // A maker's buffers for a run of plays.
+    struct Scratch {
+        explicit Scratch(std::size_t count) : plays(count), words(count) {}
+        std::vector<PackedPlay> plays;
+        std::vector<std::uint32_t> words;
     };
 
     Block &slotOf(std::uint64_t block) { return *slots_[block % slotCount_]; }
@@ -105,9 +117,9 @@ private:
     void work(std::stop_token stop);
     // Claims the next block number to make; false when stopping.
     bool claim(std::stop_token stop, std::uint64_t &block);
-    // Makes plays [from, to) of the block into its words; returns the place reached
-    // (short of to on a stop).
-    std::size_t makePlays(std::uint64_t block, std::size_t from, std::size_t to, std::vector<PackedPlay> &scratch,
+    // Makes plays [from, to) of the block and adds their candidates; returns the place
+    // reached (short of to on a stop).
+    std::size_t makePlays(std::uint64_t block, std::size_t from, std::size_t to, Scratch &scratch,
                           const std::stop_token *stop);
     void publish(std::uint64_t block);
     // The consumer makes plays itself (no worker); returns how many.
@@ -132,12 +144,14 @@ private:
     // The consumer's own state.
     alignas(LineBytes) std::uint64_t takeBlock_ = 0;
     std::size_t takePlace_ = 0;
+    std::size_t takeCandidate_ = 0;
     std::uint64_t classesFound_ = 0;
-    std::vector<std::uint64_t> seen_; // a bit a class
-    std::uint64_t ownBlock_ = 0;      // with no worker: the block the consumer is making
+    // A bit a class, set when found: written by the consumer alone, read by the workers.
+    std::vector<std::atomic<std::uint64_t>> found_;
+    std::uint64_t ownBlock_ = 0; // with no worker: the block the consumer is making
     std::size_t ownMade_ = 0;
     bool ownClaimed_ = false;
-    std::vector<PackedPlay> ownScratch_;
+    std::unique_ptr<Scratch> ownScratch_;
 
     std::vector<std::jthread> threads_; // last: joined before the rest goes
 };
