@@ -68,6 +68,7 @@ PlayPipeline::~PlayPipeline()
 
 void PlayPipeline::work(std::stop_token stop)
 {
+    NameThisThreadAsWorker();
     LowerThisThreadsPriority();
     Scratch scratch(std::min(shape_.blockPlays, MakeAtOnce));
     std::uint64_t block = 0;
@@ -126,7 +127,7 @@ std::size_t PlayPipeline::makePlays(std::uint64_t block, std::size_t from, std::
 
 void PlayPipeline::publish(std::uint64_t block)
 {
-    // Release: the consumer that sees the number sees the block's words.
+    // Release: the consumer that sees the number sees the block's candidates.
     slotOf(block).madeAs.store(block + 1, std::memory_order_release);
     bool wake = false;
     {

@@ -12,6 +12,7 @@
 #include <thread>
 
 #ifdef __linux__
+#include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -127,6 +128,14 @@ int DefaultWorkers()
                         std::thread::hardware_concurrency());
 #else
     return CountWorkers(std::nullopt, std::nullopt, std::thread::hardware_concurrency());
+#endif
+}
+
+void NameThisThreadAsWorker()
+{
+#ifdef __linux__
+    // A name is at most 15 characters; a failure leaves the process's name.
+    (void)pthread_setname_np(pthread_self(), std::string(WorkerThreadName).c_str());
 #endif
 }
 

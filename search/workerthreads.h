@@ -18,6 +18,10 @@ int CountWorkers(std::optional<int> maskProcessors, std::optional<std::string_vi
 // CountWorkers from what this process reads of its system now.
 int DefaultWorkers();
 
+// The name a worker thread goes by in top, ps and debuggers.
+inline constexpr std::string_view WorkerThreadName = "vantrel-worker";
+void NameThisThreadAsWorker();
+
 // Puts the calling thread behind the window's thread and the rest of the desktop in the
 // scheduler's order; where that cannot be done, nothing changes.
 void LowerThisThreadsPriority();

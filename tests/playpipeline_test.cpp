@@ -5,6 +5,7 @@
 // search
 #include "search/playclasses.h"
 #include "search/playpipeline.h"
+#include "search/workerthreads.h"
 
 // Std
 #include <gtest/gtest.h>
@@ -226,41 +227,44 @@ TEST_F(PlayPipelineTest, RefusesShapesThatCannotWork)
 }
 
 #ifdef __linux__
-// The nice value of each of this process's threads, by thread id.
-std::map<long, int> threadNiceness()
+// Each of this process's threads: its name and its nice value.
+struct ThreadState {
+    std::string name;
+    int niceness = 0;
+};
+std::map<long, ThreadState> threadStates()
 {
-    std::map<long, int> niceness;
+    std::map<long, ThreadState> threads;
     for (const auto &entry : std::filesystem::directory_iterator("/proc/self/task")) {
         std::ifstream stat(entry.path() / "stat");
         std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-        // After the name in parentheses: state, then fields 4 to 19 of which 19 is the nice value.
+        // The name in parentheses, then the state and fields 4 to 19, of which 19 is the nice value.
+        ThreadState &state = threads[std::stol(entry.path().filename().string())];
+        state.name = text.substr(text.find('(') + 1, text.rfind(')') - text.find('(') - 1);
         std::istringstream rest(text.substr(text.rfind(')') + 2));
         std::string field;
-        for (int n = 3; n <= 19 && rest >> field; ++n) {
+        for (int n = 3; n <= 19 && rest >> field; ++n)
             if (n == 19)
-                niceness[std::stol(entry.path().filename().string())] = std::stoi(field);
-        }
+                state.niceness = std::stoi(field);
     }
-    return niceness;
+    return threads;
 }
 
 // The workers run behind the thread that takes their plays, the window's in the program.
 TEST_F(PlayPipelineTest, WorkersRunAtALowerPriorityThanTheConsumer)
 {
-    const std::map<long, int> before = threadNiceness();
-    const int own = before.at(static_cast<long>(gettid()));
-    std::vector<PlayPipeline::NewPlay> found;
+    const int own = threadStates().at(static_cast<long>(gettid())).niceness;
     PlayPipeline pipeline(jumps, classes(), Seed, 3, PlayPath::Portable, {64, 1});
     ASSERT_NO_FATAL_FAILURE(waitUntilAsleep(pipeline));
     int workers = 0;
-    for (const auto &[thread, niceness] : threadNiceness()) {
-        if (before.count(thread) != 0)
+    for (const auto &[thread, state] : threadStates()) {
+        if (state.name != WorkerThreadName)
             continue;
         ++workers;
-        EXPECT_GT(niceness, std::min(own, 18)) << "thread " << thread;
+        EXPECT_GT(state.niceness, std::min(own, 18)) << "thread " << thread;
     }
     EXPECT_EQ(workers, 3);
-    EXPECT_EQ(threadNiceness().at(static_cast<long>(gettid())), own) << "the consumer's own priority changed";
+    EXPECT_EQ(threadStates().at(static_cast<long>(gettid())).niceness, own) << "the consumer's own priority changed";
 }
 #endif
 
