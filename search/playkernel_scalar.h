@@ -1,0 +1,111 @@
+#pragma once
+
+// The one-play-at-a-time kernel, included by each file that builds it for a processor.
+// Everything here has internal linkage and calls nothing outside the file it is built
+// in (only builtins), so that no copy built for a newer processor can stand in for the
+// portable one at link time.
+
+// own
+#include "playkernels.h"
+
+// Std
+#include <cstddef>
+#include <cstdint>
+#include <immintrin.h>
+
+namespace vantrel::playkernels {
+namespace {
+
+// The draws of one play as PlayStream makes them: the state before the first draw, and
+// one multiply-add a draw.
+constexpr std::uint64_t DrawA = 6364136223846793005ULL;
+constexpr std::uint64_t DrawC = 1442695040888963407ULL;
+
+inline std::uint64_t streamStart(std::uint64_t seed, std::uint64_t play)
+{
+    std::uint64_t z = seed * 0xd1342543de82ef95ULL + (play + 1) * 0x9e3779b97f4a7c15ULL;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+// floor(x * count) for the draw x = high half of the state over 2^32: place 0 to count - 1.
+inline std::uint64_t placeOf(std::uint64_t state, std::uint64_t count) { return ((state >> 32) * count) >> 32; }
+
+enum class Bits { Plain, Popcnt, Bmi2 };
+
+template <Bits B>
+inline std::uint64_t countBits(std::uint64_t x)
+{
+    if constexpr (B == Bits::Plain) {
+        // The processor may lack popcnt, and the builtin would call out of this file.
+        x -= (x >> 1) & 0x5555555555555555ULL;
+        x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+        x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
+        return (x * 0x0101010101010101ULL) >> 56;
+    } else {
+        return static_cast<std::uint64_t>(__builtin_popcountll(x));
+    }
+}
+
+// The illegal candidate at place bit leaves: the places above it move down by one.
+template <Bits B>
+inline std::uint64_t removePlace(std::uint64_t places, std::uint64_t bit)
+{
+#if defined(__BMI2__)
+    if constexpr (B == Bits::Bmi2)
+        return _pext_u64(places, ~bit);
+#endif
+    {
+        const std::uint64_t below = bit - 1;
+        return (places & below) | ((places >> 1) & ~below);
+    }
+}
+
+// A play at a time: the candidate places still in play as a mask (bit k for place k),
+// which starts every move as the legal jumps themselves, since place k holds jump k + 1
+// until something below it leaves. A draw that lands on a set bit makes the legal jump of
+// that rank; the table gives the child's mask at once.
+template <Bits B>
+void makeScalar(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out)
+{
+    const std::uint64_t *entries = table.entries;
+    const std::uint16_t *childBoards = table.childBoards;
+    for (std::size_t p = 0; p < count; ++p) {
+        std::uint64_t state = streamStart(seed, first + p) * DrawA + DrawC;
+        const std::uint64_t hole = placeOf(state, HoleCount);
+        std::uint64_t entry = table.starts[hole];
+        PackedPlay &play = out[p];
+        play = PackedPlay{};
+        play.startHole = static_cast<std::uint8_t>(hole + 1);
+        std::uint64_t places = entry & PositionTable::PlacesMask;
+        std::uint64_t row = entry >> PositionTable::RowShift;
+        int moves = 0;
+        std::uint16_t endBoard = 0;
+        do {
+            // The move is made some ten draws on: its row will be in cache by then.
+            __builtin_prefetch(entries + row);
+            std::uint64_t left = JumpCount;
+            std::uint64_t bit;
+            for (;;) {
+                state = state * DrawA + DrawC;
+                bit = std::uint64_t{1} << placeOf(state, left);
+                if (places & bit)
+                    break;
+                places = removePlace<B>(places, bit);
+                --left;
+            }
+            const std::uint64_t made = row + countBits<B>(places & (bit - 1));
+            entry = entries[made];
+            endBoard = childBoards[made];
+            play.moves[moves++] = static_cast<std::uint8_t>((entry >> PositionTable::JumpShift) & 63);
+            places = entry & PositionTable::PlacesMask;
+            row = entry >> PositionTable::RowShift;
+        } while (places != 0);
+        // A dead position's 36 draws end the play's stream: nothing reads them.
+        play.endBits = endBoard;
+    }
+}
+
+} // namespace
+} // namespace vantrel::playkernels
