@@ -38,7 +38,9 @@ bool PlayMaker::available(PlayPath path)
     case PlayPath::Avx2:
         return false;
     case PlayPath::Avx512:
-        return false;
+        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq")
+               && __builtin_cpu_supports("avx512vpopcntdq") && __builtin_cpu_supports("bmi2")
+               && __builtin_cpu_supports("popcnt");
     }
     return false;
 }
@@ -76,7 +78,7 @@ void PlayMaker::make(std::uint64_t seed, std::uint64_t first, std::size_t count,
         playkernels::makeBmi2(tables, seed, first, count, out);
         return;
     case PlayPath::Avx512:
-        playkernels::makeBmi2(tables, seed, first, count, out);
+        playkernels::makeAvx512(tables, seed, first, count, out);
         return;
     }
 }

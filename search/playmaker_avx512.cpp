@@ -1,0 +1,228 @@
+// The plays in AVX-512 lanes: every lane carries a play of its own with its own stream,
+// so the draws, the masks of candidate places and the moves of 8 x Groups plays go
+// forward together, branch-free. Built for AVX-512 (F, DQ, VPOPCNTDQ) and BMI2, and
+// called only on processors that have them. Like the scalar kernel it calls nothing
+// outside this file but builtins and intrinsics, and keeps its buffers on the stack
+// rather than in library containers, whose out-of-line copies built here could stand in
+// for the portable ones at link time.
+
+// GCC 12 takes the undefined vector that its unmasked AVX-512 intrinsics start from for
+// an uninitialised read (fixed in GCC 13).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include <immintrin.h>
+#pragma GCC diagnostic pop
+
+// own
+#include "playkernels.h"
+
+// Std
+#include <cstddef>
+#include <cstdint>
+
+namespace vantrel::playkernels {
+namespace {
+
+constexpr std::uint64_t DrawA = 6364136223846793005ULL;
+constexpr std::uint64_t DrawC = 1442695040888963407ULL;
+constexpr int Lanes = 8;
+// Groups of 8 lanes in flight: enough to hide one group's chain of dependent steps
+// behind the others, few enough that their state stays in the 32 registers.
+constexpr int Groups = 5;
+#define VANTREL_GROUPS(X) X(0) X(1) X(2) X(3) X(4)
+// Draws between two turns at the ended lanes. A play's end is rare and unforeseeable
+// (one draw in a hundred), so a test after every draw would mispredict; a lane whose
+// play ended waits idle, with no candidate place, until the next turn.
+constexpr int DrawsPerTurn = 8;
+
+inline std::uint64_t streamStart(std::uint64_t seed, std::uint64_t play)
+{
+    std::uint64_t z = seed * 0xd1342543de82ef95ULL + (play + 1) * 0x9e3779b97f4a7c15ULL;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+// A lane's trail: the start hole, then a nibble a move, the rank of the legal jump made
+// (below 12); the top nibble, never 0, marks where it begins.
+
+// Plays not yet begun, a window at a time: each play's state after its start hole's
+// draw and its trail, so that the lanes take up the next plays with one expand each.
+// Padded so that a load of 8 stays inside.
+constexpr std::size_t Window = 512;
+
+struct Starts {
+    alignas(64) std::uint64_t state[Window + Lanes];
+    alignas(64) std::uint64_t trail[Window + Lanes];
+    std::size_t begin = 0; // play number of element 0, counted from first
+    std::size_t end = 0;
+
+    void fill(std::uint64_t seed, std::uint64_t first, std::size_t from, std::size_t count)
+    {
+        begin = from;
+        end = from + (count - from < Window ? count - from : Window);
+        for (std::size_t p = begin; p < end; ++p) {
+            const std::uint64_t drawn = streamStart(seed, first + p) * DrawA + DrawC;
+            state[p - begin] = drawn;
+            trail[p - begin] = (((drawn >> 32) * HoleCount) >> 32) + 1;
+        }
+    }
+};
+
+// Finished plays wait here to be written out, their moves read back from the table.
+constexpr std::size_t FinishedFlush = 256;
+
+struct Finished {
+    alignas(64) std::uint64_t trail[FinishedFlush + Lanes * Groups + Lanes];
+    alignas(64) std::uint64_t slot[FinishedFlush + Lanes * Groups + Lanes];
+    std::size_t size = 0;
+
+    void writeOut(const Tables &table, PackedPlay *out)
+    {
+        for (std::size_t f = 0; f < size; ++f) {
+            const std::uint64_t t = trail[f];
+            const int moves = (64 - __builtin_clzll(t) + 3) / 4 - 1;
+            const std::uint64_t hole = t >> (4 * moves);
+            PackedPlay &play = out[slot[f]];
+            play = PackedPlay{};
+            play.startHole = static_cast<std::uint8_t>(hole);
+            std::uint64_t row = table.starts[hole - 1] >> PositionTable::RowShift;
+            std::uint64_t made = 0;
+            for (int m = 0; m < moves; ++m) {
+                made = row + ((t >> (4 * (moves - 1 - m))) & 15);
+                const std::uint64_t entry = table.entries[made];
+                play.moves[m] = static_cast<std::uint8_t>((entry >> PositionTable::JumpShift) & 63);
+                row = entry >> PositionTable::RowShift;
+            }
+            play.endBits = table.childBoards[made];
+        }
+        size = 0;
+    }
+};
+
+inline __m512i loadPadded(const std::uint64_t *p) { return _mm512_loadu_si512(static_cast<const void *>(p)); }
+inline void storePadded(std::uint64_t *p, __m512i v) { _mm512_storeu_si512(static_cast<void *>(p), v); }
+
+struct Constants {
+    __m512i a = _mm512_set1_epi64(static_cast<long long>(DrawA));
+    __m512i c = _mm512_set1_epi64(static_cast<long long>(DrawC));
+    __m512i one = _mm512_set1_epi64(1);
+    __m512i all = _mm512_set1_epi64(JumpCount);
+    __m512i placesMask = _mm512_set1_epi64(static_cast<long long>(PositionTable::PlacesMask));
+};
+
+// One draw in each of a group's 8 lanes, and the move it makes where it hits; returns
+// the lanes whose play has ended. The lanes' state is passed by reference to locals of
+// the caller, so that, inlined, it stays in registers.
+__attribute__((always_inline)) inline __mmask8 step(const Constants &k, const std::uint64_t *entries, __m512i &state,
+                                                   __m512i &places, __m512i &left, __m512i &row, __m512i &trail)
+{
+    // The draw: place floor(x * left) of the candidates still in play.
+    state = _mm512_add_epi64(_mm512_mullo_epi64(state, k.a), k.c);
+    const __m512i place = _mm512_srli_epi64(_mm512_mul_epu32(_mm512_srli_epi64(state, 32), left), 32);
+    const __m512i bit = _mm512_sllv_epi64(k.one, place);
+    const __mmask8 hit = _mm512_test_epi64_mask(places, bit);
+    const __m512i below = _mm512_sub_epi64(bit, k.one);
+    const __m512i rank = _mm512_popcnt_epi64(_mm512_and_si512(places, below));
+    // A hit makes the legal jump of that rank: the child's places and row from the table.
+    const __m512i entry =
+        _mm512_mask_i64gather_epi64(_mm512_setzero_si512(), hit, _mm512_add_epi64(row, rank), entries, 8);
+    // A miss strikes the place out: those above it move down.
+    places = _mm512_ternarylogic_epi64(below, places, _mm512_srli_epi64(places, 1), 0xca);
+    left = _mm512_sub_epi64(left, k.one);
+    places = _mm512_mask_and_epi64(places, hit, entry, k.placesMask);
+    left = _mm512_mask_mov_epi64(left, hit, k.all);
+    row = _mm512_mask_srli_epi64(row, hit, entry, PositionTable::RowShift);
+    trail = _mm512_mask_or_epi64(trail, hit, _mm512_slli_epi64(trail, 4), rank);
+    return _mm512_mask_testn_epi64_mask(hit, entry, k.placesMask);
+}
+
+// What a turn at the ended lanes shares between the groups.
+struct Turn {
+    Turn(std::uint64_t seed_, std::uint64_t first_, std::size_t count_, const std::uint64_t *startEntries)
+        : seed(seed_), first(first_), count(count_)
+    {
+        alignas(64) std::uint64_t holes[2 * Lanes] = {};
+        for (int h = 0; h < HoleCount; ++h)
+            holes[h] = startEntries[h];
+        startLow = _mm512_load_si512(holes);
+        startHigh = _mm512_load_si512(holes + Lanes);
+    }
+
+    std::uint64_t seed;
+    std::uint64_t first;
+    std::size_t count;
+    std::size_t next = 0; // the next play to begin, counted from first
+    Starts starts;
+    Finished finished;
+    __m512i startLow, startHigh; // the start entries of holes 1-8 and 9-15
+};
+
+// The plays of a group's ended lanes go to finished; those lanes and the empty ones take
+// up the next plays in lane order while there are plays left, the rest stay empty.
+// Branch-free: most turns find nothing to do in most groups.
+__attribute__((always_inline)) inline void takeTurn(Turn &t, __m512i &state, __m512i &places, __m512i &left,
+                                                  __m512i &row, __m512i &trail, std::uint64_t *slots, __mmask8 &ended,
+                                                  __mmask8 &empty)
+{
+    const __m512i slot = _mm512_load_si512(slots);
+    storePadded(t.finished.trail + t.finished.size, _mm512_maskz_compress_epi64(ended, trail));
+    storePadded(t.finished.slot + t.finished.size, _mm512_maskz_compress_epi64(ended, slot));
+    t.finished.size += static_cast<std::size_t>(__builtin_popcount(ended));
+
+    const unsigned free = static_cast<unsigned>(ended | empty);
+    const std::size_t waiting = t.starts.end - t.next;
+    const unsigned wanted = static_cast<unsigned>(__builtin_popcount(free));
+    const unsigned taken = wanted < waiting ? wanted : static_cast<unsigned>(waiting);
+    const auto begun = static_cast<__mmask8>(_pdep_u32((1u << taken) - 1, free));
+    const std::size_t at = t.next - t.starts.begin;
+    state = _mm512_mask_expand_epi64(state, begun, loadPadded(t.starts.state + at));
+    trail = _mm512_mask_expand_epi64(trail, begun, loadPadded(t.starts.trail + at));
+    const __m512i start = _mm512_permutex2var_epi64(t.startLow, _mm512_sub_epi64(trail, _mm512_set1_epi64(1)), t.startHigh);
+    places = _mm512_mask_and_epi64(places, begun, start, _mm512_set1_epi64(static_cast<long long>(PositionTable::PlacesMask)));
+    row = _mm512_mask_srli_epi64(row, begun, start, PositionTable::RowShift);
+    left = _mm512_mask_mov_epi64(left, begun, _mm512_set1_epi64(JumpCount));
+    const __m512i numbers = _mm512_add_epi64(_mm512_set1_epi64(static_cast<long long>(t.next)), _mm512_set_epi64(7, 6, 5, 4, 3, 2, 1, 0));
+    _mm512_store_si512(slots, _mm512_mask_expand_epi64(slot, begun, numbers));
+    t.next += taken;
+    ended = 0;
+    empty = static_cast<__mmask8>(free & ~begun);
+}
+
+} // namespace
+
+void makeAvx512(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out)
+{
+    if (count == 0)
+        return;
+    const Constants k;
+    const std::uint64_t *entries = table.entries;
+    Turn turn(seed, first, count, table.starts);
+    alignas(64) std::uint64_t slots[Groups][Lanes] = {};
+
+#define VANTREL_GROUP_LOCALS(n)                                                                                        \
+    __m512i state##n = _mm512_setzero_si512(), places##n = state##n, left##n = state##n, row##n = state##n,          \
+            trail##n = state##n;                                                                                       \
+    __mmask8 ended##n = 0, empty##n = 0xff;
+#define VANTREL_GROUP_STEP(n) ended##n |= step(k, entries, state##n, places##n, left##n, row##n, trail##n);
+#define VANTREL_GROUP_TURN(n) takeTurn(turn, state##n, places##n, left##n, row##n, trail##n, slots[n], ended##n, empty##n);
+#define VANTREL_GROUP_EMPTY(n) &empty##n
+
+    VANTREL_GROUPS(VANTREL_GROUP_LOCALS)
+    for (;;) {
+        if (turn.starts.end - turn.next < Lanes * Groups && turn.starts.end < count)
+            turn.starts.fill(seed, first, turn.next, count);
+        VANTREL_GROUPS(VANTREL_GROUP_TURN)
+        if (turn.finished.size >= FinishedFlush)
+            turn.finished.writeOut(table, out);
+        if (turn.next == count && (0xff VANTREL_GROUPS(VANTREL_GROUP_EMPTY)) == 0xff)
+            break;
+#pragma GCC unroll 16
+        for (int d = 0; d < DrawsPerTurn; ++d) {
+            VANTREL_GROUPS(VANTREL_GROUP_STEP)
+        }
+    }
+    turn.finished.writeOut(table, out);
+}
+
+} // namespace vantrel::playkernels
