@@ -79,7 +79,7 @@ void makeScalar(const Tables &table, std::uint64_t seed, std::uint64_t first, st
         play = PackedPlay{};
         play.startHole = static_cast<std::uint8_t>(hole + 1);
         std::uint64_t places = entry & PositionTable::PlacesMask;
-        std::uint64_t row = entry >> PositionTable::RowShift;
+        std::uint64_t row = (entry >> PositionTable::RowShift) & PositionTable::RowMask;
         int moves = 0;
         std::uint16_t endBoard = 0;
         do {
@@ -98,9 +98,9 @@ void makeScalar(const Tables &table, std::uint64_t seed, std::uint64_t first, st
             const std::uint64_t made = row + countBits<B>(places & (bit - 1));
             entry = entries[made];
             endBoard = childBoards[made];
-            play.moves[moves++] = static_cast<std::uint8_t>((entry >> PositionTable::JumpShift) & 63);
+            play.moves[moves++] = static_cast<std::uint8_t>(entry >> PositionTable::JumpShift);
             places = entry & PositionTable::PlacesMask;
-            row = entry >> PositionTable::RowShift;
+            row = (entry >> PositionTable::RowShift) & PositionTable::RowMask;
         } while (places != 0);
         // A dead position's 36 draws end the play's stream: nothing reads them.
         play.endBits = endBoard;

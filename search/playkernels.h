@@ -15,6 +15,7 @@ struct Tables {
     const std::uint64_t *entries;
     const std::uint16_t *childBoards;
     const std::uint64_t *starts; // HoleCount entries
+    const std::uint16_t *needMasks; // by jump number, 0 to JumpCount
 };
 
 // One function a path, each in a file of its own built for the processor it needs; only

@@ -39,7 +39,8 @@ bool PlayMaker::available(PlayPath path)
         return false;
     case PlayPath::Avx512:
         return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq")
-               && __builtin_cpu_supports("avx512vpopcntdq") && __builtin_cpu_supports("bmi2")
+               && __builtin_cpu_supports("avx512vpopcntdq") && __builtin_cpu_supports("avx512vbmi2")
+               && __builtin_cpu_supports("bmi2")
                && __builtin_cpu_supports("popcnt");
     }
     return false;
@@ -65,7 +66,7 @@ std::string_view PlayMaker::name(PlayPath path)
 void PlayMaker::make(std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out) const
 {
     const PositionTable &table = *table_;
-    const playkernels::Tables tables{table.entries.data(), table.childBoards.data(), table.starts};
+    const playkernels::Tables tables{table.entries.data(), table.childBoards.data(), table.starts, table.needMasks};
     switch (path_) {
     case PlayPath::Portable:
     case PlayPath::Avx2:

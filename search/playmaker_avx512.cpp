@@ -1,6 +1,6 @@
 // The plays in AVX-512 lanes: every lane carries a play of its own with its own stream,
 // so the draws, the masks of candidate places and the moves of 8 x Groups plays go
-// forward together, branch-free. Built for AVX-512 (F, DQ, VPOPCNTDQ) and BMI2, and
+// forward together, branch-free. Built for AVX-512 (F, DQ, VPOPCNTDQ, VBMI2) and BMI2, and
 // called only on processors that have them. Like the scalar kernel it calls nothing
 // outside this file but builtins and intrinsics, and keeps its buffers on the stack
 // rather than in library containers, whose out-of-line copies built here could stand in
@@ -43,17 +43,18 @@ inline std::uint64_t streamStart(std::uint64_t seed, std::uint64_t play)
     return z ^ (z >> 31);
 }
 
-// A lane's trail: the start hole, then a nibble a move, the rank of the legal jump made
-// (below 12); the top nibble, never 0, marks where it begins.
+// A lane's trail: the start hole, then the jumps made, 6 bits each, shifted in from the
+// right across two words (low, high): 4 + 13 x 6 bits at most. The hole, never 0, marks
+// where the moves begin.
 
 // Plays not yet begun, a window at a time: each play's state after its start hole's
-// draw and its trail, so that the lanes take up the next plays with one expand each.
+// draw and its start hole, so that the lanes take up the next plays with one expand each.
 // Padded so that a load of 8 stays inside.
 constexpr std::size_t Window = 512;
 
 struct Starts {
     alignas(64) std::uint64_t state[Window + Lanes];
-    alignas(64) std::uint64_t trail[Window + Lanes];
+    alignas(64) std::uint64_t hole[Window + Lanes];
     std::size_t begin = 0; // play number of element 0, counted from first
     std::size_t end = 0;
 
@@ -64,37 +65,39 @@ struct Starts {
         for (std::size_t p = begin; p < end; ++p) {
             const std::uint64_t drawn = streamStart(seed, first + p) * DrawA + DrawC;
             state[p - begin] = drawn;
-            trail[p - begin] = (((drawn >> 32) * HoleCount) >> 32) + 1;
+            hole[p - begin] = (((drawn >> 32) * HoleCount) >> 32) + 1;
         }
     }
 };
 
-// Finished plays wait here to be written out, their moves read back from the table.
+// Finished plays wait here to be written out.
 constexpr std::size_t FinishedFlush = 256;
+__extension__ typedef unsigned __int128 Trail;
 
 struct Finished {
-    alignas(64) std::uint64_t trail[FinishedFlush + Lanes * Groups + Lanes];
+    alignas(64) std::uint64_t low[FinishedFlush + Lanes * Groups + Lanes];
+    alignas(64) std::uint64_t high[FinishedFlush + Lanes * Groups + Lanes];
     alignas(64) std::uint64_t slot[FinishedFlush + Lanes * Groups + Lanes];
     std::size_t size = 0;
 
     void writeOut(const Tables &table, PackedPlay *out)
     {
         for (std::size_t f = 0; f < size; ++f) {
-            const std::uint64_t t = trail[f];
-            const int moves = (64 - __builtin_clzll(t) + 3) / 4 - 1;
-            const std::uint64_t hole = t >> (4 * moves);
+            const Trail trail = static_cast<Trail>(high[f]) << 64 | low[f];
+            const int top = high[f] != 0 ? 127 - __builtin_clzll(high[f]) : 63 - __builtin_clzll(low[f]);
+            const int moves = top / 6; // the hole takes at most 4 bits above them
+            // Move m's jump at the same place in every play: no branch on the count.
+            const Trail aligned = trail << (6 * (MoveSlotCount - moves));
+            const auto hole = static_cast<unsigned>(aligned >> (6 * MoveSlotCount));
             PackedPlay &play = out[slot[f]];
-            play = PackedPlay{};
             play.startHole = static_cast<std::uint8_t>(hole);
-            std::uint64_t row = table.starts[hole - 1] >> PositionTable::RowShift;
-            std::uint64_t made = 0;
-            for (int m = 0; m < moves; ++m) {
-                made = row + ((t >> (4 * (moves - 1 - m))) & 15);
-                const std::uint64_t entry = table.entries[made];
-                play.moves[m] = static_cast<std::uint8_t>((entry >> PositionTable::JumpShift) & 63);
-                row = entry >> PositionTable::RowShift;
+            auto board = static_cast<std::uint16_t>(Board::FullBits & ~(1u << (hole - 1)));
+            for (int m = 0; m < MoveSlotCount; ++m) {
+                const auto jump = static_cast<unsigned>(aligned >> (6 * (MoveSlotCount - 1 - m))) & 63;
+                play.moves[m] = static_cast<std::uint8_t>(jump);
+                board = static_cast<std::uint16_t>(board ^ table.needMasks[jump]);
             }
-            play.endBits = table.childBoards[made];
+            play.endBits = board;
         }
         size = 0;
     }
@@ -109,13 +112,15 @@ struct Constants {
     __m512i one = _mm512_set1_epi64(1);
     __m512i all = _mm512_set1_epi64(JumpCount);
     __m512i placesMask = _mm512_set1_epi64(static_cast<long long>(PositionTable::PlacesMask));
+    __m512i rowMask = _mm512_set1_epi64(static_cast<long long>(PositionTable::RowMask));
 };
 
 // One draw in each of a group's 8 lanes, and the move it makes where it hits; returns
 // the lanes whose play has ended. The lanes' state is passed by reference to locals of
 // the caller, so that, inlined, it stays in registers.
 __attribute__((always_inline)) inline __mmask8 step(const Constants &k, const std::uint64_t *entries, __m512i &state,
-                                                   __m512i &places, __m512i &left, __m512i &row, __m512i &trail)
+                                                   __m512i &places, __m512i &left, __m512i &row, __m512i &low,
+                                                   __m512i &high)
 {
     // The draw: place floor(x * left) of the candidates still in play.
     state = _mm512_add_epi64(_mm512_mullo_epi64(state, k.a), k.c);
@@ -132,8 +137,9 @@ __attribute__((always_inline)) inline __mmask8 step(const Constants &k, const st
     left = _mm512_sub_epi64(left, k.one);
     places = _mm512_mask_and_epi64(places, hit, entry, k.placesMask);
     left = _mm512_mask_mov_epi64(left, hit, k.all);
-    row = _mm512_mask_srli_epi64(row, hit, entry, PositionTable::RowShift);
-    trail = _mm512_mask_or_epi64(trail, hit, _mm512_slli_epi64(trail, 4), rank);
+    row = _mm512_mask_and_epi64(row, hit, _mm512_srli_epi64(entry, PositionTable::RowShift), k.rowMask);
+    high = _mm512_mask_shldi_epi64(high, hit, high, low, 6);
+    low = _mm512_mask_shldi_epi64(low, hit, low, entry, 6);
     return _mm512_mask_testn_epi64_mask(hit, entry, k.placesMask);
 }
 
@@ -162,11 +168,12 @@ struct Turn {
 // up the next plays in lane order while there are plays left, the rest stay empty.
 // Branch-free: most turns find nothing to do in most groups.
 __attribute__((always_inline)) inline void takeTurn(Turn &t, __m512i &state, __m512i &places, __m512i &left,
-                                                  __m512i &row, __m512i &trail, std::uint64_t *slots, __mmask8 &ended,
-                                                  __mmask8 &empty)
+                                                  __m512i &row, __m512i &low, __m512i &high, std::uint64_t *slots,
+                                                  __mmask8 &ended, __mmask8 &empty)
 {
     const __m512i slot = _mm512_load_si512(slots);
-    storePadded(t.finished.trail + t.finished.size, _mm512_maskz_compress_epi64(ended, trail));
+    storePadded(t.finished.low + t.finished.size, _mm512_maskz_compress_epi64(ended, low));
+    storePadded(t.finished.high + t.finished.size, _mm512_maskz_compress_epi64(ended, high));
     storePadded(t.finished.slot + t.finished.size, _mm512_maskz_compress_epi64(ended, slot));
     t.finished.size += static_cast<std::size_t>(__builtin_popcount(ended));
 
@@ -177,10 +184,12 @@ __attribute__((always_inline)) inline void takeTurn(Turn &t, __m512i &state, __m
     const auto begun = static_cast<__mmask8>(_pdep_u32((1u << taken) - 1, free));
     const std::size_t at = t.next - t.starts.begin;
     state = _mm512_mask_expand_epi64(state, begun, loadPadded(t.starts.state + at));
-    trail = _mm512_mask_expand_epi64(trail, begun, loadPadded(t.starts.trail + at));
-    const __m512i start = _mm512_permutex2var_epi64(t.startLow, _mm512_sub_epi64(trail, _mm512_set1_epi64(1)), t.startHigh);
+    low = _mm512_mask_expand_epi64(low, begun, loadPadded(t.starts.hole + at));
+    high = _mm512_mask_mov_epi64(high, begun, _mm512_setzero_si512());
+    const __m512i start = _mm512_permutex2var_epi64(t.startLow, _mm512_sub_epi64(low, _mm512_set1_epi64(1)), t.startHigh);
     places = _mm512_mask_and_epi64(places, begun, start, _mm512_set1_epi64(static_cast<long long>(PositionTable::PlacesMask)));
-    row = _mm512_mask_srli_epi64(row, begun, start, PositionTable::RowShift);
+    row = _mm512_mask_and_epi64(row, begun, _mm512_srli_epi64(start, PositionTable::RowShift),
+                                _mm512_set1_epi64(static_cast<long long>(PositionTable::RowMask)));
     left = _mm512_mask_mov_epi64(left, begun, _mm512_set1_epi64(JumpCount));
     const __m512i numbers = _mm512_add_epi64(_mm512_set1_epi64(static_cast<long long>(t.next)), _mm512_set_epi64(7, 6, 5, 4, 3, 2, 1, 0));
     _mm512_store_si512(slots, _mm512_mask_expand_epi64(slot, begun, numbers));
@@ -202,10 +211,10 @@ void makeAvx512(const Tables &table, std::uint64_t seed, std::uint64_t first, st
 
 #define VANTREL_GROUP_LOCALS(n)                                                                                        \
     __m512i state##n = _mm512_setzero_si512(), places##n = state##n, left##n = state##n, row##n = state##n,          \
-            trail##n = state##n;                                                                                       \
+            low##n = state##n, high##n = state##n;                                                                     \
     __mmask8 ended##n = 0, empty##n = 0xff;
-#define VANTREL_GROUP_STEP(n) ended##n |= step(k, entries, state##n, places##n, left##n, row##n, trail##n);
-#define VANTREL_GROUP_TURN(n) takeTurn(turn, state##n, places##n, left##n, row##n, trail##n, slots[n], ended##n, empty##n);
+#define VANTREL_GROUP_STEP(n) ended##n |= step(k, entries, state##n, places##n, left##n, row##n, low##n, high##n);
+#define VANTREL_GROUP_TURN(n) takeTurn(turn, state##n, places##n, left##n, row##n, low##n, high##n, slots[n], ended##n, empty##n);
 #define VANTREL_GROUP_EMPTY(n) &empty##n
 
     VANTREL_GROUPS(VANTREL_GROUP_LOCALS)

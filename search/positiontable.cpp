@@ -47,8 +47,9 @@ PositionTable::PositionTable(const JumpList &jumps)
         rows += static_cast<std::uint32_t>(legal);
     }
     const auto entryOf = [&](std::uint16_t bits, int jump) {
-        return legalOf(bits) >> 1 | static_cast<std::uint64_t>(jump) << JumpShift
-               | static_cast<std::uint64_t>(rowOf[bits]) << RowShift;
+        const std::uint64_t places = legalOf(bits) >> 1;
+        const std::uint64_t row = places != 0 ? rowOf[bits] : 0;
+        return places | row << RowShift | static_cast<std::uint64_t>(jump) << JumpShift;
     };
     entries.reserve(rows);
     childBoards.reserve(rows);
@@ -65,6 +66,8 @@ PositionTable::PositionTable(const JumpList &jumps)
         SetStartPosition(board, h);
         starts[h - 1] = entryOf(board.bits(), 0);
     }
+    for (int j = 1; j <= JumpCount; ++j)
+        needMasks[j] = childOf(0, j);
 }
 
 } // namespace vantrel
