@@ -11,7 +11,6 @@
 // Std
 #include <cstddef>
 #include <cstdint>
-#include <immintrin.h>
 
 namespace vantrel::playkernels {
 namespace {
@@ -32,7 +31,7 @@ inline std::uint64_t streamStart(std::uint64_t seed, std::uint64_t play)
 // floor(x * count) for the draw x = high half of the state over 2^32: place 0 to count - 1.
 inline std::uint64_t placeOf(std::uint64_t state, std::uint64_t count) { return ((state >> 32) * count) >> 32; }
 
-enum class Bits { Plain, Popcnt, Bmi2 };
+enum class Bits { Plain, Popcnt };
 
 template <Bits B>
 inline std::uint64_t countBits(std::uint64_t x)
@@ -48,19 +47,20 @@ inline std::uint64_t countBits(std::uint64_t x)
     }
 }
 
-// The illegal candidate at place bit leaves: the places above it move down by one.
-template <Bits B>
+// The illegal candidate at place bit leaves: the places above it move down by one. (That
+// is pext(places, ~bit), which is no faster here and microcoded on older AMD processors.)
 inline std::uint64_t removePlace(std::uint64_t places, std::uint64_t bit)
 {
-#if defined(__BMI2__)
-    if constexpr (B == Bits::Bmi2)
-        return _pext_u64(places, ~bit);
-#endif
-    {
-        const std::uint64_t below = bit - 1;
-        return (places & below) | ((places >> 1) & ~below);
-    }
+    const std::uint64_t below = bit - 1;
+    return (places & below) | ((places >> 1) & ~below);
 }
+
+// Draws ahead: Chains states stepping Chains draws at once (x -> a x + c composed
+// Chains times), one for each of Chains draws in a row, so that the next draws never
+// wait on the multiply-add of the last.
+constexpr int Chains = 4;
+constexpr std::uint64_t ChainA = DrawA * DrawA * DrawA * DrawA;
+constexpr std::uint64_t ChainC = ((DrawC * DrawA + DrawC) * DrawA + DrawC) * DrawA + DrawC;
 
 // A play at a time: the candidate places still in play as a mask (bit k for place k),
 // which starts every move as the legal jumps themselves, since place k holds jump k + 1
@@ -80,20 +80,16 @@ void makeScalar(const Tables &table, std::uint64_t seed, std::uint64_t first, st
         play.startHole = static_cast<std::uint8_t>(hole + 1);
         std::uint64_t places = entry & PositionTable::PlacesMask;
         std::uint64_t row = (entry >> PositionTable::RowShift) & PositionTable::RowMask;
+        std::uint64_t left = JumpCount;
         int moves = 0;
         std::uint16_t endBoard = 0;
-        do {
-            // The move is made some ten draws on: its row will be in cache by then.
-            __builtin_prefetch(entries + row);
-            std::uint64_t left = JumpCount;
-            std::uint64_t bit;
-            for (;;) {
-                state = state * DrawA + DrawC;
-                bit = std::uint64_t{1} << placeOf(state, left);
-                if (places & bit)
-                    break;
-                places = removePlace<B>(places, bit);
+        // One draw; true when it ended the play.
+        const auto draw = [&](std::uint64_t drawn) {
+            const std::uint64_t bit = std::uint64_t{1} << placeOf(drawn, left);
+            if (!(places & bit)) {
+                places = removePlace(places, bit);
                 --left;
+                return false;
             }
             const std::uint64_t made = row + countBits<B>(places & (bit - 1));
             entry = entries[made];
@@ -101,8 +97,22 @@ void makeScalar(const Tables &table, std::uint64_t seed, std::uint64_t first, st
             play.moves[moves++] = static_cast<std::uint8_t>(entry >> PositionTable::JumpShift);
             places = entry & PositionTable::PlacesMask;
             row = (entry >> PositionTable::RowShift) & PositionTable::RowMask;
-        } while (places != 0);
+            // The next move is made some ten draws on: its row will be in cache by then.
+            __builtin_prefetch(entries + row);
+            left = JumpCount;
+            return places == 0;
+        };
+        std::uint64_t s0 = state * DrawA + DrawC;
+        std::uint64_t s1 = s0 * DrawA + DrawC;
+        std::uint64_t s2 = s1 * DrawA + DrawC;
+        std::uint64_t s3 = s2 * DrawA + DrawC;
         // A dead position's 36 draws end the play's stream: nothing reads them.
+        while (!(draw(s0) || draw(s1) || draw(s2) || draw(s3))) {
+            s0 = s0 * ChainA + ChainC;
+            s1 = s1 * ChainA + ChainC;
+            s2 = s2 * ChainA + ChainC;
+            s3 = s3 * ChainA + ChainC;
+        }
         play.endBits = endBoard;
     }
 }

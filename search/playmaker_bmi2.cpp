@@ -4,9 +4,10 @@
 
 namespace vantrel::playkernels {
 
+// The popcnt kernel built with BMI2's shifts, which leave the flags alone.
 void makeBmi2(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out)
 {
-    makeScalar<Bits::Bmi2>(table, seed, first, count, out);
+    makeScalar<Bits::Popcnt>(table, seed, first, count, out);
 }
 
 } // namespace vantrel::playkernels
