@@ -130,8 +130,24 @@ __attribute__((always_inline)) inline __mmask8 step(const Constants &k, const st
     const __m512i below = _mm512_sub_epi64(bit, k.one);
     const __m512i rank = _mm512_popcnt_epi64(_mm512_and_si512(places, below));
     // A hit makes the legal jump of that rank: the child's places and row from the table.
-    const __m512i entry =
-        _mm512_mask_i64gather_epi64(_mm512_setzero_si512(), hit, _mm512_add_epi64(row, rank), entries, 8);
+    // One lane in nine hits, and a gather costs as much however few lanes it loads, so the
+    // first two hits (all of them in 19 steps of 20) are read as plain loads, on the
+    // integer side of the core, and only the rare rest with a gather.
+    const __m512i made = _mm512_add_epi64(row, rank);
+    alignas(64) std::uint64_t index[Lanes];
+    _mm512_store_si512(index, made);
+    const unsigned hits = hit;
+    const unsigned first = hits & (0u - hits);
+    const unsigned rest = hits & (hits - 1);
+    const unsigned second = rest & (0u - rest);
+    // Lane 0 where there is no such hit: its read stays inside the table and is not used.
+    const auto e0 = static_cast<long long>(entries[index[__builtin_ctz(first | 0x100) & 7]]);
+    const auto e1 = static_cast<long long>(entries[index[__builtin_ctz(second | 0x100) & 7]]);
+    __m512i entry = _mm512_mask_set1_epi64(_mm512_maskz_set1_epi64(static_cast<__mmask8>(first), e0),
+                                           static_cast<__mmask8>(second), e1);
+    const unsigned more = rest & (rest - 1);
+    if (more != 0) [[unlikely]]
+        entry = _mm512_mask_i64gather_epi64(entry, static_cast<__mmask8>(more), made, entries, 8);
     // A miss strikes the place out: those above it move down.
     places = _mm512_ternarylogic_epi64(below, places, _mm512_srli_epi64(places, 1), 0xca);
     left = _mm512_sub_epi64(left, k.one);

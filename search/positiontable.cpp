@@ -61,6 +61,10 @@ PositionTable::PositionTable(const JumpList &jumps)
             childBoards.push_back(child);
         }
     }
+    // Past the last row, as many entries as a rank can reach beyond a row, so that a read
+    // at any lane's row + rank stays inside, hit or not.
+    entries.resize(entries.size() + 16, 0);
+    childBoards.resize(childBoards.size() + 16, 0);
     for (Hole h = 1; h <= HoleCount; ++h) {
         Board board;
         SetStartPosition(board, h);
