@@ -14,7 +14,7 @@
 #pragma GCC diagnostic pop
 
 // own
-#include "playkernels.h"
+#include "playkernel_lanes.h"
 
 // Std
 #include <cstddef>
@@ -23,8 +23,6 @@
 namespace vantrel::playkernels {
 namespace {
 
-constexpr std::uint64_t DrawA = 6364136223846793005ULL;
-constexpr std::uint64_t DrawC = 1442695040888963407ULL;
 constexpr int Lanes = 8;
 // Groups of 8 lanes in flight: enough to hide one group's chain of dependent steps
 // behind the others, few enough that their state stays in the 32 registers.
@@ -35,73 +33,8 @@ constexpr int Groups = 5;
 // play ended waits idle, with no candidate place, until the next turn.
 constexpr int DrawsPerTurn = 8;
 
-inline std::uint64_t streamStart(std::uint64_t seed, std::uint64_t play)
-{
-    std::uint64_t z = seed * 0xd1342543de82ef95ULL + (play + 1) * 0x9e3779b97f4a7c15ULL;
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31);
-}
-
-// A lane's trail: the start hole, then the jumps made, 6 bits each, shifted in from the
-// right across two words (low, high): 4 + 13 x 6 bits at most. The hole, never 0, marks
-// where the moves begin.
-
-// Plays not yet begun, a window at a time: each play's state after its start hole's
-// draw and its start hole, so that the lanes take up the next plays with one expand each.
-// Padded so that a load of 8 stays inside.
-constexpr std::size_t Window = 512;
-
-struct Starts {
-    alignas(64) std::uint64_t state[Window + Lanes];
-    alignas(64) std::uint64_t hole[Window + Lanes];
-    std::size_t begin = 0; // play number of element 0, counted from first
-    std::size_t end = 0;
-
-    void fill(std::uint64_t seed, std::uint64_t first, std::size_t from, std::size_t count)
-    {
-        begin = from;
-        end = from + (count - from < Window ? count - from : Window);
-        for (std::size_t p = begin; p < end; ++p) {
-            const std::uint64_t drawn = streamStart(seed, first + p) * DrawA + DrawC;
-            state[p - begin] = drawn;
-            hole[p - begin] = (((drawn >> 32) * HoleCount) >> 32) + 1;
-        }
-    }
-};
-
-// Finished plays wait here to be written out.
-constexpr std::size_t FinishedFlush = 256;
-__extension__ typedef unsigned __int128 Trail;
-
-struct Finished {
-    alignas(64) std::uint64_t low[FinishedFlush + Lanes * Groups + Lanes];
-    alignas(64) std::uint64_t high[FinishedFlush + Lanes * Groups + Lanes];
-    alignas(64) std::uint64_t slot[FinishedFlush + Lanes * Groups + Lanes];
-    std::size_t size = 0;
-
-    void writeOut(const Tables &table, PackedPlay *out)
-    {
-        for (std::size_t f = 0; f < size; ++f) {
-            const Trail trail = static_cast<Trail>(high[f]) << 64 | low[f];
-            const int top = high[f] != 0 ? 127 - __builtin_clzll(high[f]) : 63 - __builtin_clzll(low[f]);
-            const int moves = top / 6; // the hole takes at most 4 bits above them
-            // Move m's jump at the same place in every play: no branch on the count.
-            const Trail aligned = trail << (6 * (MoveSlotCount - moves));
-            const auto hole = static_cast<unsigned>(aligned >> (6 * MoveSlotCount));
-            PackedPlay &play = out[slot[f]];
-            play.startHole = static_cast<std::uint8_t>(hole);
-            auto board = static_cast<std::uint16_t>(Board::FullBits & ~(1u << (hole - 1)));
-            for (int m = 0; m < MoveSlotCount; ++m) {
-                const auto jump = static_cast<unsigned>(aligned >> (6 * (MoveSlotCount - 1 - m))) & 63;
-                play.moves[m] = static_cast<std::uint8_t>(jump);
-                board = static_cast<std::uint16_t>(board ^ table.needMasks[jump]);
-            }
-            play.endBits = board;
-        }
-        size = 0;
-    }
-};
+using Starts = LaneStarts<Lanes>;
+using Finished = FinishedPlays<Lanes * Groups>;
 
 inline __m512i loadPadded(const std::uint64_t *p) { return _mm512_loadu_si512(static_cast<const void *>(p)); }
 inline void storePadded(std::uint64_t *p, __m512i v) { _mm512_storeu_si512(static_cast<void *>(p), v); }
