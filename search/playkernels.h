@@ -24,6 +24,7 @@ struct Tables {
 void makePortable(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out);
 void makePopcnt(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out);
 void makeBmi2(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out);
+void makeAvx2(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out);
 void makeAvx512(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out);
 
 } // namespace vantrel::playkernels

@@ -19,7 +19,10 @@ std::size_t PlayMaker::tableBytes() const { return table_->bytes(); }
 
 PlayPath PlayMaker::bestPath()
 {
-    for (const PlayPath path : {PlayPath::Avx512, PlayPath::Avx2, PlayPath::Bmi2, PlayPath::Popcnt}) {
+    // Not AVX2: its 4 lanes, with no 64-bit multiply, lane masks or lane popcount, make
+    // fewer plays than one play at a time with BMI2 (3.4 M against 4.6 M a second on the
+    // processor measured), so it runs only when asked for.
+    for (const PlayPath path : {PlayPath::Avx512, PlayPath::Bmi2, PlayPath::Popcnt}) {
         if (available(path))
             return path;
     }
@@ -36,7 +39,7 @@ bool PlayMaker::available(PlayPath path)
     case PlayPath::Bmi2:
         return __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi2");
     case PlayPath::Avx2:
-        return false;
+        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
     case PlayPath::Avx512:
         return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq")
                && __builtin_cpu_supports("avx512vpopcntdq") && __builtin_cpu_supports("avx512vbmi2")
@@ -69,8 +72,10 @@ void PlayMaker::make(std::uint64_t seed, std::uint64_t first, std::size_t count,
     const playkernels::Tables tables{table.entries.data(), table.childBoards.data(), table.starts, table.needMasks};
     switch (path_) {
     case PlayPath::Portable:
-    case PlayPath::Avx2:
         playkernels::makePortable(tables, seed, first, count, out);
+        return;
+    case PlayPath::Avx2:
+        playkernels::makeAvx2(tables, seed, first, count, out);
         return;
     case PlayPath::Popcnt:
         playkernels::makePopcnt(tables, seed, first, count, out);

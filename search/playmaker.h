@@ -25,7 +25,8 @@ struct PackedPlay {
 };
 
 // The ways of making plays, each bit-identical to MakePlay over a PlayStream. Portable
-// runs on any x86-64; the others need what their names say and are chosen at run time.
+// runs on any x86-64; the others need what their names say (Avx2 and Avx512 also BMI2
+// and popcnt, Avx512 its DQ, VPOPCNTDQ and VBMI2 parts) and are chosen at run time.
 enum class PlayPath { Portable, Popcnt, Bmi2, Avx2, Avx512 };
 
 // Makes plays of the random search's stream in runs of consecutive numbers. The
@@ -39,7 +40,7 @@ public:
     PlayMaker(const PlayMaker &);
     PlayMaker &operator=(const PlayMaker &);
 
-    // The fastest path this processor runs.
+    // The fastest path this processor runs; available() says which it runs at all.
     static PlayPath bestPath();
     static bool available(PlayPath path);
     static std::string_view name(PlayPath path);

@@ -4,6 +4,7 @@
 // Std
 #include <algorithm>
 #include <bit>
+#include <cassert>
 
 namespace vantrel {
 
@@ -61,10 +62,11 @@ PositionTable::PositionTable(const JumpList &jumps)
             childBoards.push_back(child);
         }
     }
-    // Past the last row, as many entries as a rank can reach beyond a row, so that a read
-    // at any lane's row + rank stays inside, hit or not.
-    entries.resize(entries.size() + 16, 0);
-    childBoards.resize(childBoards.size() + 16, 0);
+    // Up to 2^16 entries (about 53,000 are used), so that a lane's read at its row + rank,
+    // hit or not, whatever is left in an idle lane, stays inside once cut to 16 bits.
+    assert(entries.size() < IndexRange);
+    entries.resize(std::max(entries.size(), IndexRange), 0);
+    childBoards.resize(entries.size(), 0);
     for (Hole h = 1; h <= HoleCount; ++h) {
         Board board;
         SetStartPosition(board, h);

@@ -24,6 +24,7 @@ struct PositionTable {
     static constexpr int RowShift = 36;
     static constexpr std::uint64_t RowMask = (std::uint64_t{1} << 22) - 1;
     static constexpr int JumpShift = 58;
+    static constexpr std::size_t IndexRange = std::size_t{1} << 16;
 
     explicit PositionTable(const JumpList &jumps);
 

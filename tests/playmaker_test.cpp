@@ -47,7 +47,7 @@ protected:
     void SetUp() override
     {
         if (!PlayMaker::available(GetParam()))
-            GTEST_SKIP() << "this processor has no " << PlayMaker::name(GetParam()) << " path";
+            GTEST_SKIP() << "this processor lacks what the " << PlayMaker::name(GetParam()) << " path needs";
     }
 
     // Plays first to first + count - 1, made by the path in one call, against MakePlay.
@@ -137,15 +137,17 @@ TEST(PlayMakerPathsTest, TheBestPathIsTheFirstAvailableOfTheFastest)
     EXPECT_TRUE(PlayMaker::available(PlayPath::Portable));
     const PlayPath best = PlayMaker::bestPath();
     EXPECT_TRUE(PlayMaker::available(best));
-    // Fastest first: nothing faster than the best is there.
-    for (const PlayPath path : {PlayPath::Avx512, PlayPath::Avx2, PlayPath::Bmi2, PlayPath::Popcnt}) {
+    // Fastest first (AVX2 is slower than BMI2 and never chosen): nothing faster than the best is there.
+    EXPECT_NE(best, PlayPath::Avx2);
+    for (const PlayPath path : {PlayPath::Avx512, PlayPath::Bmi2, PlayPath::Popcnt}) {
         if (path == best)
             break;
         EXPECT_FALSE(PlayMaker::available(path)) << PlayMaker::name(path) << " is there but " << PlayMaker::name(best)
                                                  << " was chosen";
     }
-    // BMI2 and AVX-512 processors all have popcnt; the paths that need it say so.
-    if (PlayMaker::available(PlayPath::Bmi2) || PlayMaker::available(PlayPath::Avx512)) {
+    // The paths that need popcnt say so.
+    if (PlayMaker::available(PlayPath::Bmi2) || PlayMaker::available(PlayPath::Avx2)
+        || PlayMaker::available(PlayPath::Avx512)) {
         EXPECT_TRUE(PlayMaker::available(PlayPath::Popcnt));
     }
 
