@@ -23,7 +23,7 @@ namespace {
 constexpr int Lanes = 4;
 // Three groups of 4: their state takes 15 of the 16 registers.
 constexpr int Groups = 3;
-#define VANTREL_GROUPS(X) X(0) X(1) X(2)
+#define VANTREL_GROUPS(X) X(0) X(1) X(2) // named locals a group, as in the AVX-512 kernel
 // Draws between two turns at the ended lanes, as in the AVX-512 kernel.
 constexpr int DrawsPerTurn = 8;
 
@@ -82,7 +82,7 @@ __attribute__((always_inline)) inline unsigned step(const std::uint64_t *entries
     const auto entryOf = [&](unsigned lane) {
         // The table has 2^16 entries, so that a lane with nothing to read reads inside it.
         const std::uint64_t made = (rowLanes[lane] >> RowAt) + static_cast<std::uint64_t>(__builtin_popcountll(keptLanes[lane]));
-        return entries[made & 0xffff];
+        return entries[made & (PositionTable::IndexRange - 1)];
     };
     const unsigned firstHit = hits & (0u - hits);
     const unsigned rest = hits & (hits - 1);
@@ -199,6 +199,10 @@ void makeAvx2(const Tables &table, std::uint64_t seed, std::uint64_t first, std:
         }
     }
     turn.finished.writeOut(table, out);
+#undef VANTREL_GROUP_LOCALS
+#undef VANTREL_GROUP_STEP
+#undef VANTREL_GROUP_TURN
+#undef VANTREL_GROUP_EMPTY
 }
 
 } // namespace vantrel::playkernels

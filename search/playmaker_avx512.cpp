@@ -26,6 +26,8 @@ namespace {
 constexpr int Lanes = 8;
 // Groups of 8 lanes in flight: enough to hide one group's chain of dependent steps
 // behind the others, few enough that their state stays in the 32 registers.
+// Each group's state is a set of named locals (an array of vectors would live in
+// memory), made by the macros below for every group in VANTREL_GROUPS.
 constexpr int Groups = 5;
 #define VANTREL_GROUPS(X) X(0) X(1) X(2) X(3) X(4)
 // Draws between two turns at the ended lanes. A play's end is rare and unforeseeable
@@ -73,15 +75,16 @@ __attribute__((always_inline)) inline __mmask8 step(const Constants &k, const st
     const unsigned first = hits & (0u - hits);
     const unsigned rest = hits & (hits - 1);
     const unsigned second = rest & (0u - rest);
-    // Lane 0 where there is no such hit: its read stays inside the table and is not used.
-    const auto e0 = static_cast<long long>(entries[index[__builtin_ctz(first | 0x100) & 7]]);
-    const auto e1 = static_cast<long long>(entries[index[__builtin_ctz(second | 0x100) & 7]]);
+    // Lane 0 where there is no such hit: its read, cut to the table's 2^16 entries, is not used.
+    constexpr std::uint64_t inTable = PositionTable::IndexRange - 1;
+    const auto e0 = static_cast<long long>(entries[index[__builtin_ctz(first | 0x100) & 7] & inTable]);
+    const auto e1 = static_cast<long long>(entries[index[__builtin_ctz(second | 0x100) & 7] & inTable]);
     __m512i entry = _mm512_mask_set1_epi64(_mm512_maskz_set1_epi64(static_cast<__mmask8>(first), e0),
                                            static_cast<__mmask8>(second), e1);
     const unsigned more = rest & (rest - 1);
     if (more != 0) [[unlikely]]
         entry = _mm512_mask_i64gather_epi64(entry, static_cast<__mmask8>(more), made, entries, 8);
-    // A miss strikes the place out: those above it move down.
+    // A miss strikes the place out: those above it move down (below ? places : places >> 1).
     places = _mm512_ternarylogic_epi64(below, places, _mm512_srli_epi64(places, 1), 0xca);
     left = _mm512_sub_epi64(left, k.one);
     places = _mm512_mask_and_epi64(places, hit, entry, k.placesMask);
@@ -181,6 +184,10 @@ void makeAvx512(const Tables &table, std::uint64_t seed, std::uint64_t first, st
         }
     }
     turn.finished.writeOut(table, out);
+#undef VANTREL_GROUP_LOCALS
+#undef VANTREL_GROUP_STEP
+#undef VANTREL_GROUP_TURN
+#undef VANTREL_GROUP_EMPTY
 }
 
 } // namespace vantrel::playkernels
