@@ -172,6 +172,39 @@ void draws(double seconds)
            "plays/s");
 }
 
+// The kernel alone on one thread, in blocks of 2048 consecutive plays as the workers ask.
+double makerPlaysPerSecond(const PlayMaker &maker, double seconds)
+{
+    constexpr std::size_t Block = 2048;
+    std::vector<PackedPlay> plays(Block);
+    std::uint64_t first = 0;
+    std::uint32_t sum = 0;
+    const Clock::time_point begin = Clock::now();
+    while (secondsSince(begin) < seconds) {
+        maker.make(20261218u, first, Block, plays.data());
+        first += Block;
+        sum += plays[Block - 1].endBits;
+    }
+    volatile std::uint32_t sink = sum;
+    (void)sink;
+    return static_cast<double>(first) / secondsSince(begin);
+}
+
+void kernels(double seconds)
+{
+    const Tables tables;
+    for (const PlayPath path : {PlayPath::Portable, PlayPath::Popcnt, PlayPath::Bmi2, PlayPath::Avx2, PlayPath::Avx512}) {
+        if (!PlayMaker::available(path))
+            continue;
+        const std::string name = "rnd_make_plays_per_s_" + std::string(PlayMaker::name(path));
+        figure(name.c_str(), makerPlaysPerSecond(PlayMaker(tables.jumps, path), seconds), "plays/s");
+    }
+    const PlayMaker best(tables.jumps);
+    figure("rnd_make_plays_per_s_best", makerPlaysPerSecond(best, seconds), "plays/s");
+    figure("rnd_make_table_positions", static_cast<double>(best.positions()), "positions");
+    figure("rnd_make_table_bytes", static_cast<double>(best.tableBytes()), "bytes");
+}
+
 double processCpuSeconds()
 {
     rusage usage{};
@@ -285,12 +318,18 @@ int main(int argc, char **argv)
 {
     // --quick: short runs, for a smoke test of the benchmark itself.
     const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
+    // --kernels: the play kernels' figures alone.
+    if (argc > 1 && std::strcmp(argv[1], "--kernels") == 0) {
+        kernels(1.0);
+        return 0;
+    }
     sequential(quick ? 0.3 : 3.0, 4096, "seq_core_tries_per_s", true);
     sequential(quick ? 0.3 : 2.0, 1, "seq_core_tries_per_s_window_every_try", false);
     random(quick ? 1.5 : 10.0, std::nullopt);
     randomOnEveryPath(quick ? 1.0 : 4.0);
     draws(quick ? 0.2 : 1.0);
     ranking(quick ? 0.2 : 1.0);
+    kernels(quick ? 0.2 : 1.0);
     pipeline(quick ? 1.5 : 10.0);
     census();
     return 0;

@@ -1,0 +1,79 @@
+// own
+#include "positiontable.h"
+
+// Std
+#include <algorithm>
+#include <bit>
+#include <cassert>
+
+namespace vantrel {
+
+PositionTable::PositionTable(const JumpList &jumps)
+{
+    const auto legalOf = [&jumps](std::uint16_t bits) { return jumps.legalJumps(Board::fromBits(bits)); };
+    const auto childOf = [&jumps](std::uint16_t bits, int j) {
+        Board child = Board::fromBits(bits);
+        jumps.apply(child, j);
+        return child.bits();
+    };
+
+    // Breadth first from the 15 start positions; rows in the order found, so that the
+    // early positions, which every play passes, sit together.
+    std::vector<std::uint16_t> found;
+    std::vector<bool> seen(std::size_t{1} << HoleCount, false);
+    const auto see = [&](std::uint16_t bits) {
+        if (!seen[bits]) {
+            seen[bits] = true;
+            found.push_back(bits);
+        }
+    };
+    for (Hole h = 1; h <= HoleCount; ++h) {
+        Board board;
+        SetStartPosition(board, h);
+        see(board.bits());
+    }
+    for (std::size_t n = 0; n < found.size(); ++n) {
+        const std::uint16_t bits = found[n];
+        for (std::uint64_t legal = legalOf(bits); legal != 0; legal &= legal - 1)
+            see(childOf(bits, std::countr_zero(legal)));
+    }
+    positions = found.size();
+
+    std::vector<std::uint32_t> rowOf(std::size_t{1} << HoleCount, 0);
+    std::uint32_t rows = 0;
+    for (const std::uint16_t bits : found) {
+        const int legal = std::popcount(legalOf(bits));
+        maxLegal = std::max(maxLegal, legal);
+        rowOf[bits] = rows;
+        rows += static_cast<std::uint32_t>(legal);
+    }
+    const auto entryOf = [&](std::uint16_t bits, int jump) {
+        const std::uint64_t places = legalOf(bits) >> 1;
+        const std::uint64_t row = places != 0 ? rowOf[bits] : 0;
+        return places | row << RowShift | static_cast<std::uint64_t>(jump) << JumpShift;
+    };
+    entries.reserve(rows);
+    childBoards.reserve(rows);
+    for (const std::uint16_t bits : found) {
+        for (std::uint64_t legal = legalOf(bits); legal != 0; legal &= legal - 1) {
+            const int j = std::countr_zero(legal);
+            const std::uint16_t child = childOf(bits, j);
+            entries.push_back(entryOf(child, j));
+            childBoards.push_back(child);
+        }
+    }
+    // Up to 2^16 entries (about 53,000 are used), so that a lane's read at its row + rank,
+    // hit or not, whatever is left in an idle lane, stays inside once cut to 16 bits.
+    assert(entries.size() < IndexRange);
+    entries.resize(std::max(entries.size(), IndexRange), 0);
+    childBoards.resize(entries.size(), 0);
+    for (Hole h = 1; h <= HoleCount; ++h) {
+        Board board;
+        SetStartPosition(board, h);
+        starts[h - 1] = entryOf(board.bits(), 0);
+    }
+    for (int j = 1; j <= JumpCount; ++j)
+        needMasks[j] = childOf(0, j);
+}
+
+} // namespace vantrel
