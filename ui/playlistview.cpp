@@ -231,11 +231,11 @@ void PlayListView::paintEvent(QPaintEvent *event)
     if (rows == 0 || columns->count() == 0)
         return;
     const QRect dirty = event->region().boundingRect();
-    const int first = std::max(shownTop_, rowAt(std::max(dirty.top(), 0)));
+    const int first = rowAt(std::max(dirty.top(), 0));
+    if (first < 0)
+        return; // only blank space below the last row
     const int bottomRow = rowAt(dirty.bottom());
     const int last = bottomRow < 0 ? rows - 1 : bottomRow;
-    if (rowAt(std::max(dirty.top(), 0)) < 0)
-        return; // only blank space below the last row
 
     QStyleOptionViewItem option;
     initViewItemOption(&option);
@@ -340,15 +340,25 @@ void PlayListView::updateGeometries()
 {
     QScrollBar *bar = verticalScrollBar();
     const int top = bar->value();
+    const int maximum = bar->maximum();
     {
-        // QTableView leaves the vertical range of a header without rows; nothing that listens
-        // to the bar sees it before it is put right.
+        // QTableView leaves the vertical range of a header without rows: taken back unseen by
+        // the bar's listeners, and then the range of the rows there are, seen.
         const QSignalBlocker blocker(bar);
         QTableView::updateGeometries();
-        updateVerticalRange();
+        bar->setRange(0, maximum);
         bar->setValue(top);
     }
+    updateVerticalRange();
     followScrollBar();
+}
+
+void PlayListView::reset()
+{
+    QTableView::reset();
+    // QTableView lays its rows out again when the vertical header's count changes; that header
+    // counts nothing here.
+    scheduleDelayedItemsLayout();
 }
 
 void PlayListView::rowsInserted(const QModelIndex &parent, int start, int end)
@@ -361,6 +371,14 @@ void PlayListView::rowsInserted(const QModelIndex &parent, int start, int end)
     const int y = std::max(0, rowViewportPosition(start));
     if (y < viewport()->height())
         viewport()->update(0, y, viewport()->width(), viewport()->height() - y);
+}
+
+void PlayListView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
+{
+    QTableView::dataChanged(topLeft, bottomRight, roles);
+    if (topLeft.isValid() && bottomRight.isValid() && topLeft.parent() == rootIndex() &&
+        bottomRight.row() >= shownTop_ && topLeft.row() <= shownTop_ + rowsPerPage())
+        viewport()->update();
 }
 
 void PlayListView::keyPressEvent(QKeyEvent *event)

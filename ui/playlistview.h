@@ -22,6 +22,10 @@ namespace vantrel::ui {
 // - QTableView::updateGeometries sets the vertical scroll bar from that header; the range is put
 //   right here at once, the bar's signals blocked meanwhile;
 // - QTableView::scrollContentsBy scrolls rows by the header's offset, so it is given only dx;
+// - QTableView lays rows out again (updateGeometries) when that header's count changes, which
+//   it never does: a new model, a reset and new rows lay them out here;
+// - QTableView finds the rows a dataChanged repaints from that header: the view repaints what
+//   shows instead;
 // - QTableView::setSelection, selectRow and QAbstractItemView's mouse, key and hover handling
 //   reach rows only through indexAt, visualRect, moveCursor and visualRegionForSelection.
 // QTableView's own rowAt, rowViewportPosition and rowHeight(int) read the empty header: the
@@ -45,6 +49,7 @@ public:
     QRect visualRect(const QModelIndex &index) const override;
     QModelIndex indexAt(const QPoint &point) const override;
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+    void reset() override;
 
 signals:
     // Enter or Return on the list.
@@ -63,6 +68,8 @@ protected:
 
 protected slots:
     void rowsInserted(const QModelIndex &parent, int start, int end) override;
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                     const QList<int> &roles = QList<int>()) override;
 
 private:
     int rowCount() const;

@@ -49,6 +49,7 @@ public:
     {
         return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren : Qt::NoItemFlags;
     }
+    void changeRows(int first, int last) { emit dataChanged(index(first, 0), index(last, 1)); }
     void insertRows(int at, int count)
     {
         beginInsertRows({}, at, at + count - 1);
@@ -224,6 +225,7 @@ private slots:
         QCOMPARE(bar->maximum(), ManyRowCount - perPage);
         QCOMPARE(bar->singleStep(), 1);
         QCOMPARE(bar->pageStep(), perPage);
+        QVERIFY(bar->isVisible());
         for (const int value : {1, 2, 1000, ManyRowCount / 2, ManyRowCount - perPage - 1, ManyRowCount - perPage, 3}) {
             bar->setValue(value);
             QCOMPARE(view.topRow(), value);
@@ -238,6 +240,22 @@ private slots:
         QVERIFY(list.wholeRowsShown());
         QCOMPARE(view.indexAt(QPoint(1, (perPage - 1) * view.rowHeight())).row(), ManyRowCount - 1);
         QVERIFY(!view.indexAt(QPoint(1, perPage * view.rowHeight())).isValid());
+    }
+
+    // A list shown empty that is then given its rows brings up its scroll bar.
+    void modelSetOnAShownList()
+    {
+        ManyRows model(ManyRowCount);
+        PlayListView view;
+        view.setGeometry(100, 100, 313, 105);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(!view.verticalScrollBar()->isVisible());
+        view.setModel(&model);
+        QTRY_VERIFY(view.verticalScrollBar()->isVisible());
+        QCOMPARE(view.verticalScrollBar()->maximum(), ManyRowCount - view.rowsPerPage());
+        view.scrollTo(model.index(ManyRowCount - 1, 0));
+        QCOMPARE(view.topRow(), ManyRowCount - view.rowsPerPage());
     }
 
     // New rows, at the end or in the middle: the range grows, the top row stays where it is
@@ -282,6 +300,18 @@ private slots:
             QVERIFY(list.model.shownRows.contains(top));
             QVERIFY(list.model.shownRows.contains(top + view.rowsPerPage() - 1));
         }
+        // Rows that change are painted again where they show, and only there.
+        const int top = ManyRowCount / 2;
+        view.verticalScrollBar()->setValue(top);
+        QCoreApplication::processEvents();
+        list.model.shownRows.clear();
+        list.model.changeRows(top - 100, top - 1);
+        QCoreApplication::processEvents();
+        QVERIFY(list.model.shownRows.isEmpty());
+        list.model.changeRows(top - 100, top + 1);
+        QCoreApplication::processEvents();
+        QVERIFY(list.model.shownRows.contains(top));
+        QVERIFY(list.model.shownRows.contains(top + 1));
     }
 
     void keyboardMovesByRows_data()
@@ -363,6 +393,8 @@ private slots:
     {
         ShownList list(2);
         PlayListView &view = list.view;
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(!view.verticalScrollBar()->isVisible());
         view.selectRow(1);
         QSignalSpy clicked(&view, &QAbstractItemView::clicked);
         const QPoint blank(5, view.viewport()->height() - 2);
