@@ -20,7 +20,7 @@ install_missing "${packages[@]}"
 tmp=$(mktemp -d)
 xvfb_pid=''
 cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
     wait 2>/dev/null || true
     rm -rf "$tmp"
 }

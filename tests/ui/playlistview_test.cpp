@@ -7,6 +7,7 @@
 #include "ui/playlistview.h"
 
 // Qt
+#include <QAbstractButton>
 #include <QAbstractTableModel>
 #include <QAccessible>
 #include <QHeaderView>
@@ -121,6 +122,11 @@ private slots:
         QCOMPARE(list.view.verticalHeader()->count(), 0);
         QVERIFY(list.view.verticalHeader()->isHidden());
         QVERIFY(list.view.verticalHeader()->model() != list.view.model());
+        // The corner button, the view's only button, is not shown.
+        const QList<QAbstractButton *> buttons = list.view.findChildren<QAbstractButton *>();
+        QVERIFY(!buttons.isEmpty());
+        for (const QAbstractButton *button : buttons)
+            QVERIFY(!button->isVisible());
         list.model.insertRows(ManyRowCount / 2, 20000);
         QCOMPARE(list.view.verticalHeader()->count(), 0);
         QCOMPARE(list.view.horizontalHeader()->count(), 2);
