@@ -4,6 +4,7 @@
 // nothing. One figure a line: `name: value unit`.
 //   --long    also the long run: the random window until two million plays are recorded
 //   --census  also the random window until every class of plays is complete
+//   --list    only the list of 2.4 million plays: a reorder, batches of new plays
 
 // own
 #include "figures.h"
@@ -131,8 +132,9 @@ public:
 };
 
 // The worst time from an event posted by another thread to its handling while the window's
-// search runs, as a screen reader's question waits for its answer; the window is then stopped.
-double eventLatencyMs(ui::SolverWindow &window)
+// search runs (its first load, or a Start), as a screen reader's question waits for its answer;
+// the window is then stopped.
+double eventLatencyMs(ui::SolverWindow &window, bool firstLoad = true)
 {
     LatencyProbe probe;
     constexpr int Events = 200;
@@ -145,7 +147,10 @@ double eventLatencyMs(ui::SolverWindow &window)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         postClick(window.cmdStopStart);
     });
-    window.showFromChooser();
+    if (firstLoad)
+        window.showFromChooser();
+    else
+        window.cmdStopStart_Click();
     asker.join();
     QCoreApplication::processEvents();
     return probe.handled == Events ? probe.worstMs : -1;
@@ -286,15 +291,11 @@ void censusRun()
     figure("rnd_census_complete_plays", static_cast<double>(search.playsMade()), "plays");
 }
 
-// A header click on a list of 2.4 million plays: reorder and repaint.
-void sortLargeList()
+// Random plays, duplicates and all: only their number and their pegs matter to the list.
+void recordRandomPlays(Recording &recording, const JumpList &jumps, DrawSource &draws, std::int32_t count)
 {
-    Recording recording;
-    JumpList jumps;
-    BuildJumpList(jumps);
-    DrawSource draws(3);
-    while (recording.PlayCount() < 2400000) {
-        // Random plays, duplicates and all: only their number and their pegs matter here.
+    const std::int32_t until = recording.PlayCount() + count;
+    while (recording.PlayCount() < until) {
         Board board;
         PlayRecord play;
         play.StartHole = positionFrom(draws.next(), HoleCount);
@@ -313,6 +314,18 @@ void sortLargeList()
         }
         RecordPlay(recording, board, play.StartHole, play.Moves, moves);
     }
+}
+
+// A header click on a list of 2.4 million plays: reorder and repaint. Then batches of new
+// plays joining that list, as the window announces them, in play order (at the end) and by
+// pegs left (all over the list): the rows added and the list repainted.
+void largeList()
+{
+    Recording recording;
+    JumpList jumps;
+    BuildJumpList(jumps);
+    DrawSource draws(3);
+    recordRandomPlays(recording, jumps, draws, 2400000);
     QWidget host;
     host.resize(312, 311);
     ui::PlayListView view(&host);
@@ -339,10 +352,28 @@ void sortLargeList()
         worst = std::max(worst, secondsSince(begin) * 1000);
     }
     figure("sort_2m4_ms", worst, "ms");
+
+    // A batch is what about 16 ms of the random search on every core records early in a run.
+    constexpr std::int32_t Batch = 20000;
+    for (const int key : {0, 1}) {
+        model.setSort(key, Qt::AscendingOrder);
+        view.scrollTo(view.currentIndex());
+        QCoreApplication::processEvents();
+        double worstBatch = 0;
+        for (int batch = 0; batch < 5; ++batch) {
+            recordRandomPlays(recording, jumps, draws, Batch);
+            const Clock::time_point begin = Clock::now();
+            model.announce();
+            QCoreApplication::processEvents();
+            worstBatch = std::max(worstBatch, secondsSince(begin) * 1000);
+        }
+        figure(key == 0 ? "list_batch_2m4_ms" : "list_batch_2m4_sorted_by_pegs_ms", worstBatch, "ms");
+    }
 }
 
 // The random window until two million plays are recorded; Stop latency and a header
-// click at the end as at the start.
+// click at the end as at the start, and an event's wait while the search goes on with the
+// list in play order and then by pegs left, where new rows go all over the list.
 void longRun()
 {
     ui::frmMainR window(std::optional<std::uint32_t>(11u));
@@ -358,11 +389,15 @@ void longRun()
     figure("long_run_stop_latency_start_ms", startLatency, "ms");
     figure("long_run_stop_latency_end_ms", endLatency, "ms");
     figure("long_run_bytes_per_recorded_play_with_list", bytesPerRecordedPlay(window), "bytes");
+    figure("long_run_event_latency_ms", eventLatencyMs(window, false), "ms");
     const Clock::time_point sortBegin = Clock::now();
     window.lsvPlays_ColumnClick(2);
     window.lsvPlays->viewport()->repaint();
     QCoreApplication::processEvents();
     figure("long_run_header_click_ms", secondsSince(sortBegin) * 1000, "ms");
+    figure("rnd_event_latency_sorted_by_pegs_ms", eventLatencyMs(window, false), "ms");
+    figure("long_run_stop_latency_sorted_by_pegs_ms", runAndStop(window, 0.5, false), "ms");
+    figure("long_run_recorded_plays_at_end", search.recording().PlayCount(), "plays");
 }
 
 } // namespace
@@ -374,12 +409,17 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const bool longToo = argc > 1 && std::strcmp(argv[1], "--long") == 0;
     const bool censusToo = argc > 1 && std::strcmp(argv[1], "--census") == 0;
+    const bool listOnly = argc > 1 && std::strcmp(argv[1], "--list") == 0;
     std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
+    if (listOnly) {
+        largeList();
+        return 0;
+    }
     sequentialLive();
     randomLive();
     eventLatency();
     randomMinute();
-    sortLargeList();
+    largeList();
     if (longToo)
         longRun();
     if (censusToo)
