@@ -13,6 +13,7 @@
 
 // Std
 #include <cstdint>
+#include <string>
 
 namespace vantrel::ui {
 
