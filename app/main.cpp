@@ -1,5 +1,6 @@
 // ui
 #include "ui/frmintro.h"
+#include "ui/translations.h"
 
 // Qt
 #include <QApplication>
@@ -16,6 +17,7 @@ int main(int argc, char **argv)
     // The program ends only by its own rules: a solver window closing, Exit, or the
     // chooser closing before a choice.
     QApplication::setQuitOnLastWindowClosed(false);
+    vantrel::ui::installTranslations();
 
     vantrel::ui::frmIntro chooser;
     chooser.showCentred();

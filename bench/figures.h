@@ -40,7 +40,7 @@ public:
     }
     void showWindow() override {}
     bool isMinimized() const override { return false; }
-    void showMessage(std::string_view) override {}
+    void showMessage(Message) override {}
 
 private:
     std::uint32_t nextAfter_;

@@ -31,5 +31,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # draw the SVG window icon.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS libqt6svg6)
+# Qt's own translations of the texts it draws, read at run time beside the program's own,
+# which are built in.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 
 include(CPack)

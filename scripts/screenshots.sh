@@ -3,8 +3,8 @@
 # real program on a virtual X screen with keys and clicks as a user would.
 #   scripts/screenshots.sh [BUILD_DIR]    BUILD_DIR defaults to build/
 #
-# Three sets: at scale 1 (frmintro.png, frmmains.png, frmmainr.png), at QT_SCALE_FACTOR=2
-# (*-2x.png) and in a dark theme (*-dark.png). The dark set takes its palette from GTK, as on a
+# Four sets: at scale 1 (frmintro.png, frmmains.png, frmmainr.png), at QT_SCALE_FACTOR=2
+# (*-2x.png), in a dark theme (*-dark.png) and in German (*-de.png, LANG=de_DE.UTF-8 LANGUAGE=de). The dark set takes its palette from GTK, as on a
 # GNOME desktop set to dark: Qt's GTK 3 platform theme (QT_QPA_PLATFORMTHEME=gtk3) reads the
 # GTK theme, here Adwaita's dark variant through GTK_THEME=Adwaita:dark. The program itself has
 # no setting for it.
@@ -150,6 +150,10 @@ finish() { # window
     app_pid=
 }
 
+# The access keys the sets press: Start Random, Start Sequential, Stop and Next, in English
+# unless the set gives its language's.
+keys_random=alt+r keys_sequential=alt+s keys_stop=alt+s keys_next=alt+n
+
 take_set() { # suffix
     local suffix=$1 chooser solver
 
@@ -159,11 +163,11 @@ take_set() { # suffix
     no_maximize "$chooser" chooser
     chooser_comes_back "$chooser"
     shoot "$chooser" "frmintro$suffix.png"
-    press "$chooser" alt+s
+    press "$chooser" "$keys_sequential"
     solver=$(new_window "$chooser")
     no_maximize "$solver" "sequential window"
     sleep 1
-    press "$solver" alt+s
+    press "$solver" "$keys_stop"
     gone "$chooser" # it closes when the first search stops
     shoot "$solver" "frmmains$suffix.png"
     finish "$solver"
@@ -171,17 +175,17 @@ take_set() { # suffix
     # The chooser is gone after that first Stop, so the random window needs a second run.
     launch
     chooser=$(new_window)
-    press "$chooser" alt+r
+    press "$chooser" "$keys_random"
     solver=$(new_window "$chooser")
     no_maximize "$solver" "random window"
     sleep 2
-    press "$solver" alt+s
+    press "$solver" "$keys_stop"
     gone "$chooser"
     # Order by pegs left, load the first play and show its first moves: the greyed holes
     # are where the last jump left from and landed.
     click "$solver" 140 217
     click "$solver" 40 236
-    for _ in 1 2 3 4; do press "$solver" alt+n; done
+    for _ in 1 2 3 4; do press "$solver" "$keys_next"; done
     shoot "$solver" "frmmainr$suffix.png"
     finish "$solver"
 }
@@ -191,3 +195,7 @@ take_set ""
 QT_SCALE_FACTOR=2 take_set "-2x"
 start_wm Onyx
 QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark take_set "-dark"
+# On a German desktop: the program's texts and Qt's in German, and their access keys.
+start_wm Clearlooks
+ensure_locale de_DE.UTF-8
+LANG=de_DE.UTF-8 LANGUAGE=de keys_random=alt+z keys_sequential=alt+s keys_stop=alt+s keys_next=alt+w take_set "-de"

@@ -2,9 +2,11 @@
 # installing the ones that are missing (through sudo when not root).
 
 # Compiler, build tools, Qt 6 Widgets, GoogleTest, fonts close to the ones the windows ask for, Qt's SVG
-# plugins for the window icon, the desktop entry and metainfo validators, what cpack needs for a .deb, and
-# the locale data the tests' German pass runs with.
-packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev fontconfig fonts-dejavu-core fonts-liberation2 libqt6svg6 desktop-file-utils appstream dpkg-dev file locales)
+# plugins for the window icon, the desktop entry and metainfo validators, what cpack needs for a .deb,
+# the locale data the tests' German pass runs with, and the translations: Qt's Linguist tools for CMake
+# (qt6-tools-dev), lupdate and lrelease (qt6-l10n-tools) and Qt's own translations of its dialogs.
+packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev fontconfig fonts-dejavu-core fonts-liberation2 libqt6svg6 desktop-file-utils appstream dpkg-dev file locales
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 
 install_missing() {
     local missing=() p

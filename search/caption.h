@@ -2,13 +2,12 @@
 
 // Std
 #include <cstdint>
-#include <string>
 
 namespace vantrel {
 
 // A window caption as the searches set it, kept as a value: the random window
 // counts plays into it while minimized, and formatting that text on every
-// recording would cost more than the recording.
+// recording would cost more than the recording. The window words it.
 class Caption {
 public:
     enum class Text {
@@ -25,7 +24,8 @@ public:
     static Caption counted(std::int32_t n) { return Caption(Text::Counted, n); }
 
     Text text() const { return text_; }
-    std::string str() const;
+    // The plays counted, for Counted.
+    std::int32_t count() const { return count_; }
 
     friend bool operator==(const Caption &, const Caption &) = default;
 

@@ -58,17 +58,6 @@ std::string ZeroPadded(std::int64_t n, int width)
 
 std::string PlayNumberText(std::int32_t n) { return ZeroPadded(n, 6); }
 
-CountTexts MakeCountTexts(std::int32_t playCount, const PegTally &tally)
-{
-    return {
-        "Number tried: " + DecimalText(playCount),
-        "1 left: " + DecimalText(tally.OneLeft),
-        "2 left: " + DecimalText(tally.TwoLeft),
-        "3 left: " + DecimalText(tally.ThreeLeft),
-        "4 or more left: " + DecimalText(tally.FourOrMoreLeft),
-    };
-}
-
 std::string SlotsText(const MoveSlotArray &slots, int first, int last)
 {
     std::string text;
@@ -135,7 +124,7 @@ std::string RateText(std::uint64_t tries, std::uint64_t seconds, const NumberSep
     return ThousandthsText(thousandths, separators);
 }
 
-std::string ElapsedTimeText(std::int64_t seconds)
+ElapsedTime SplitElapsedTime(std::int64_t seconds)
 {
     if (seconds < 0)
         seconds = 0;
@@ -144,24 +133,40 @@ std::string ElapsedTimeText(std::int64_t seconds)
     const std::int64_t h = seconds / 3600 % 24;
     const std::int64_t d = seconds / 86400;
     if (d != 0)
-        return DecimalText(d) + " day(s) " + DecimalText(h) + ":" + ZeroPadded(m, 2) + ":" + ZeroPadded(s, 2);
+        return {ElapsedTime::Shape::DaysAndClock, d, DecimalText(h) + ":" + ZeroPadded(m, 2) + ":" + ZeroPadded(s, 2)};
     if (h != 0)
-        return DecimalText(h) + ":" + ZeroPadded(m, 2) + ":" + ZeroPadded(s, 2);
+        return {ElapsedTime::Shape::Clock, 0, DecimalText(h) + ":" + ZeroPadded(m, 2) + ":" + ZeroPadded(s, 2)};
     if (m != 0)
-        return DecimalText(m) + ":" + ZeroPadded(s, 2);
-    return DecimalText(s) + " second(s)";
+        return {ElapsedTime::Shape::Clock, 0, DecimalText(m) + ":" + ZeroPadded(s, 2)};
+    return {ElapsedTime::Shape::Seconds, 0, DecimalText(s)};
 }
 
-RunStatisticsTexts MakeRunStatistics(std::uint64_t tries, std::int64_t elapsedSeconds, double exactSeconds,
-                                     const NumberSeparators &separators)
+std::string RunRateText(std::uint64_t tries, std::int64_t elapsedSeconds, double exactSeconds,
+                        const NumberSeparators &separators)
 {
     // Under a second the whole seconds give no rate; the exact time does.
-    std::string rate = "0";
     if (elapsedSeconds > 0)
-        rate = RateText(tries, static_cast<std::uint64_t>(elapsedSeconds), separators);
-    else if (exactSeconds > 0)
-        rate = RateText(static_cast<double>(tries) / exactSeconds, separators);
-    return {GroupedCount(tries, separators) + " tries", rate + " tries/sec", ElapsedTimeText(elapsedSeconds)};
+        return RateText(tries, static_cast<std::uint64_t>(elapsedSeconds), separators);
+    if (exactSeconds > 0)
+        return RateText(static_cast<double>(tries) / exactSeconds, separators);
+    return "0";
+}
+
+std::string CensusCountText(std::uint64_t n, const NumberSeparators &separators)
+{
+    return n == 0 ? std::string("0") : GroupedCount(n, separators);
+}
+
+std::string ShareText(std::uint64_t found, std::uint64_t total, const NumberSeparators &separators)
+{
+    if (total == 0 || found >= total)
+        return "100" + separators.decimal + "0";
+    // Tenths of a per cent, exactly; found is far below 2^64 / 2000.
+    std::uint64_t tenths = (2000 * found + total) / (2 * total);
+    if (tenths >= 1000)
+        tenths = 999;
+    return DecimalText(static_cast<std::int64_t>(tenths / 10)) + separators.decimal +
+           DecimalText(static_cast<std::int64_t>(tenths % 10));
 }
 
 } // namespace vantrel

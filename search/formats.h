@@ -1,8 +1,5 @@
 #pragma once
 
-// own
-#include "pegtally.h"
-
 // board
 #include "board/playrecord.h"
 
@@ -19,17 +16,6 @@ std::string ZeroPadded(std::int64_t n, int width);
 
 // The text of play n in the list's "Play #" column.
 std::string PlayNumberText(std::int32_t n);
-
-// The count labels, as the recording leaves them.
-struct CountTexts {
-    std::string numTried;
-    std::string oneLeft;
-    std::string twoLeft;
-    std::string threeLeft;
-    std::string fourOrMoreLeft;
-    friend bool operator==(const CountTexts &, const CountTexts &) = default;
-};
-CountTexts MakeCountTexts(std::int32_t playCount, const PegTally &tally);
 
 // Slots first to last, each as two digits, joined by ",".
 std::string SlotsText(const MoveSlotArray &slots, int first, int last);
@@ -48,17 +34,26 @@ std::string GroupedCount(std::uint64_t count, const NumberSeparators &separators
 std::string RateText(double rate, const NumberSeparators &separators = {});
 // tries / seconds as RateText shows it, worked out exactly.
 std::string RateText(std::uint64_t tries, std::uint64_t seconds, const NumberSeparators &separators = {});
-// "S second(s)", "M:SS", "H:MM:SS" or "D day(s) H:MM:SS".
-std::string ElapsedTimeText(std::int64_t seconds);
+// The rate at a Stop. elapsedSeconds is the whole seconds run; exactSeconds the same time
+// with its fraction, used only when less than a whole second has passed.
+std::string RunRateText(std::uint64_t tries, std::int64_t elapsedSeconds, double exactSeconds,
+                        const NumberSeparators &separators = {});
 
-struct RunStatisticsTexts {
-    std::string tries;   // lblTries
-    std::string perSec;  // lblPerSec
-    std::string timeRun; // lblTimeRun
+// The time run, split for the window's words: under a minute the plain seconds ("S"), under
+// a day the clock ("M:SS" or "H:MM:SS"), from a day on the days and the rest as "H:MM:SS".
+struct ElapsedTime {
+    enum class Shape { Seconds, Clock, DaysAndClock };
+    Shape shape = Shape::Seconds;
+    std::int64_t days = 0;
+    std::string clock;
+    friend bool operator==(const ElapsedTime &, const ElapsedTime &) = default;
 };
-// elapsedSeconds is the whole seconds run; exactSeconds the same time with its
-// fraction, used for the rate only when less than a whole second has passed.
-RunStatisticsTexts MakeRunStatistics(std::uint64_t tries, std::int64_t elapsedSeconds, double exactSeconds,
-                                     const NumberSeparators &separators = {});
+ElapsedTime SplitElapsedTime(std::int64_t seconds);
+
+// A count in the census tips: grouped, and "0" for none.
+std::string CensusCountText(std::uint64_t n, const NumberSeparators &separators = {});
+// found of total as a per cent with one decimal ("39.1"), rounded half up, and never 100.0
+// before the last one is found.
+std::string ShareText(std::uint64_t found, std::uint64_t total, const NumberSeparators &separators = {});
 
 } // namespace vantrel

@@ -2,7 +2,6 @@
 
 // Std
 #include <cstdint>
-#include <string_view>
 
 namespace vantrel {
 
@@ -15,6 +14,11 @@ public:
         bool endProgram = false;
         // Pump points that may pass before the next call, at least 1; not read after a Wait.
         std::uint32_t nextAfter = 1;
+    };
+
+    // The messages a search shows; the window words them.
+    enum class Message {
+        NoMorePlays, // the sequential search has run out of settings
     };
 
     enum class PumpPoint {
@@ -31,7 +35,7 @@ public:
     virtual void showWindow() = 0;
     virtual bool isMinimized() const = 0;
     // Modal; returns when closed.
-    virtual void showMessage(std::string_view text) = 0;
+    virtual void showMessage(Message message) = 0;
 };
 
 // Counts the pump points of a search loop down, so that the window is called only

@@ -81,7 +81,7 @@ void SequentialSearch::runSteps(SearchWindow &window)
     }
     if (tries_ > 0)
         shown_ = moveSlots_;
-    window.showMessage(NoMorePlaysText);
+    window.showMessage(SearchWindow::Message::NoMorePlays);
 }
 
 bool SequentialSearch::carry()

@@ -12,7 +12,7 @@
 namespace vantrel {
 
 // The odometer search of frmMainS: 13 move slots, slot 1 fastest, over start holes 1 to 5.
-// Its step is a try; once the odometer has run out it shows "No more plays!".
+// Its step is a try; once the odometer has run out it shows its closing message.
 class SequentialSearch : public SearchDriver {
 public:
     // A count of tries, one a setting. Exact: a floating-point count would stop counting
@@ -38,7 +38,6 @@ public:
     void setTries(TryCount tries) { tries_ = tries; }
 
     static constexpr Hole LastStartHole = 5;
-    static constexpr const char *NoMorePlaysText = "No more plays!";
 
 private:
     static constexpr int LastJump = JumpCount;

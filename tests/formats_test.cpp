@@ -1,6 +1,4 @@
 // search
-#include "search/caption.h"
-#include "search/censustexts.h"
 #include "search/formats.h"
 
 // Std
@@ -11,26 +9,38 @@
 namespace vantrel {
 namespace {
 
+// The time run as the window words it: the plain seconds, the clock, or days and the clock.
 struct ElapsedCase {
     std::int64_t seconds;
-    const char *text;
+    ElapsedTime::Shape shape;
+    std::int64_t days;
+    const char *clock;
 };
 
-class ElapsedTimeTextTest : public ::testing::TestWithParam<ElapsedCase> {};
+class SplitElapsedTimeTest : public ::testing::TestWithParam<ElapsedCase> {};
 
-TEST_P(ElapsedTimeTextTest, CarriesSecondsIntoMinutesHoursAndDays)
+TEST_P(SplitElapsedTimeTest, CarriesSecondsIntoMinutesHoursAndDays)
 {
-    EXPECT_EQ(ElapsedTimeText(GetParam().seconds), GetParam().text);
+    const ElapsedTime elapsed = SplitElapsedTime(GetParam().seconds);
+    EXPECT_EQ(elapsed.shape, GetParam().shape);
+    EXPECT_EQ(elapsed.days, GetParam().days);
+    EXPECT_EQ(elapsed.clock, GetParam().clock);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ElapsedTimeTextTest,
-                         ::testing::Values(ElapsedCase{0, "0 second(s)"}, ElapsedCase{59, "59 second(s)"},
-                                           ElapsedCase{60, "1:00"}, ElapsedCase{61, "1:01"},
-                                           ElapsedCase{3599, "59:59"}, ElapsedCase{3600, "1:00:00"},
-                                           ElapsedCase{3661, "1:01:01"}, ElapsedCase{86399, "23:59:59"},
-                                           ElapsedCase{86400, "1 day(s) 0:00:00"},
-                                           ElapsedCase{90061, "1 day(s) 1:01:01"},
-                                           ElapsedCase{2 * 86400 + 5, "2 day(s) 0:00:05"}));
+constexpr auto Seconds = ElapsedTime::Shape::Seconds;
+constexpr auto Clock = ElapsedTime::Shape::Clock;
+constexpr auto Days = ElapsedTime::Shape::DaysAndClock;
+
+INSTANTIATE_TEST_SUITE_P(Table, SplitElapsedTimeTest,
+                         ::testing::Values(ElapsedCase{0, Seconds, 0, "0"}, ElapsedCase{59, Seconds, 0, "59"},
+                                           ElapsedCase{60, Clock, 0, "1:00"}, ElapsedCase{61, Clock, 0, "1:01"},
+                                           ElapsedCase{3599, Clock, 0, "59:59"}, ElapsedCase{3600, Clock, 0, "1:00:00"},
+                                           ElapsedCase{3661, Clock, 0, "1:01:01"},
+                                           ElapsedCase{86399, Clock, 0, "23:59:59"},
+                                           ElapsedCase{86400, Days, 1, "0:00:00"},
+                                           ElapsedCase{90061, Days, 1, "1:01:01"},
+                                           ElapsedCase{2 * 86400 + 5, Days, 2, "0:00:05"},
+                                           ElapsedCase{-5, Seconds, 0, "0"}));
 
 const NumberSeparators German{".", ","};
 // French groups with a narrow no-break space, several bytes in UTF-8.
@@ -126,82 +136,59 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{TwoTo53 + 1, "9,007,199,254,740,993", "9.007.199.254.740.993"},
                       CountCase{MaxCount, "18,446,744,073,709,551,615", "18.446.744.073.709.551.615"}));
 
-struct CensusCase {
+struct ShareCase {
     std::uint64_t found;
     std::uint64_t total;
-    const char *text;
-    const char *germanText;
+    const char *found_;
+    const char *share;
+    const char *germanShare;
 };
 
-class CensusTextTest : public ::testing::TestWithParam<CensusCase> {};
+class ShareTextTest : public ::testing::TestWithParam<ShareCase> {};
 
-TEST_P(CensusTextTest, TellsTheShareFoundOrThatTheClassIsComplete)
+// The numbers of a count label's tip: the count found and the share in per cent.
+TEST_P(ShareTextTest, OneDecimalRoundedHalfUpAndNeverAWholeBeforeTheLast)
 {
-    const CensusCase &c = GetParam();
-    EXPECT_EQ(CensusText(c.found, c.total, "plays that leave one peg"), c.text);
-    EXPECT_EQ(CensusText(c.found, c.total, "plays that leave one peg", German), c.germanText);
+    const ShareCase &c = GetParam();
+    EXPECT_EQ(CensusCountText(c.found), c.found_);
+    EXPECT_EQ(ShareText(c.found, c.total), c.share);
+    EXPECT_EQ(ShareText(c.found, c.total, German), c.germanShare);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CensusTextTest,
-    ::testing::Values(
-        CensusCase{0, 146328, "0 of 146,328 plays that leave one peg (0.0 %)",
-                   "0 of 146.328 plays that leave one peg (0,0 %)"},
-        CensusCase{57155, 146328, "57,155 of 146,328 plays that leave one peg (39.1 %)",
-                   "57.155 of 146.328 plays that leave one peg (39,1 %)"},
-        // Halves round up; the last one missing never shows as 100.0 %.
-        CensusCase{1, 2000, "1 of 2,000 plays that leave one peg (0.1 %)", "1 of 2.000 plays that leave one peg (0,1 %)"},
-        CensusCase{146327, 146328, "146,327 of 146,328 plays that leave one peg (99.9 %)",
-                   "146.327 of 146.328 plays that leave one peg (99,9 %)"},
-        CensusCase{146328, 146328, "All 146,328 plays that leave one peg found",
-                   "All 146.328 plays that leave one peg found"},
-        CensusCase{3, 3, "All 3 plays that leave one peg found", "All 3 plays that leave one peg found"}));
+INSTANTIATE_TEST_SUITE_P(Table, ShareTextTest,
+                         ::testing::Values(ShareCase{0, 146328, "0", "0.0", "0,0"},
+                                           ShareCase{57155, 146328, "57,155", "39.1", "39,1"},
+                                           // Halves round up; the last one missing never shows as 100.0 %.
+                                           ShareCase{1, 2000, "1", "0.1", "0,1"},
+                                           ShareCase{146327, 146328, "146,327", "99.9", "99,9"},
+                                           ShareCase{550354, 1100708, "550,354", "50.0", "50,0"},
+                                           ShareCase{146328, 146328, "146,328", "100.0", "100,0"}));
 
-TEST(FormatsTest, CensusTextsOfEveryClass)
+TEST(FormatsTest, CensusCountsGroupAndShowZero)
 {
-    const PlayCensus census{146328, 592216, 1100708, 605878};
-    PegTally found;
-    found.OneLeft = 146328;
-    found.TwoLeft = 1;
-    found.ThreeLeft = 550354;
-    found.FourOrMoreLeft = 0;
-    const CensusTexts texts = MakeCensusTexts(found, census);
-    EXPECT_EQ(texts.numTried, "696,683 of 2,445,130 distinct plays (28.5 %)");
-    EXPECT_EQ(texts.oneLeft, "All 146,328 plays that leave one peg found");
-    EXPECT_EQ(texts.twoLeft, "1 of 592,216 plays that leave two pegs (0.0 %)");
-    EXPECT_EQ(texts.threeLeft, "550,354 of 1,100,708 plays that leave three pegs (50.0 %)");
-    EXPECT_EQ(texts.fourOrMoreLeft, "0 of 605,878 plays that leave four or more pegs (0.0 %)");
-    const PegTally all{146328, 592216, 1100708, 605878};
-    EXPECT_EQ(MakeCensusTexts(all, census, German).numTried, "All 2.445.130 distinct plays found");
+    EXPECT_EQ(CensusCountText(0), "0");
+    EXPECT_EQ(CensusCountText(2445130), "2,445,130");
+    EXPECT_EQ(CensusCountText(2445130, German), "2.445.130");
 }
 
 TEST(FormatsTest, SeparatorsOfSeveralBytes)
 {
     EXPECT_EQ(GroupedCount(1234567, French), "1\u202f234\u202f567");
     EXPECT_EQ(RateText(5, 2, French), "2,5");
-    EXPECT_EQ(MakeRunStatistics(1234567, 2, 2.5, French).perSec, "617283,5 tries/sec");
+    EXPECT_EQ(RunRateText(1234567, 2, 2.5, French), "617283,5");
+    EXPECT_EQ(ShareText(1, 3, French), "33,3");
 }
 
-TEST(FormatsTest, RunStatistics)
+TEST(FormatsTest, RunRate)
 {
-    const RunStatisticsTexts texts = MakeRunStatistics(10, 3, 3.2);
-    EXPECT_EQ(texts.tries, "10 tries");
-    EXPECT_EQ(texts.perSec, "3.333 tries/sec");
-    EXPECT_EQ(texts.timeRun, "3 second(s)");
-    EXPECT_EQ(MakeRunStatistics(0, 0, 0).tries, " tries");
-    EXPECT_EQ(MakeRunStatistics(0, 0, 0).perSec, "0 tries/sec");
+    EXPECT_EQ(RunRateText(10, 3, 3.2), "3.333");
+    EXPECT_EQ(RunRateText(0, 0, 0), "0");
     // Under a second the rate comes from the exact time.
-    EXPECT_EQ(MakeRunStatistics(1000, 0, 0.5).perSec, "2000 tries/sec");
-    EXPECT_EQ(MakeRunStatistics(1000, 0, 0.5).timeRun, "0 second(s)");
-    EXPECT_EQ(MakeRunStatistics(1, 0, 0.4, German).perSec, "2,5 tries/sec");
+    EXPECT_EQ(RunRateText(1000, 0, 0.5), "2000");
+    EXPECT_EQ(RunRateText(1, 0, 0.4, German), "2,5");
     // The whole seconds give the rate, exactly, however large the count.
-    const RunStatisticsTexts odd = MakeRunStatistics(TwoTo53 + 1, 2, 2.9, German);
-    EXPECT_EQ(odd.tries, "9.007.199.254.740.993 tries");
-    EXPECT_EQ(odd.perSec, "4503599627370496,5 tries/sec");
-    const RunStatisticsTexts german = MakeRunStatistics(3108339712, 86400, 86400.5, German);
-    EXPECT_EQ(german.tries, "3.108.339.712 tries");
-    EXPECT_EQ(german.perSec, "35976,154 tries/sec");
-    EXPECT_EQ(german.timeRun, "1 day(s) 0:00:00");
+    EXPECT_EQ(RunRateText(TwoTo53 + 1, 2, 2.9, German), "4503599627370496,5");
+    EXPECT_EQ(RunRateText(3108339712, 86400, 86400.5, German), "35976,154");
 }
 
 TEST(FormatsTest, ListEntryTexts)
@@ -211,31 +198,14 @@ TEST(FormatsTest, ListEntryTexts)
     EXPECT_EQ(PlayNumberText(1234567), "1234567");
 }
 
-TEST(FormatsTest, CountLabelsAndOdometer)
+TEST(FormatsTest, Odometer)
 {
-    const CountTexts texts = MakeCountTexts(7, PegTally{1, 2, 3, 1});
-    EXPECT_EQ(texts.numTried, "Number tried: 7");
-    EXPECT_EQ(texts.oneLeft, "1 left: 1");
-    EXPECT_EQ(texts.twoLeft, "2 left: 2");
-    EXPECT_EQ(texts.threeLeft, "3 left: 3");
-    EXPECT_EQ(texts.fourOrMoreLeft, "4 or more left: 1");
     MoveSlotArray slots;
     slots.fill(1);
     slots[1] = 2;
     slots[13] = 36;
     EXPECT_EQ(SlotsText(slots, 1, 7), "02,01,01,01,01,01,01");
     EXPECT_EQ(SlotsText(slots, 8, 13), "01,01,01,01,01,36");
-}
-
-TEST(FormatsTest, Captions)
-{
-    EXPECT_EQ(Caption().str(), "Vantrel");
-    EXPECT_EQ(Caption::fixed(Caption::Text::TitleMarked).str(), "Vantrel **");
-    EXPECT_EQ(Caption::counted(7).str(), "Vantrel (7)");
-    EXPECT_EQ(Caption::fixed(Caption::Text::InitializingJumpList).str(), "Initializing jump list...");
-    EXPECT_EQ(Caption::fixed(Caption::Text::InitializingStartRotationals).str(),
-              "Initializing start rotationals list...");
-    EXPECT_EQ(Caption::fixed(Caption::Text::InitializingRotationals).str(), "Initializing rotationals list...");
 }
 
 } // namespace

@@ -74,17 +74,17 @@ std::string recordingFault(const Recording &recording, const std::vector<Referen
 
 TEST_F(RandomSearchTest, FirstLoadInitialisesOnceAndRecordsTheFirstPlay)
 {
-    std::vector<std::string> captions;
+    std::vector<Caption> captions;
     window.onPump = [&](std::uint64_t n, SearchWindow::PumpPoint point) {
         if (point == SearchWindow::PumpPoint::SetUp)
-            captions.push_back(search.caption().str());
+            captions.push_back(search.caption());
         if (n == 1)
             search.setStopRequested(true);
     };
     search.FormLoad(window);
-    EXPECT_EQ(captions, (std::vector<std::string>{"Initializing start rotationals list...",
-                                                  "Initializing rotationals list...", "Initializing jump list...",
-                                                  "Vantrel"}));
+    EXPECT_EQ(captions, (std::vector<Caption>{Caption::fixed(Caption::Text::InitializingStartRotationals),
+                                              Caption::fixed(Caption::Text::InitializingRotationals),
+                                              Caption::fixed(Caption::Text::InitializingJumpList), Caption()}));
     EXPECT_EQ(window.shows, 1);
     // The stop came at the end of the first play, which is recorded, being the first.
     EXPECT_EQ(search.playsMade(), 1u);
@@ -159,14 +159,14 @@ TEST_F(RandomSearchTest, MinimizedWindowCountsPlaysInTheCaption)
 {
     window.minimized = true;
     runUntilStopAt(1);
-    EXPECT_EQ(search.caption().str(), "Vantrel (1)");
+    EXPECT_EQ(search.caption(), Caption::counted(1));
     window.minimized = false;
     // Restored, the caption keeps the count until the next recording.
-    EXPECT_EQ(search.caption().str(), "Vantrel (1)");
+    EXPECT_EQ(search.caption(), Caption::counted(1));
     const auto before = search.recording().PlayCount();
     while (search.recording().PlayCount() == before)
         runUntilStopAt(window.loopPumps + 1);
-    EXPECT_EQ(search.caption().str(), "Vantrel");
+    EXPECT_EQ(search.caption(), Caption());
 }
 
 // Ending the program at a pump: the search returns there, nothing more is taken, and the

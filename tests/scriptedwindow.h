@@ -28,7 +28,7 @@ public:
     int setUpPumps = 0;
     std::uint64_t waitPumps = 0;
     int shows = 0;
-    std::vector<std::string> messages;
+    std::vector<Message> messages;
 
     PumpResult pumpEvents(PumpPoint point) override
     {
@@ -48,7 +48,7 @@ public:
     }
     void showWindow() override { ++shows; }
     bool isMinimized() const override { return minimized; }
-    void showMessage(std::string_view text) override { messages.emplace_back(text); }
+    void showMessage(Message message) override { messages.push_back(message); }
 };
 
 } // namespace vantrel::testing

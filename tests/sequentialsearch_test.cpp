@@ -52,11 +52,11 @@ protected:
 
 TEST_F(SequentialSearchTest, FirstLoadSetsUpShowsTheWindowAndMakesTheFirstTry)
 {
-    std::vector<std::string> setUpCaptions;
+    std::vector<Caption> setUpCaptions;
     std::optional<MoveSlotArray> shownDuringFirstPump;
     window.onPump = [&](std::uint64_t pump, SearchWindow::PumpPoint point) {
         if (point == SearchWindow::PumpPoint::SetUp) {
-            setUpCaptions.push_back(search.caption().str());
+            setUpCaptions.push_back(search.caption());
             EXPECT_EQ(window.shows, 1);
             return;
         }
@@ -68,7 +68,7 @@ TEST_F(SequentialSearchTest, FirstLoadSetsUpShowsTheWindowAndMakesTheFirstTry)
     };
     search.FormLoad(window);
 
-    EXPECT_EQ(setUpCaptions, (std::vector<std::string>{"Initializing jump list...", "Vantrel"}));
+    EXPECT_EQ(setUpCaptions, (std::vector<Caption>{Caption::fixed(Caption::Text::InitializingJumpList), Caption()}));
     EXPECT_FALSE(shownDuringFirstPump.has_value()); // labels still blank during the first try
     EXPECT_TRUE(search.Initialised());
     EXPECT_FALSE(search.isActive());
@@ -78,20 +78,20 @@ TEST_F(SequentialSearchTest, FirstLoadSetsUpShowsTheWindowAndMakesTheFirstTry)
     ASSERT_TRUE(search.odometerShown().has_value());
     EXPECT_EQ(SlotsText(*search.odometerShown(), 1, 7), "02,01,01,01,01,01,01");
     EXPECT_EQ(SlotsText(*search.odometerShown(), 8, 13), "01,01,01,01,01,01");
-    EXPECT_EQ(search.caption().str(), "Vantrel");
+    EXPECT_EQ(search.caption(), Caption());
     EXPECT_FALSE(search.StartTime().empty());
 }
 
 TEST_F(SequentialSearchTest, OdometerWrapsAndTheCaptionFlipsEvery1296Tries)
 {
-    std::vector<std::pair<std::uint64_t, std::string>> flips;
-    std::string last = "Vantrel";
+    std::vector<std::pair<std::uint64_t, Caption::Text>> flips;
+    Caption::Text last = Caption::Text::Title;
     std::optional<MoveSlotArray> at36;
     window.onPump = [&](std::uint64_t pump, SearchWindow::PumpPoint point) {
         if (point == SearchWindow::PumpPoint::SetUp)
             return;
-        if (search.caption().str() != last) {
-            last = search.caption().str();
+        if (search.caption().text() != last) {
+            last = search.caption().text();
             flips.emplace_back(pump, last);
         }
         if (pump == 37)
@@ -102,8 +102,9 @@ TEST_F(SequentialSearchTest, OdometerWrapsAndTheCaptionFlipsEvery1296Tries)
     search.FormLoad(window);
     ASSERT_TRUE(at36);
     EXPECT_EQ(SlotsText(*at36, 1, 7), "01,02,01,01,01,01,01");
-    EXPECT_EQ(flips, (std::vector<std::pair<std::uint64_t, std::string>>{
-                         {1296, "Vantrel **"}, {2592, "Vantrel"}, {3888, "Vantrel **"}}));
+    using enum Caption::Text;
+    EXPECT_EQ(flips, (std::vector<std::pair<std::uint64_t, Caption::Text>>{
+                         {1296, TitleMarked}, {2592, Title}, {3888, TitleMarked}}));
 }
 
 TEST_F(SequentialSearchTest, FirstRecordForHoleOneComesAtTheNamedTry)
@@ -158,7 +159,7 @@ TEST_F(SequentialSearchTest, AfterTheLastSettingForHoleFiveNoMorePlays)
     search.setOdometer(5, slotsOf({30}, 36));
     window.onPump = nullptr;
     start();
-    EXPECT_EQ(window.messages, (std::vector<std::string>{"No more plays!"}));
+    EXPECT_EQ(window.messages, (std::vector<SearchWindow::Message>{SearchWindow::Message::NoMorePlays}));
     EXPECT_EQ(search.EmptyHole(), 6);
     EXPECT_EQ(search.Tries(), 1 + 7);
     EXPECT_EQ(SlotsText(*search.odometerShown(), 1, 7), "01,01,01,01,01,01,01");
@@ -230,7 +231,7 @@ TEST_P(SequentialAgainstReference, EveryTurnSeesTheSameState)
             ASSERT_TRUE(reference.tryOnce());
         ASSERT_EQ(search.MoveSlots(), reference.slots);
         ASSERT_EQ(search.EmptyHole(), reference.emptyHole);
-        ASSERT_EQ(search.caption().str(), reference.marked ? "Vantrel **" : "Vantrel");
+        ASSERT_EQ(search.caption().text(), reference.marked ? Caption::Text::TitleMarked : Caption::Text::Title);
         ASSERT_EQ(search.odometerShown(), std::optional(reference.lastSetting));
         ASSERT_EQ(static_cast<std::size_t>(search.recording().PlayCount()), reference.records.size());
         if (!reference.records.empty()) {

@@ -5,6 +5,7 @@
 #include "frmmainr.h"
 #include "frmmains.h"
 #include "programend.h"
+#include "texts.h"
 #include "twips.h"
 
 // Qt
@@ -37,13 +38,13 @@ frmIntro::frmIntro(std::optional<std::uint32_t> randomSeed, QWidget *parent)
       randomSeed_(randomSeed)
 {
     setObjectName(QStringLiteral("frmIntro"));
-    setWindowTitle(QStringLiteral("Vantrel"));
+    setWindowTitle(Texts::title());
     setFixedSize(px(2772), px(2052));
     setSizeGripEnabled(false);
 
-    cmdRandom = makeChooserButton(this, "cmdRandom", QStringLiteral("Start &Random"), 0);
-    cmdSequential = makeChooserButton(this, "cmdSequential", QStringLiteral("Start &Sequential"), 720);
-    cmdExit = makeChooserButton(this, "cmdExit", QStringLiteral("E&xit"), 1440);
+    cmdRandom = makeChooserButton(this, "cmdRandom", Texts::startRandom(), 0);
+    cmdSequential = makeChooserButton(this, "cmdSequential", Texts::startSequential(), 720);
+    cmdExit = makeChooserButton(this, "cmdExit", Texts::exit(), 1440);
     cmdRandom->setDefault(true);
     setTabOrder(cmdRandom, cmdSequential);
     setTabOrder(cmdSequential, cmdExit);

@@ -1,9 +1,7 @@
 // own
 #include "frmmainr.h"
 #include "controls.h"
-
-// search
-#include "search/censustexts.h"
+#include "texts.h"
 
 // Qt
 #include <QGuiApplication>
@@ -14,9 +12,8 @@ namespace vantrel::ui {
 
 namespace {
 
-void setTip(QLabel *label, const std::string &text)
+void setTip(QLabel *label, const QString &tip)
 {
-    const QString tip = QString::fromStdString(text);
     label->setToolTip(tip);
     label->setAccessibleDescription(tip);
 }
@@ -26,7 +23,7 @@ void setTip(QLabel *label, const std::string &text)
 frmMainR::frmMainR(std::optional<std::uint32_t> seed, int workers, QWidget *parent)
     // A play taken from the workers costs a few nanoseconds, one made here about a
     // microsecond: the clock is read every 256 of them.
-    : SolverWindow(QStringLiteral("frmMainR"), QStringLiteral("Random"), 624, search_, 256, parent),
+    : SolverWindow(QStringLiteral("frmMainR"), Texts::randomName(), 624, search_, 256, parent),
       search_(seed, workers)
 {
     attachPlayList();
@@ -53,7 +50,7 @@ void frmMainR::bringSearchTextsUpToDate()
     if (!census || tipsCount_ == recording.PlayCount())
         return;
     tipsCount_ = recording.PlayCount();
-    const CensusTexts texts = MakeCensusTexts(recording.tally, *census, userNumberSeparators());
+    const Texts::CensusTips texts = Texts::censusTips(recording.tally, *census, userNumberSeparators());
     setTip(lblNumTried, texts.numTried);
     setTip(lbl1, texts.oneLeft);
     setTip(lbl2, texts.twoLeft);

@@ -3,6 +3,7 @@
 #include "controls.h"
 #include "fonts.h"
 #include "playlistview.h"
+#include "texts.h"
 #include "twips.h"
 
 // search
@@ -15,7 +16,7 @@ namespace vantrel::ui {
 
 // A try takes about a nanosecond: the clock is read every 16384 of them.
 frmMainS::frmMainS(QWidget *parent)
-    : SolverWindow(QStringLiteral("frmMainS"), QStringLiteral("Sequential"), 768, search_, 1u << 14, parent)
+    : SolverWindow(QStringLiteral("frmMainS"), Texts::sequentialName(), 768, search_, 1u << 14, parent)
 {
     lblEmpty = makeLabel(this, "lblEmpty", QStringLiteral("1"), twipsRect(3720, 480, 36, 192));
     lblSet17 = makeLabel(this, "lblSet17", QString(), twipsRect(2640, 720, 96, 192));
@@ -47,15 +48,14 @@ void frmMainS::ShowRunStatistics()
     // A monotonic clock: a local-time difference goes wrong across a clock change.
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - search_.startInstant();
     const auto wholeSeconds = static_cast<std::int64_t>(elapsed.count());
-    showRunStatistics(MakeRunStatistics(search_.Tries(), wholeSeconds, elapsed.count(),
-                                        userNumberSeparators()));
+    showRunStatistics(Texts::runStatistics(search_.Tries(), wholeSeconds, elapsed.count(), userNumberSeparators()));
 }
 
-void frmMainS::showRunStatistics(const RunStatisticsTexts &texts)
+void frmMainS::showRunStatistics(const Texts::RunStatistics &texts)
 {
-    setLabelText(lblTries, QString::fromStdString(texts.tries));
-    setLabelText(lblPerSec, QString::fromStdString(texts.perSec));
-    setLabelText(lblTimeRun, QString::fromStdString(texts.timeRun));
+    setLabelText(lblTries, texts.tries);
+    setLabelText(lblPerSec, texts.perSec);
+    setLabelText(lblTimeRun, texts.timeRun);
     // After days of running the texts pass the window's right edge; it widens rather than cut them.
     widenToShow(*this, {lblTries, lblPerSec, lblTimeRun}, lsvPlays);
 }

@@ -2,6 +2,7 @@
 
 // own
 #include "solverwindow.h"
+#include "texts.h"
 
 // search
 #include "search/formats.h"
@@ -17,7 +18,7 @@ public:
 
     // The tries, the tries per second and the time run, at a Stop.
     void ShowRunStatistics();
-    void showRunStatistics(const RunStatisticsTexts &texts);
+    void showRunStatistics(const Texts::RunStatistics &texts);
 
     SequentialSearch &search() { return search_; }
     const SequentialSearch &search() const { return search_; }

@@ -1,5 +1,6 @@
 // own
 #include "holeindicator.h"
+#include "texts.h"
 
 // Qt
 #include <QPainter>
@@ -14,7 +15,7 @@ namespace vantrel::ui {
 HoleIndicator::HoleIndicator(int hole, QWidget *parent) : QRadioButton(parent), hole_(hole)
 {
     setObjectName(QStringLiteral("optPyramid(%1)").arg(hole));
-    setAccessibleName(QStringLiteral("Hole %1").arg(hole));
+    setAccessibleName(Texts::holeName(hole));
     // Each sits alone in its container, and is not grouped with the others either.
     setAutoExclusive(false);
     setFocusPolicy(Qt::NoFocus);

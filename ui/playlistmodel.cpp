@@ -1,5 +1,6 @@
 // own
 #include "playlistmodel.h"
+#include "texts.h"
 
 // search
 #include "search/formats.h"
@@ -35,7 +36,7 @@ QVariant PlayListModel::headerData(int section, Qt::Orientation orientation, int
     // Rows have no visible header, but assistive technology names each row by its play.
     if (orientation == Qt::Vertical)
         return section >= 0 && section < shown_ ? QString::fromStdString(PlayNumberText(playAt(section))) : QVariant();
-    return section == 0 ? QStringLiteral("Play #") : QStringLiteral("Pegs Left");
+    return section == 0 ? Texts::playColumn() : Texts::pegsLeftColumn();
 }
 
 Qt::ItemFlags PlayListModel::flags(const QModelIndex &index) const

@@ -7,10 +7,8 @@
 #include "playlistmodel.h"
 #include "playlistview.h"
 #include "programend.h"
+#include "texts.h"
 #include "twips.h"
-
-// search
-#include "search/formats.h"
 
 // Qt
 #include <QAccessible>
@@ -40,9 +38,6 @@ bool isHeartbeat(const Caption &caption)
     return caption.text() == Caption::Text::Title || caption.text() == Caption::Text::TitleMarked;
 }
 
-const QString StopCaption = QStringLiteral("&Stop");
-const QString StartCaption = QStringLiteral("&Start");
-
 // A solver window is a top-level window to assistive technology, not a plain pane.
 QAccessibleInterface *solverWindowAccessible(const QString &, QObject *object)
 {
@@ -68,21 +63,22 @@ SolverWindow::SolverWindow(const QString &name, const QString &searchName, int l
     }();
     Q_UNUSED(accessibleInstalled);
     setObjectName(name);
-    setWindowTitle(QStringLiteral("Vantrel"));
+    setWindowTitle(Texts::title());
     setFont(sansFont(8));
     setFixedSize(px(4680), px(4668));
 
-    lblNumTried = makeLabel(this, "lblNumTried", QStringLiteral("Number tried: 0"), twipsRect(0, 0, 1080, 195));
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Number with"), twipsRect(0, 240, 885, 195));
-    lbl1 = makeLabel(this, "lbl1", QStringLiteral("1 left: 0"), twipsRect(960, 240, 525, 195));
-    lbl2 = makeLabel(this, "lbl2", QStringLiteral("2 left: 0"), twipsRect(960, 480, 525, 195));
-    lbl3 = makeLabel(this, "lbl3", QStringLiteral("3 left: 0"), twipsRect(960, 720, 525, 195));
-    lbl4 = makeLabel(this, "lbl4", QStringLiteral("4 or more left: 0"), twipsRect(960, 960, 1095, 195));
-    cmdStopStart = makeButton(this, "cmdStopStart", StopCaption, twipsRect(2640, 0, 1335, 375));
+    const Texts::CountLabels counts = Texts::countLabels(0, {});
+    lblNumTried = makeLabel(this, "lblNumTried", counts.numTried, twipsRect(0, 0, 1080, 195));
+    Label1 = makeLabel(this, "Label1", Texts::numberWith(), twipsRect(0, 240, 885, 195));
+    lbl1 = makeLabel(this, "lbl1", counts.oneLeft, twipsRect(960, 240, 525, 195));
+    lbl2 = makeLabel(this, "lbl2", counts.twoLeft, twipsRect(960, 480, 525, 195));
+    lbl3 = makeLabel(this, "lbl3", counts.threeLeft, twipsRect(960, 720, 525, 195));
+    lbl4 = makeLabel(this, "lbl4", counts.fourOrMoreLeft, twipsRect(960, 960, 1095, 195));
+    cmdStopStart = makeButton(this, "cmdStopStart", Texts::stop(), twipsRect(2640, 0, 1335, 375));
     Label2 = makeLabel(this, "Label2", searchName, twipsRect(2640, 480, label2Width, 192));
-    lblMoveNum = makeLabel(this, "lblMoveNum", QStringLiteral("Move #0"), twipsRect(0, 1440, 645, 195));
-    cmdPrev = makeButton(this, "cmdPrev", QStringLiteral("&Prev"), twipsRect(0, 1680, 735, 375));
-    cmdNext = makeButton(this, "cmdNext", QStringLiteral("&Next"), twipsRect(720, 1680, 735, 375));
+    lblMoveNum = makeLabel(this, "lblMoveNum", Texts::moveNumber(0), twipsRect(0, 1440, 645, 195));
+    cmdPrev = makeButton(this, "cmdPrev", Texts::prev(), twipsRect(0, 1680, 735, 375));
+    cmdNext = makeButton(this, "cmdNext", Texts::next(), twipsRect(720, 1680, 735, 375));
     cmdPrev->setEnabled(false);
     cmdNext->setEnabled(false);
 
@@ -90,7 +86,7 @@ SolverWindow::SolverWindow(const QString &name, const QString &searchName, int l
 
     lsvPlays = new PlayListView(this);
     lsvPlays->setObjectName(QStringLiteral("lsvPlays"));
-    lsvPlays->setAccessibleName(QStringLiteral("Plays"));
+    lsvPlays->setAccessibleName(Texts::playsName());
     lsvPlays->setGeometry(twipsRect(0, 3120, 4692, 1572));
 
     setTabOrder(cmdStopStart, cmdPrev);
@@ -162,19 +158,19 @@ void SolverWindow::bringUpToDate()
         if (!(markOnly && search_.isActive() && now - captionShownAt_ < pace.heartbeat)) {
             shownCaption_ = caption;
             captionShownAt_ = now;
-            setWindowTitle(QString::fromStdString(caption.str()));
+            setWindowTitle(Texts::caption(caption));
         }
     }
     const Recording &recording = search_.recording();
     const std::int32_t count = recording.PlayCount();
     if (count != shownCount_) {
         shownCount_ = count;
-        const CountTexts texts = MakeCountTexts(count, recording.tally);
-        setLabelText(lblNumTried, QString::fromStdString(texts.numTried));
-        setLabelText(lbl1, QString::fromStdString(texts.oneLeft));
-        setLabelText(lbl2, QString::fromStdString(texts.twoLeft));
-        setLabelText(lbl3, QString::fromStdString(texts.threeLeft));
-        setLabelText(lbl4, QString::fromStdString(texts.fourOrMoreLeft));
+        const Texts::CountLabels texts = Texts::countLabels(count, recording.tally);
+        setLabelText(lblNumTried, texts.numTried);
+        setLabelText(lbl1, texts.oneLeft);
+        setLabelText(lbl2, texts.twoLeft);
+        setLabelText(lbl3, texts.threeLeft);
+        setLabelText(lbl4, texts.fourOrMoreLeft);
         model_->announce();
     }
     bringSearchTextsUpToDate();
@@ -206,12 +202,11 @@ void SolverWindow::showWindow()
 
 bool SolverWindow::isMinimized() const { return QWidget::isMinimized(); }
 
-void SolverWindow::showMessage(std::string_view text)
+void SolverWindow::showMessage(Message message)
 {
     bringUpToDate();
     // No title of its own: the program's name, as a message box of the program carries by default.
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Vantrel"),
-                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, Texts::title(), Texts::message(message), QMessageBox::Ok, this);
     box.exec();
 }
 
@@ -226,14 +221,14 @@ void SolverWindow::cmdStopStart_Click()
 {
     if (programEnding())
         return;
-    if (cmdStopStart->text() == StopCaption) {
+    if (cmdStopStart->text() == Texts::stop()) {
         search_.setStopRequested(true);
-        cmdStopStart->setText(StartCaption);
+        cmdStopStart->setText(Texts::start());
         afterStop();
         return;
     }
     search_.setStopRequested(false);
-    cmdStopStart->setText(StopCaption);
+    cmdStopStart->setText(Texts::stop());
     // A search that has not returned yet simply goes on: a second activation would
     // interleave with it on the same state.
     if (search_.isActive())
@@ -269,10 +264,10 @@ void SolverWindow::lsvPlays_Click()
         return;
     cmdNext->setEnabled(true);
     cmdPrev->setEnabled(false);
-    if (cmdStopStart->text() == StopCaption)
+    if (cmdStopStart->text() == Texts::stop())
         cmdStopStart_Click();
     shownMove_ = 0;
-    lblMoveNum->setText(QStringLiteral("Move #0"));
+    lblMoveNum->setText(Texts::moveNumber(0));
     lblMoveNum->adjustSize();
     selectedPlay_ = play;
     showMove(0);
@@ -284,7 +279,7 @@ void SolverWindow::cmdNext_Click()
         return;
     ++shownMove_;
     showMove(shownMove_);
-    setLabelText(lblMoveNum, QStringLiteral("Move #%1").arg(shownMove_));
+    setLabelText(lblMoveNum, Texts::moveNumber(shownMove_));
     const PlayRecord &play = search_.recording().log[selectedPlay_];
     if (shownMove_ == MoveSlotCount || play.Moves[shownMove_ + 1] == 0)
         cmdNext->setEnabled(false);
@@ -297,7 +292,7 @@ void SolverWindow::cmdPrev_Click()
         return;
     --shownMove_;
     showMove(shownMove_ + 1);
-    setLabelText(lblMoveNum, QStringLiteral("Move #%1").arg(shownMove_));
+    setLabelText(lblMoveNum, Texts::moveNumber(shownMove_));
     if (shownMove_ == 0)
         cmdPrev->setEnabled(false);
     cmdNext->setEnabled(true);

@@ -70,7 +70,7 @@ public:
     PumpResult pumpEvents(PumpPoint point) override;
     void showWindow() override;
     bool isMinimized() const override;
-    void showMessage(std::string_view text) override;
+    void showMessage(Message message) override;
 
     // Brings every widget up to date with the search's state.
     void bringUpToDate();

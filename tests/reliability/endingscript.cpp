@@ -22,6 +22,7 @@
 // Qt
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -64,7 +65,14 @@ private:
     QWidget *solver() const { return topLevel(window_ == QLatin1String("S") ? "frmMainS" : "frmMainR"); }
     QAbstractButton *stopStart() const { return button(solver(), "cmdStopStart"); }
     bool is(const char *state) const { return state_ == QLatin1String(state); }
-    bool initializing() const { return solver()->windowTitle().startsWith(QLatin1String("Initializing")); }
+    // The program's texts in its language, as its windows show them.
+    static QString text(const char *english) { return QCoreApplication::translate("vantrel::ui::Texts", english); }
+    bool initializing() const
+    {
+        const QString title = solver()->windowTitle();
+        return title == text("Initializing jump list...") || title == text("Initializing start rotationals list...") ||
+               title == text("Initializing rotationals list...");
+    }
 
     void click(QAbstractButton *b)
     {
@@ -113,7 +121,7 @@ private:
             });
             for (int i = 0; i < 20; ++i)
                 driver_.then([this] {
-                    if (stopStart()->text() != QLatin1String("&Stop"))
+                    if (stopStart()->text() != text("&Stop"))
                         driver_.fail(QStringLiteral("Stop and Start left the caption ") + stopStart()->text());
                 });
             addEnding();
@@ -160,11 +168,13 @@ private:
                 chooser()->raise();
                 chooser()->activateWindow();
             });
-            // Alt+X reaches the chooser's E&xit only while the chooser is the active window.
+            // Alt+X (E&xit's access key in English) reaches the chooser's Exit only while the
+            // chooser is the active window.
             driver_.when([] { return QApplication::activeWindow() == chooser(); },
                          [this] {
                              driver_.announce();
-                             QTest::keyClick(chooser(), Qt::Key_X, Qt::AltModifier);
+                             const QKeySequence exitKey = QKeySequence::mnemonic(button(chooser(), "cmdExit")->text());
+                             QTest::keyClick(chooser(), exitKey.isEmpty() ? Qt::Key_X : exitKey[0].key(), Qt::AltModifier);
                          },
                          [this] { failUnless(++waits_ <= 200, "the chooser never became the active window"); });
             return;

@@ -12,6 +12,7 @@
 #include "ui/playlistmodel.h"
 #include "ui/playlistview.h"
 #include "ui/programend.h"
+#include "ui/texts.h"
 
 // Qt
 #include <QAbstractButton>
@@ -32,7 +33,15 @@ namespace {
 
 const QEvent::Type StepEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
-const QString StopCaption = QStringLiteral("&Stop");
+// A caption of the first load's set-up, while it builds the tables.
+bool isSetUpTitle(const QString &title)
+{
+    for (const Caption::Text text : {Caption::Text::InitializingStartRotationals, Caption::Text::InitializingRotationals,
+                                     Caption::Text::InitializingJumpList})
+        if (title == ui::Texts::caption(Caption::fixed(text)))
+            return true;
+    return false;
+}
 
 // Hang guards, far beyond what any run needs: no event handled, or searches that do not stop.
 constexpr qint64 HangMs = 60000;
@@ -350,7 +359,7 @@ void Monkey::actOnBox(QWidget *modal)
         fail("an unexpected modal window: " + std::string(modal->metaObject()->className()));
         return;
     }
-    if (box->text() != QStringLiteral("No more plays!") || box->buttons().size() != 1 ||
+    if (box->text() != ui::Texts::message(SearchWindow::Message::NoMorePlays) || box->buttons().size() != 1 ||
         !box->button(QMessageBox::Ok)) {
         fail("the closing message reads \"" + box->text().toStdString() + "\" or has other buttons than OK");
         return;
@@ -391,10 +400,10 @@ void Monkey::actOnWindow(ui::SolverWindow &w, Target target)
                     w.lsvPlays,
                     w.playListModel(),
                     w.playListModel()->rowCount(),
-                    w.cmdStopStart->text() == StopCaption ? "Stop" : "Start"};
+                    w.cmdStopStart->text() == ui::Texts::stop() ? "Stop" : "Start"};
     const Action<WindowTurn> &chosen = choose(WindowActions);
     // While the first load builds its tables, Stop and Start are what matter most.
-    if (w.windowTitle().startsWith(QLatin1String("Initializing")) && chance(70))
+    if (isSetUpTitle(w.windowTitle()) && chance(70))
         RunControlActions[static_cast<std::size_t>(pick(static_cast<int>(RunControlActions.size())))].act(turn);
     else
         chosen.act(turn);
@@ -464,7 +473,7 @@ void Monkey::windDown()
         if (!active(target))
             continue;
         ui::SolverWindow *solver = window(target);
-        if (solver->cmdStopStart->text() == StopCaption)
+        if (solver->cmdStopStart->text() == ui::Texts::stop())
             perform(target, "click(cmdStopStart Stop) (wind down)", [solver] { solver->cmdStopStart_Click(); });
         return;
     }

@@ -8,6 +8,7 @@
 
 // ui
 #include "ui/solverwindow.h"
+#include "ui/translations.h"
 
 // Qt
 #include <QApplication>
@@ -15,12 +16,13 @@
 
 namespace vantrel::reliability {
 
-// As the program runs: it ends only by its own rules. Every pump point that reaches a
+// As the program runs: it ends only by its own rules, in the user's language. Every pump point that reaches a
 // window hands over to Qt, and so to the monkey.
 inline void initMonkeyTest()
 {
     quietOffscreenNotices();
     QApplication::setQuitOnLastWindowClosed(false);
+    ui::installTranslations();
     ui::SolverWindow::setPace({std::chrono::microseconds(0), std::chrono::microseconds(0), std::chrono::microseconds(0)});
 }
 

@@ -9,19 +9,23 @@
 #include "solverwindows.h"
 
 // ui
+#include "ui/controls.h"
 #include "ui/frmmainr.h"
 #include "ui/frmmains.h"
 #include "ui/holeindicator.h"
 #include "ui/playlistmodel.h"
 #include "ui/playlistview.h"
+#include "ui/texts.h"
+
+// search
+#include "search/formats.h"
 
 // Qt
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
-#include <QStringList>
+#include <QRegularExpression>
 
 namespace vantrel::reliability {
 
@@ -54,9 +58,6 @@ std::array<int, 14> plainClassName(const PlayRecord &play, const StartRotational
     return smallest;
 }
 
-const QString StopCaption = QStringLiteral("&Stop");
-const QString StartCaption = QStringLiteral("&Start");
-
 std::string str(const QString &text) { return '"' + text.toStdString() + '"'; }
 
 std::string decimal(SignedIndex n)
@@ -71,24 +72,16 @@ std::string decimal(SignedIndex n)
     return digits;
 }
 
-QString twoDigitSlots(const MoveSlotArray &settingSlots, int first, int last)
+// The texts are the program's own functions, which their tests check case by case; what is
+// checked here is that the windows show the right ones at the right moments.
+QString slotsText(const MoveSlotArray &settingSlots, int first, int last)
 {
-    QStringList parts;
-    for (int i = first; i <= last; ++i)
-        parts << QStringLiteral("%1").arg(settingSlots[i], 2, 10, QLatin1Char('0'));
-    return parts.join(QLatin1Char(','));
+    return QString::fromStdString(SlotsText(settingSlots, first, last));
 }
 
-// Digits grouped in threes by the user's separator, and no digit at all for 0.
-QString groupedTries(std::uint64_t tries)
-{
-    QString digits = tries >= 1 ? QString::number(static_cast<qulonglong>(tries)) : QString();
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-        digits.insert(at, QLocale().groupSeparator());
-    return digits;
-}
+QString playNumberText(std::int32_t n) { return QString::fromStdString(PlayNumberText(n)); }
 
-QString playNumberText(std::int32_t n) { return QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')); }
+QString captionText(Caption::Text text) { return ui::Texts::caption(Caption::fixed(text)); }
 
 std::uint16_t holeBit(Hole h) { return static_cast<std::uint16_t>(1u << (h - 1)); }
 
@@ -118,7 +111,7 @@ std::pair<Hole, MoveSlotArray> settingAt(SettingIndex index)
 std::string settingText(Hole emptyHole, const MoveSlotArray &settingSlots)
 {
     return "hole " + std::to_string(emptyHole) + " slots " +
-           twoDigitSlots(settingSlots, 1, MoveSlotCount).toStdString();
+           slotsText(settingSlots, 1, MoveSlotCount).toStdString();
 }
 
 SolverChecker::SolverChecker(ui::SolverWindow &window, ui::frmMainS *sequential, ui::frmMainR *random)
@@ -179,7 +172,7 @@ std::string SolverChecker::check()
     }
     last_.valid = true;
     last_.active = SearchOf(*window_).isActive();
-    last_.stopCaption = window_->cmdStopStart->text() == StopCaption;
+    last_.stopCaption = window_->cmdStopStart->text() == ui::Texts::stop();
     last_.minimized = window_->isMinimized();
     last_.playCount = SearchOf(*window_).recording().PlayCount();
     last_.progress = sequential_ ? sequential_->search().Tries() : random_->search().playsMade();
@@ -211,9 +204,9 @@ std::string SolverChecker::fullCheck()
 std::string SolverChecker::checkRunControl()
 {
     const QString caption = window_->cmdStopStart->text();
-    if (caption != StopCaption && caption != StartCaption)
+    if (caption != ui::Texts::stop() && caption != ui::Texts::start())
         return "cmdStopStart reads " + str(caption);
-    const bool stopCaption = caption == StopCaption;
+    const bool stopCaption = caption == ui::Texts::stop();
     if (SearchOf(*window_).StopRequested() == stopCaption)
         return std::string("cmdStopStart reads ") + str(caption) + " but StopRequested is " +
                (SearchOf(*window_).StopRequested() ? "true" : "false");
@@ -236,7 +229,7 @@ std::string SolverChecker::checkRunControl()
         // the one at whose end the Stop was handled.
         pendingStop_.reset();
         if (sequential_) {
-            const QString expected = groupedTries(sequential_->search().Tries()) + QStringLiteral(" tries");
+            const QString expected = ui::Texts::tries(sequential_->search().Tries(), ui::userNumberSeparators());
             if (sequential_->lblTries->text() != expected)
                 return "a Stop after " + count(progress) + " tries shows " + str(sequential_->lblTries->text());
         }
@@ -300,13 +293,9 @@ std::string SolverChecker::checkRecording()
         return "the list has " + std::to_string(rows) + " rows for " + std::to_string(n) + " plays";
 
     const PegTally &tally = recording.tally;
-    const QString expectedLabels[] = {
-        QStringLiteral("Number tried: %1").arg(n),
-        QStringLiteral("1 left: %1").arg(tally.OneLeft),
-        QStringLiteral("2 left: %1").arg(tally.TwoLeft),
-        QStringLiteral("3 left: %1").arg(tally.ThreeLeft),
-        QStringLiteral("4 or more left: %1").arg(tally.FourOrMoreLeft),
-    };
+    const ui::Texts::CountLabels counts = ui::Texts::countLabels(n, tally);
+    const QString expectedLabels[] = {counts.numTried, counts.oneLeft, counts.twoLeft, counts.threeLeft,
+                                      counts.fourOrMoreLeft};
     const QLabel *labels[] = {window_->lblNumTried, window_->lbl1, window_->lbl2, window_->lbl3, window_->lbl4};
     for (int i = 0; i < 5; ++i)
         if (labels[i]->text() != expectedLabels[i])
@@ -433,7 +422,7 @@ std::string SolverChecker::checkReplay()
             greyed |= holeBit(h);
     }
     const QString moveText = window_->lblMoveNum->text();
-    if (moveText != QStringLiteral("Move #%1").arg(shown))
+    if (moveText != ui::Texts::moveNumber(shown))
         return "lblMoveNum reads " + str(moveText) + " at move " + std::to_string(shown);
 
     if (selected == 0) {
@@ -473,7 +462,7 @@ std::string SolverChecker::checkReplay()
                    std::to_string(selected) + " at move " + std::to_string(shown);
         if (greyed != 0)
             return "a freshly loaded play has greyed holes";
-        if (window_->cmdStopStart->text() != StartCaption)
+        if (window_->cmdStopStart->text() != ui::Texts::start())
             return "a click on the list left the search running";
         return {};
     }
@@ -535,8 +524,8 @@ std::string SolverChecker::checkSequential()
     QString expected813;
     if (tries > 0) {
         const auto shownSetting = settingAt(static_cast<SettingIndex>(tries) + firstTry_);
-        expected17 = twoDigitSlots(shownSetting.second, 1, 7);
-        expected813 = twoDigitSlots(shownSetting.second, 8, MoveSlotCount);
+        expected17 = slotsText(shownSetting.second, 1, 7);
+        expected813 = slotsText(shownSetting.second, 8, MoveSlotCount);
     }
     if (sequential_->lblSet17->text() != expected17 || sequential_->lblSet813->text() != expected813)
         return "the odometer labels read " + str(sequential_->lblSet17->text()) + " " +
@@ -546,12 +535,12 @@ std::string SolverChecker::checkSequential()
     // The caption flips at every carry out of slot 2.
     const QString title = sequential_->windowTitle();
     if (inSetUp || (!sequential_->isLoaded())) {
-        if (title != QStringLiteral("Vantrel") && title != QStringLiteral("Initializing jump list..."))
+        if (title != captionText(Caption::Text::Title) && title != captionText(Caption::Text::InitializingJumpList))
             return "during the set-up the caption reads " + str(title);
         return {};
     }
     const SettingIndex flips = (at - 1) / (JumpCount * JumpCount) - (firstTry_ - 1) / (JumpCount * JumpCount);
-    const QString expectedTitle = flips % 2 == 1 ? QStringLiteral("Vantrel **") : QStringLiteral("Vantrel");
+    const QString expectedTitle = captionText(flips % 2 == 1 ? Caption::Text::TitleMarked : Caption::Text::Title);
     if (title != expectedTitle)
         return "the caption reads " + str(title) + " at " + settingText(hole, settingSlots) + ", expected " +
                str(expectedTitle);
@@ -564,24 +553,23 @@ std::string SolverChecker::checkRandom()
     const std::int32_t n = random_->search().recording().PlayCount();
     const bool minimized = random_->isMinimized();
     if (last_.valid && n > last_.playCount && minimized == last_.minimized) {
-        const QString expected = minimized ? QStringLiteral("Vantrel (%1)").arg(n) : QStringLiteral("Vantrel");
+        const QString expected = ui::Texts::caption(minimized ? Caption::counted(n) : Caption());
         if (title != expected)
             return "after play " + std::to_string(n) + " was recorded " + (minimized ? "minimized" : "not minimized") +
                    " the caption reads " + str(title);
         return {};
     }
-    static const QString known[] = {QStringLiteral("Vantrel"), QStringLiteral("Initializing start rotationals list..."),
-                                    QStringLiteral("Initializing rotationals list..."),
-                                    QStringLiteral("Initializing jump list...")};
-    for (const QString &text : known)
-        if (title == text)
+    for (const Caption::Text text : {Caption::Text::Title, Caption::Text::InitializingStartRotationals,
+                                     Caption::Text::InitializingRotationals, Caption::Text::InitializingJumpList})
+        if (title == captionText(text))
             return {};
+    // A count from an earlier recording, kept while the window was restored.
+    QString digits = title;
+    digits.remove(QRegularExpression(QStringLiteral("\\D")));
     bool ok = false;
-    if (title.startsWith(QStringLiteral("Vantrel (")) && title.endsWith(QLatin1Char(')'))) {
-        const int count = title.mid(9, title.size() - 10).toInt(&ok);
-        if (ok && count >= 1 && count <= n)
-            return {};
-    }
+    const int count = digits.toInt(&ok);
+    if (ok && count >= 1 && count <= n && title == ui::Texts::caption(Caption::counted(count)))
+        return {};
     return "the caption reads " + str(title);
 }
 

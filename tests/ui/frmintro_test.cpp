@@ -73,7 +73,7 @@ int endTheProgramBy(const QString &how)
         if (how == QLatin1String("Esc")) {
             QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Escape);
         } else if (how == QLatin1String("Alt+X")) {
-            QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_X, Qt::AltModifier);
+            QTest::keyClick(static_cast<QWidget *>(nullptr), mnemonicKey(chooser.cmdExit), Qt::AltModifier);
         } else if (how == QLatin1String("E&xit while the sequential search runs")) {
             atFirstHandOver([&](ui::SolverWindow &) { QTest::mouseClick(chooser.cmdExit, Qt::LeftButton); });
             QTest::mouseClick(chooser.cmdSequential, Qt::LeftButton);
@@ -127,16 +127,25 @@ private slots:
     {
         ui::frmIntro chooser;
         QCOMPARE(chooser.objectName(), QStringLiteral("frmIntro"));
-        QCOMPARE(chooser.windowTitle(), QStringLiteral("Vantrel"));
+        QCOMPARE(chooser.windowTitle(), translated("Vantrel"));
         QCOMPARE(chooser.cmdRandom->objectName(), QStringLiteral("cmdRandom"));
         QCOMPARE(chooser.cmdSequential->objectName(), QStringLiteral("cmdSequential"));
         QCOMPARE(chooser.cmdExit->objectName(), QStringLiteral("cmdExit"));
-        QCOMPARE(chooser.cmdRandom->text(), QStringLiteral("Start &Random"));
-        QCOMPARE(chooser.cmdSequential->text(), QStringLiteral("Start &Sequential"));
-        QCOMPARE(chooser.cmdExit->text(), QStringLiteral("E&xit"));
-        QCOMPARE(accessibleName(chooser.cmdRandom), QStringLiteral("Start Random"));
-        QCOMPARE(accessibleName(chooser.cmdSequential), QStringLiteral("Start Sequential"));
-        QCOMPARE(accessibleName(chooser.cmdExit), QStringLiteral("Exit"));
+        QCOMPARE(chooser.cmdRandom->text(), translated("Start &Random"));
+        QCOMPARE(chooser.cmdSequential->text(), translated("Start &Sequential"));
+        QCOMPARE(chooser.cmdExit->text(), translated("E&xit"));
+        // The names drop the access keys' marks.
+        QCOMPARE(accessibleName(chooser.cmdRandom), translated("Start &Random").remove(QLatin1Char('&')));
+        QCOMPARE(accessibleName(chooser.cmdSequential), translated("Start &Sequential").remove(QLatin1Char('&')));
+        QCOMPARE(accessibleName(chooser.cmdExit), translated("E&xit").remove(QLatin1Char('&')));
+        if (inGerman()) {
+            QCOMPARE(chooser.cmdRandom->text(), QStringLiteral("&Zufallssuche"));
+            QCOMPARE(chooser.cmdExit->text(), QStringLiteral("&Beenden"));
+        } else {
+            QCOMPARE(accessibleName(chooser.cmdRandom), QStringLiteral("Start Random"));
+            QCOMPARE(accessibleName(chooser.cmdSequential), QStringLiteral("Start Sequential"));
+            QCOMPARE(accessibleName(chooser.cmdExit), QStringLiteral("Exit"));
+        }
         QVERIFY(chooser.cmdRandom->isDefault());
 
         // Fixed, without minimize or maximize box and without a task-bar entry.
@@ -201,21 +210,30 @@ private slots:
     // search stops; then it closes for good.
     void startKeysOpenTheirSolverWindow_data()
     {
+        // accessKeyOf: the button whose access key Alt presses (Alt+R, Alt+S in English), or
+        // none for the key given.
         QTest::addColumn<int>("key");
-        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("accessKeyOf");
         QTest::addColumn<QString>("opens");
-        QTest::newRow("Enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << QStringLiteral("frmMainR");
-        QTest::newRow("Alt+R") << int(Qt::Key_R) << Qt::KeyboardModifiers(Qt::AltModifier) << QStringLiteral("frmMainR");
-        QTest::newRow("Alt+S") << int(Qt::Key_S) << Qt::KeyboardModifiers(Qt::AltModifier) << QStringLiteral("frmMainS");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << QString() << QStringLiteral("frmMainR");
+        QTest::newRow("Alt+R") << 0 << QStringLiteral("cmdRandom") << QStringLiteral("frmMainR");
+        QTest::newRow("Alt+S") << 0 << QStringLiteral("cmdSequential") << QStringLiteral("frmMainS");
     }
     void startKeysOpenTheirSolverWindow()
     {
         QFETCH(int, key);
-        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, accessKeyOf);
         QFETCH(QString, opens);
         ui::frmIntro chooser{std::optional<std::uint32_t>(Seed)};
         chooser.showCentred();
         QVERIFY(QTest::qWaitForWindowActive(&chooser));
+        Qt::KeyboardModifiers modifiers;
+        if (!accessKeyOf.isEmpty()) {
+            key = mnemonicKey(chooser.findChild<QPushButton *>(accessKeyOf));
+            modifiers = Qt::AltModifier;
+            if (!inGerman())
+                QCOMPARE(key, accessKeyOf == QLatin1String("cmdRandom") ? int(Qt::Key_R) : int(Qt::Key_S));
+        }
 
         bool chooserVisible = false;
         bool startButtonsEnabled = true;
@@ -242,7 +260,7 @@ private slots:
         QCOMPARE(window->objectName(), opens);
         QVERIFY(!(chooser.randomWindow() && chooser.sequentialWindow()));
         QVERIFY(window->isVisible());
-        QCOMPARE(window->cmdStopStart->text(), StartCaption);
+        QCOMPARE(window->cmdStopStart->text(), startCaption());
         QVERIFY(chooserVisible);
         QVERIFY(!startButtonsEnabled);
         QVERIFY(exitEnabled);
@@ -281,7 +299,7 @@ private slots:
         QVERIFY(!stopANestedSearch.done());
         QVERIFY(chooser.randomWindow() == nullptr);
         QVERIFY(chooser.sequentialWindow());
-        QCOMPARE(chooser.sequentialWindow()->cmdStopStart->text(), StartCaption);
+        QCOMPARE(chooser.sequentialWindow()->cmdStopStart->text(), startCaption());
         QVERIFY(!chooser.isVisible());
     }
 
@@ -308,7 +326,7 @@ private slots:
 
         QVERIFY(pressed);
         QVERIFY(!ui::programEnding());
-        QCOMPARE(chooser.randomWindow()->cmdStopStart->text(), StartCaption);
+        QCOMPARE(chooser.randomWindow()->cmdStopStart->text(), startCaption());
     }
 
     void endingTheProgram_data()

@@ -176,28 +176,28 @@ WindowResults windowResults(const ui::frmMainR &window)
     return results;
 }
 
-// A count tip as Qt's own formatting writes it in the locale: the oracle for the tips.
-QString tipInLocale(qulonglong found, qulonglong total, const QString &what)
+// A count tip as Qt's own formatting writes its numbers in the locale, in the words of the
+// user's language: the oracle for the tips. what: the class as the English tip names it.
+QString tipInLocale(qulonglong found, qulonglong total, const char *what)
 {
     QLocale locale;
     locale.setNumberOptions(QLocale::DefaultNumberOptions);
     if (found == total)
-        return QStringLiteral("All %1 %2 found").arg(locale.toString(total), what);
-    return QStringLiteral("%1 of %2 %3 (%4 %)")
-        .arg(locale.toString(found), locale.toString(total), what,
+        return translated(qPrintable(QStringLiteral("All %1 ") + QLatin1String(what) + QStringLiteral(" found")))
+            .arg(locale.toString(total));
+    return translated(qPrintable(QStringLiteral("%1 of %2 ") + QLatin1String(what) + QStringLiteral(" (%3 %)")))
+        .arg(locale.toString(found), locale.toString(total),
              locale.toString(100.0 * static_cast<double>(found) / static_cast<double>(total), 'f', 1));
 }
 
 QStringList tipsInLocale(const PegTally &found)
 {
     // The census of play classes, which the engine's test counts independently.
-    return {tipInLocale(static_cast<qulonglong>(found.total()), 2'445'130, QStringLiteral("distinct plays")),
-            tipInLocale(static_cast<qulonglong>(found.OneLeft), 146'328, QStringLiteral("plays that leave one peg")),
-            tipInLocale(static_cast<qulonglong>(found.TwoLeft), 592'216, QStringLiteral("plays that leave two pegs")),
-            tipInLocale(static_cast<qulonglong>(found.ThreeLeft), 1'100'708,
-                        QStringLiteral("plays that leave three pegs")),
-            tipInLocale(static_cast<qulonglong>(found.FourOrMoreLeft), 605'878,
-                        QStringLiteral("plays that leave four or more pegs"))};
+    return {tipInLocale(static_cast<qulonglong>(found.total()), 2'445'130, "distinct plays"),
+            tipInLocale(static_cast<qulonglong>(found.OneLeft), 146'328, "plays that leave one peg"),
+            tipInLocale(static_cast<qulonglong>(found.TwoLeft), 592'216, "plays that leave two pegs"),
+            tipInLocale(static_cast<qulonglong>(found.ThreeLeft), 1'100'708, "plays that leave three pegs"),
+            tipInLocale(static_cast<qulonglong>(found.FourOrMoreLeft), 605'878, "plays that leave four or more pegs")};
 }
 
 QStringList tipsOf(const ui::SolverWindow &window)
@@ -234,15 +234,15 @@ private slots:
         QVERIFY(!watch.gaveUp());
 
         QVERIFY(titles.size() >= 4);
-        QCOMPARE(titles.mid(0, 4), QStringList({QStringLiteral("Initializing start rotationals list..."),
-                                                QStringLiteral("Initializing rotationals list..."),
-                                                QStringLiteral("Initializing jump list..."),
-                                                QStringLiteral("Vantrel")}));
-        QCOMPARE(window.windowTitle(), QStringLiteral("Vantrel"));
-        QCOMPARE(window.cmdStopStart->text(), StartCaption);
+        QCOMPARE(titles.mid(0, 4), QStringList({translated("Initializing start rotationals list..."),
+                                                translated("Initializing rotationals list..."),
+                                                translated("Initializing jump list..."),
+                                                translated("Vantrel")}));
+        QCOMPARE(window.windowTitle(), translated("Vantrel"));
+        QCOMPARE(window.cmdStopStart->text(), startCaption());
         QCOMPARE(window.search().recording().PlayCount(), 1);
         QCOMPARE(columnTexts(window, 0), QStringList({QStringLiteral("000001")}));
-        QCOMPARE(window.lblNumTried->text(), QStringLiteral("Number tried: 1"));
+        QCOMPARE(window.lblNumTried->text(), translated("Number tried: %1").arg(1));
 
         QVERIFY(window.isVisible());
     }
@@ -284,12 +284,12 @@ private slots:
         const std::int32_t play = rowText(window, row).toInt();
         QCOMPARE(window.SelectedPlay(), play);
         QCOMPARE(window.ShownMove(), 0);
-        QCOMPARE(window.lblMoveNum->text(), QStringLiteral("Move #0"));
+        QCOMPARE(window.lblMoveNum->text(), translated("Move #%1").arg(0));
         QCOMPARE(holesOn(window), everyHoleBut(window.search().recording().log[play].StartHole));
         QCOMPARE(holesGreyed(window), QSet<int>());
         QVERIFY(window.cmdNext->isEnabled());
         QVERIFY(!window.cmdPrev->isEnabled());
-        QCOMPARE(window.cmdStopStart->text(), StartCaption);
+        QCOMPARE(window.cmdStopStart->text(), startCaption());
     }
 
     // Each step greys where the jumping peg left and where it landed; the peg jumped
@@ -315,7 +315,7 @@ private slots:
             positions.push_back(on);
 
             QTest::mouseClick(window.cmdNext, Qt::LeftButton);
-            QCOMPARE(window.lblMoveNum->text(), QStringLiteral("Move #%1").arg(move));
+            QCOMPARE(window.lblMoveNum->text(), translated("Move #%1").arg(move));
             QCOMPARE(holesOn(window), on);
             QCOMPARE(holesGreyed(window), QSet<int>({jump.From, jump.To}));
             QVERIFY(!window.optPyramid(jump.Over)->isChecked());
@@ -325,12 +325,12 @@ private slots:
         }
         QCOMPARE(holesOn(window).size(), 1);
         QTest::mouseClick(window.cmdNext, Qt::LeftButton); // disabled: nothing happens
-        QCOMPARE(window.lblMoveNum->text(), QStringLiteral("Move #13"));
+        QCOMPARE(window.lblMoveNum->text(), translated("Move #%1").arg(13));
 
         for (int move = 13; move >= 1; --move) {
             const Jump &jump = window.search().jumpList()[record.Moves[move]];
             QTest::mouseClick(window.cmdPrev, Qt::LeftButton);
-            QCOMPARE(window.lblMoveNum->text(), QStringLiteral("Move #%1").arg(move - 1));
+            QCOMPARE(window.lblMoveNum->text(), translated("Move #%1").arg(move - 1));
             QCOMPARE(holesOn(window), positions[static_cast<std::size_t>(move - 1)]);
             QCOMPARE(holesGreyed(window), QSet<int>({jump.From, jump.To}));
             QVERIFY(window.optPyramid(jump.Over)->isChecked());
@@ -363,12 +363,12 @@ private slots:
             QCOMPARE(holesOn(window), before);
             QTest::mouseClick(window.cmdNext, Qt::LeftButton);
         }
-        QCOMPARE(window.lblMoveNum->text(), QStringLiteral("Move #%1").arg(moves));
+        QCOMPARE(window.lblMoveNum->text(), translated("Move #%1").arg(moves));
         QVERIFY(!window.cmdNext->isEnabled());
         QCOMPARE(holesOn(window).size(), record.PegsLeft);
     }
 
-    // Alt+N and Alt+P press the buttons, which click once their press has been shown.
+    // Alt+N and Alt+P (in English) press the buttons, which click once their press has been shown.
     void accessKeysStepTheReplay()
     {
         ui::frmMainR window{std::optional<std::uint32_t>(Seed)};
@@ -377,11 +377,15 @@ private slots:
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         const QSet<int> start = holesOn(window);
+        const Qt::Key next = mnemonicKey(window.cmdNext);
+        const Qt::Key prev = mnemonicKey(window.cmdPrev);
+        QCOMPARE(next, inGerman() ? Qt::Key_W : Qt::Key_N);
+        QCOMPARE(prev, inGerman() ? Qt::Key_Z : Qt::Key_P);
 
-        QTest::keyClick(&window, Qt::Key_N, Qt::AltModifier);
+        QTest::keyClick(&window, next, Qt::AltModifier);
         QTRY_COMPARE(window.ShownMove(), 1);
-        QCOMPARE(window.lblMoveNum->text(), QStringLiteral("Move #1"));
-        QTest::keyClick(&window, Qt::Key_P, Qt::AltModifier);
+        QCOMPARE(window.lblMoveNum->text(), translated("Move #%1").arg(1));
+        QTest::keyClick(&window, prev, Qt::AltModifier);
         QTRY_COMPARE(window.ShownMove(), 0);
         QCOMPARE(holesOn(window), start);
     }
@@ -534,7 +538,7 @@ private slots:
     {
         ui::frmMainR window{std::optional<std::uint32_t>(Seed)};
         QVERIFY(runUntil(window, [&] { return window.search().recording().PlayCount() >= 5; }));
-        QCOMPARE(window.windowTitle(), QStringLiteral("Vantrel"));
+        QCOMPARE(window.windowTitle(), translated("Vantrel"));
 
         std::int32_t countWhenMinimized = 0;
         bool minimized = false;
@@ -549,14 +553,14 @@ private slots:
         QVERIFY(minimized);
         QVERIFY(window.isMinimized());
         const std::int32_t count = window.search().recording().PlayCount();
-        QCOMPARE(window.windowTitle(), QStringLiteral("Vantrel (%1)").arg(count));
+        QCOMPARE(window.windowTitle(), translated("Vantrel (%1)").arg(count));
 
         window.showNormal();
         QVERIFY(!window.isMinimized());
-        QCOMPARE(window.windowTitle(), QStringLiteral("Vantrel (%1)").arg(count));
+        QCOMPARE(window.windowTitle(), translated("Vantrel (%1)").arg(count));
 
         QVERIFY(runUntil(window, [&] { return window.search().recording().PlayCount() > count; }));
-        QCOMPARE(window.windowTitle(), QStringLiteral("Vantrel"));
+        QCOMPARE(window.windowTitle(), translated("Vantrel"));
     }
 
     // The same plays, tallies, labels, tips and list with any number of workers, across
@@ -616,7 +620,8 @@ private slots:
         for (const QLabel *label : countLabels(window))
             QCOMPARE(label->accessibleDescription(), label->toolTip());
         if (locale.language() == QLocale::German)
-            QVERIFY(window.lblNumTried->toolTip().contains(QStringLiteral("2.445.130 distinct plays")));
+            QVERIFY(window.lblNumTried->toolTip().contains(inGerman() ? QStringLiteral("2.445.130 verschiedenen Spielen")
+                                                                      : QStringLiteral("2.445.130 distinct plays")));
 
         // The sequential search records repeats: no census tells how far it has come.
         ui::frmMainS sequential;

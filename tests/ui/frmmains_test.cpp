@@ -74,7 +74,9 @@ QString groupedInLocale(qulonglong n, QLocale locale = QLocale())
 
 qulonglong triesShown(const QString &text)
 {
-    return QString(text).remove(QStringLiteral(" tries")).remove(QLocale().groupSeparator()).toULongLong();
+    QString digits = text;
+    digits.remove(QRegularExpression(QStringLiteral("\\D")));
+    return digits.toULongLong();
 }
 
 bool matches(const QString &pattern, const QString &text)
@@ -85,14 +87,16 @@ bool matches(const QString &pattern, const QString &text)
 // The statistics' shapes, with the separators of the locale.
 QString groupedTriesPattern(const QLocale &locale = QLocale())
 {
-    return QStringLiteral("^\\d{1,3}(%1\\d{3})* tries$").arg(QRegularExpression::escape(locale.groupSeparator()));
+    return textPattern("%1 tries",
+                       QStringLiteral("\\d{1,3}(%1\\d{3})*").arg(QRegularExpression::escape(locale.groupSeparator())));
 }
 QString ratePattern(const QLocale &locale = QLocale())
 {
     // No trailing zero: a fraction that rounds away leaves no bare separator.
-    return QStringLiteral("^\\d+(%1\\d{0,2}[1-9])? tries/sec$").arg(QRegularExpression::escape(locale.decimalPoint()));
+    return textPattern("%1 tries/sec",
+                       QStringLiteral("\\d+(%1\\d{0,2}[1-9])?").arg(QRegularExpression::escape(locale.decimalPoint())));
 }
-const QString Seconds = QStringLiteral("^\\d+ second\\(s\\)$");
+QString secondsPattern() { return textPattern("%1 second(s)", QStringLiteral("\\d+")); }
 
 // A window whose statistics labels can be given any texts, as ShowRunStatistics writes them.
 class StatisticsShown : public ui::frmMainS {
@@ -181,20 +185,20 @@ private slots:
         QCOMPARE(focusAtFirstHandOver, window.cmdStopStart);
         QVERIFY(set17AtFirstHandOver.isEmpty());
         QVERIFY(titles.size() >= 2);
-        QCOMPARE(titles.mid(0, 2), QStringList({QStringLiteral("Initializing jump list..."), QStringLiteral("Vantrel")}));
+        QCOMPARE(titles.mid(0, 2), QStringList({translated("Initializing jump list..."), translated("Vantrel")}));
 
         QCOMPARE(window.search().Tries(), SequentialSearch::TryCount{1});
-        QCOMPARE(window.windowTitle(), QStringLiteral("Vantrel"));
+        QCOMPARE(window.windowTitle(), translated("Vantrel"));
         QCOMPARE(window.lblSet17->text(), QStringLiteral("02,01,01,01,01,01,01"));
         QCOMPARE(window.lblSet813->text(), QStringLiteral("01,01,01,01,01,01"));
         QCOMPARE(window.lblEmpty->text(), QStringLiteral("1"));
         QCOMPARE(window.lsvPlays->model()->rowCount(), 0);
-        QCOMPARE(window.lblNumTried->text(), QStringLiteral("Number tried: 0"));
+        QCOMPARE(window.lblNumTried->text(), translated("Number tried: %1").arg(0));
         // The statistics count the tries before the one that saw the click: none.
-        QCOMPARE(window.lblTries->text(), QStringLiteral(" tries"));
-        QCOMPARE(window.lblPerSec->text(), QStringLiteral("0 tries/sec"));
-        QVERIFY(matches(Seconds, window.lblTimeRun->text()));
-        QCOMPARE(window.cmdStopStart->text(), StartCaption);
+        QCOMPARE(window.lblTries->text(), translated("%1 tries").arg(QString()));
+        QCOMPARE(window.lblPerSec->text(), translated("%1 tries/sec").arg(0));
+        QVERIFY(matches(secondsPattern(), window.lblTimeRun->text()));
+        QCOMPARE(window.cmdStopStart->text(), startCaption());
     }
 
     // The caption's mark flips every 1,296 tries; the title takes it up only at the heartbeat's
@@ -210,15 +214,15 @@ private slots:
         const bool stopped = runUntil(window, [&] {
             if (window.search().Initialised() && window.search().jumpList().isBuilt()) {
                 titles << window.windowTitle();
-                captions << QString::fromStdString(window.search().caption().str());
+                captions << ui::Texts::caption(window.search().caption());
             }
             return ++handOvers == 40;
         });
         ui::SolverWindow::setPace({microseconds(0), microseconds(0), microseconds(0)});
         QVERIFY(stopped);
-        QCOMPARE(captions, QSet<QString>({QStringLiteral("Vantrel"), QStringLiteral("Vantrel **")}));
-        QCOMPARE(titles, QSet<QString>({QStringLiteral("Vantrel")}));
-        QCOMPARE(window.windowTitle(), QString::fromStdString(window.search().caption().str()));
+        QCOMPARE(captions, QSet<QString>({translated("Vantrel"), translated("Vantrel **")}));
+        QCOMPARE(titles, QSet<QString>({translated("Vantrel")}));
+        QCOMPARE(window.windowTitle(), ui::Texts::caption(window.search().caption()));
     }
 
     void firstRecordComesAtItsTry()
@@ -242,7 +246,7 @@ private slots:
         // The try before: nothing recorded yet.
         QCOMPARE(seen[0].tryNumber, FirstRecordTry - 1);
         QCOMPARE(seen[0].rows, 0);
-        QCOMPARE(seen[0].numTried, QStringLiteral("Number tried: 0"));
+        QCOMPARE(seen[0].numTried, translated("Number tried: %1").arg(0));
 
         // Its own try, with the setting it plays still shown: play 1, eight pegs left.
         QCOMPARE(seen[1].tryNumber, FirstRecordTry);
@@ -250,34 +254,34 @@ private slots:
         QCOMPARE(seen[1].set813, QStringLiteral("01,01,01,01,01,01"));
         QCOMPARE(seen[1].rows, 1);
         QCOMPARE(seen[1].firstRow, QStringList({QStringLiteral("000001"), QStringLiteral("8")}));
-        QCOMPARE(seen[1].numTried, QStringLiteral("Number tried: 1"));
-        QCOMPARE(seen[1].fourOrMore, QStringLiteral("4 or more left: 1"));
+        QCOMPARE(seen[1].numTried, translated("Number tried: %1").arg(1));
+        QCOMPARE(seen[1].fourOrMore, translated("4 or more left: %1").arg(1));
 
         const PlayRecord &record = window.search().recording().log[1];
         QCOMPARE(record.StartHole, 1);
         QCOMPARE(record.PegsLeft, 8);
         const std::vector<int> moves(record.Moves.begin(), record.Moves.end());
         QCOMPARE(moves, (std::vector<int>{12, 30, 21, 23, 31, 1, 0, 0, 0, 0, 0, 0, 0}));
-        QCOMPARE(window.lbl1->text(), QStringLiteral("1 left: 0"));
-        QCOMPARE(window.lbl2->text(), QStringLiteral("2 left: 0"));
-        QCOMPARE(window.lbl3->text(), QStringLiteral("3 left: 0"));
+        QCOMPARE(window.lbl1->text(), translated("1 left: %1").arg(0));
+        QCOMPARE(window.lbl2->text(), translated("2 left: %1").arg(0));
+        QCOMPARE(window.lbl3->text(), translated("3 left: %1").arg(0));
 
         // Stopped at the end of that try: the statistics count the tries before it,
         // and the labels show the next setting.
-        QCOMPARE(window.lblTries->text(), groupedInLocale(51441887) + QStringLiteral(" tries"));
+        QCOMPARE(window.lblTries->text(), translated("%1 tries").arg(groupedInLocale(51441887)));
         QCOMPARE(window.search().Tries(), FirstRecordTry);
         QCOMPARE(window.lblSet17->text(), QStringLiteral("13,30,21,23,31,01,01"));
-        QCOMPARE(window.cmdStopStart->text(), StartCaption);
+        QCOMPARE(window.cmdStopStart->text(), startCaption());
     }
 
     void stopAndStartCarryOnCounting()
     {
         SequentialWindowSeenAt window({FirstRecordTry, FirstRecordTry + 1});
         QVERIFY(runUntil(window, [&] { return window.tryInPump() == FirstRecordTry; }));
-        QCOMPARE(window.cmdStopStart->text(), StartCaption);
+        QCOMPARE(window.cmdStopStart->text(), startCaption());
         QVERIFY2(matches(groupedTriesPattern(), window.lblTries->text()), qPrintable(window.lblTries->text()));
         QVERIFY2(matches(ratePattern(), window.lblPerSec->text()), qPrintable(window.lblPerSec->text()));
-        QVERIFY2(matches(Seconds, window.lblTimeRun->text()), qPrintable(window.lblTimeRun->text()));
+        QVERIFY2(matches(secondsPattern(), window.lblTimeRun->text()), qPrintable(window.lblTimeRun->text()));
         const QString triesAtFirstStop = window.lblTries->text();
         const QString shownAtStop = window.lblSet17->text();
         const std::string startTime = window.search().StartTime();
@@ -298,24 +302,24 @@ private slots:
 
         // Running again from the setting shown at the Stop, with nothing reset.
         QCOMPARE(firstAfterStart.size(), std::size_t{1});
-        QCOMPARE(firstAfterStart[0].caption, StopCaption);
+        QCOMPARE(firstAfterStart[0].caption, stopCaption());
         QCOMPARE(firstAfterStart[0].tryNumber, FirstRecordTry + 1);
         QCOMPARE(firstAfterStart[0].set17, shownAtStop);
         QCOMPARE(firstAfterStart[0].rows, 1);
         QCOMPARE(firstAfterStart[0].tries, triesAtFirstStop);
 
         // Stopped again: the list, the counts and the tries went on from where they were.
-        QCOMPARE(window.cmdStopStart->text(), StartCaption);
+        QCOMPARE(window.cmdStopStart->text(), startCaption());
         QCOMPARE(window.search().recording().PlayCount(), 3);
         QCOMPARE(columnTexts(window, 0), QStringList({QStringLiteral("000001"), QStringLiteral("000002"),
                                                       QStringLiteral("000003")}));
         QCOMPARE(window.lsvPlays->model()->index(0, 1).data().toString(), QStringLiteral("8"));
-        QCOMPARE(window.lblNumTried->text(), QStringLiteral("Number tried: 3"));
+        QCOMPARE(window.lblNumTried->text(), translated("Number tried: %1").arg(3));
         const PegTally &tally = window.search().recording().tally;
-        QCOMPARE(window.lbl1->text(), QStringLiteral("1 left: %1").arg(tally.OneLeft));
-        QCOMPARE(window.lbl2->text(), QStringLiteral("2 left: %1").arg(tally.TwoLeft));
-        QCOMPARE(window.lbl3->text(), QStringLiteral("3 left: %1").arg(tally.ThreeLeft));
-        QCOMPARE(window.lbl4->text(), QStringLiteral("4 or more left: %1").arg(tally.FourOrMoreLeft));
+        QCOMPARE(window.lbl1->text(), translated("1 left: %1").arg(tally.OneLeft));
+        QCOMPARE(window.lbl2->text(), translated("2 left: %1").arg(tally.TwoLeft));
+        QCOMPARE(window.lbl3->text(), translated("3 left: %1").arg(tally.ThreeLeft));
+        QCOMPARE(window.lbl4->text(), translated("4 or more left: %1").arg(tally.FourOrMoreLeft));
         QCOMPARE(tally.total(), 3);
         QVERIFY2(matches(groupedTriesPattern(), window.lblTries->text()), qPrintable(window.lblTries->text()));
         QVERIFY(triesShown(window.lblTries->text()) > triesShown(triesAtFirstStop));
@@ -330,15 +334,18 @@ private slots:
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("tries");
         QTest::addColumn<QString>("decimal");
-        QTest::newRow("C") << QLocale::c() << QStringLiteral("1,234,567 tries") << QStringLiteral(".");
-        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("1,234,567 tries")
-                               << QStringLiteral(".");
-        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral("1.234.567 tries")
+        const QString tries = translated("%1 tries");
+        QTest::newRow("C") << QLocale::c() << tries.arg(QStringLiteral("1,234,567")) << QStringLiteral(".");
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates)
+                               << tries.arg(QStringLiteral("1,234,567")) << QStringLiteral(".");
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << tries.arg(QStringLiteral("1.234.567"))
                                << QStringLiteral(",");
         const QLocale french(QLocale::French, QLocale::France);
         // A narrow no-break space (U+202F) in today's locale data, a no-break space in older.
         const QString space = french.groupSeparator();
-        QTest::newRow("fr_FR") << french << QStringLiteral("1") + space + QStringLiteral("234") + space + QStringLiteral("567 tries")
+        QTest::newRow("fr_FR") << french
+                               << tries.arg(QStringLiteral("1") + space + QStringLiteral("234") + space +
+                                            QStringLiteral("567"))
                                << QStringLiteral(",");
     }
     void statisticsTakeTheLocalesSeparators()
@@ -350,10 +357,10 @@ private slots:
         SequentialWindowSeenAt window({1234568});
         QVERIFY(runUntil(window, [&] { return window.tryInPump() == 1234568; }));
         QCOMPARE(window.lblTries->text(), tries);
-        QCOMPARE(window.lblTries->text(), groupedInLocale(1234567, locale) + QStringLiteral(" tries"));
+        QCOMPARE(window.lblTries->text(), translated("%1 tries").arg(groupedInLocale(1234567, locale)));
         QVERIFY2(matches(ratePattern(locale), window.lblPerSec->text()), qPrintable(window.lblPerSec->text()));
         QCOMPARE(locale.decimalPoint(), decimal);
-        QVERIFY(matches(Seconds, window.lblTimeRun->text()));
+        QVERIFY(matches(secondsPattern(), window.lblTimeRun->text()));
     }
 
     // Past 2^53 a floating-point count no longer goes up by one, and the batched runs would
@@ -373,7 +380,7 @@ private slots:
             return window.tryInPump() == Start + 5;
         }));
         // The Stop came in the pump of try 2^53 + 2: the statistics count the tries before it.
-        QCOMPARE(window.lblTries->text(), QStringLiteral("9,007,199,254,740,993 tries"));
+        QCOMPARE(window.lblTries->text(), translated("%1 tries").arg(QStringLiteral("9,007,199,254,740,993")));
         QCOMPARE(window.search().Tries(), (SequentialSearch::TryCount{1} << 53) + 2);
         QVERIFY2(matches(ratePattern(QLocale::c()), window.lblPerSec->text()), qPrintable(window.lblPerSec->text()));
     }
@@ -409,11 +416,12 @@ private slots:
         }
         int widest = 0;
         for (const auto &[tries, thousandths] : cases) {
-            RunStatisticsTexts texts = MakeRunStatistics(tries, year, year + 0.5, separators);
-            texts.perSec = RateText(thousandths, 1000, separators) + " tries/sec";
-            QCOMPARE(QString::fromStdString(texts.tries).size(), 17 + 5 + 6);
-            QCOMPARE(QString::fromStdString(texts.perSec).size(), 11 + 1 + 3 + 10);
-            QCOMPARE(QString::fromStdString(texts.timeRun), QStringLiteral("365 day(s) 0:00:00"));
+            ui::Texts::RunStatistics texts = ui::Texts::runStatistics(tries, year, year + 0.5, separators);
+            texts.perSec = ui::Texts::perSec(RateText(thousandths, 1000, separators));
+            const qsizetype words = ui::Texts::tries(0).size();
+            QCOMPARE(texts.tries.size(), 17 + words + 5);
+            QCOMPARE(texts.perSec.size(), 11 + 1 + 3 + ui::Texts::perSec("").size());
+            QCOMPARE(texts.timeRun, translated("%1 day(s) %2").arg(QStringLiteral("365"), QStringLiteral("0:00:00")));
             window.showRunStatistics(texts);
             const QRect client(QPoint(), window.size());
             for (const QLabel *label : {window.lblTries, window.lblPerSec, window.lblTimeRun}) {
@@ -434,9 +442,10 @@ private slots:
         // The places of the table stay.
         QCOMPARE(window.lblTries->pos(), QPoint(176, 96));
         QCOMPARE(window.lblPerSec->pos(), QPoint(184, 112));
-        window.showRunStatistics(MakeRunStatistics(10, 3, 3.5, separators));
+        window.showRunStatistics(ui::Texts::runStatistics(10, 3, 3.5, separators));
         QCOMPARE(window.width(), widest);
-        QCOMPARE(window.lblPerSec->text(), QStringLiteral("3") + locale.decimalPoint() + QStringLiteral("333 tries/sec"));
+        QCOMPARE(window.lblPerSec->text(),
+                 translated("%1 tries/sec").arg(QStringLiteral("3") + locale.decimalPoint() + QStringLiteral("333")));
     }
 
     // After the last setting for hole 5: "No more plays!", and the caption stays "&Stop".
@@ -466,23 +475,25 @@ private slots:
             QTest::mouseClick(window.cmdStopStart, Qt::LeftButton); // Start
             QVERIFY(answer.done());
         }
-        QCOMPARE(messages, QStringList({QStringLiteral("No more plays!")}));
-        QCOMPARE(window.cmdStopStart->text(), StopCaption);
+        QCOMPARE(messages, QStringList({translated("No more plays!")}));
+        if (inGerman())
+            QCOMPARE(messages.first(), QStringLiteral("Keine weiteren Spiele!"));
+        QCOMPARE(window.cmdStopStart->text(), stopCaption());
         QCOMPARE(window.lblEmpty->text(), QStringLiteral("6"));
         QCOMPARE(window.lblSet17->text(), QStringLiteral("01,01,01,01,01,01,01"));
         QCOMPARE(window.search().Tries(), SequentialSearch::TryCount{8});
 
         // A Stop shows the statistics; the next Start shows the message at once.
         QTest::mouseClick(window.cmdStopStart, Qt::LeftButton);
-        QCOMPARE(window.cmdStopStart->text(), StartCaption);
-        QCOMPARE(window.lblTries->text(), QStringLiteral("8 tries"));
+        QCOMPARE(window.cmdStopStart->text(), startCaption());
+        QCOMPARE(window.lblTries->text(), translated("%1 tries").arg(QStringLiteral("8")));
         {
             DuringEvents answer(acknowledge, [] {}, 1000);
             QTest::mouseClick(window.cmdStopStart, Qt::LeftButton);
             QVERIFY(answer.done());
         }
         QCOMPARE(messages.size(), 2);
-        QCOMPARE(window.cmdStopStart->text(), StopCaption);
+        QCOMPARE(window.cmdStopStart->text(), stopCaption());
         QCOMPARE(window.search().Tries(), SequentialSearch::TryCount{8});
     }
 };

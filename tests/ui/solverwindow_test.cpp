@@ -46,17 +46,17 @@ QString controlText(const QWidget *control)
 QList<std::pair<QString, QString>> commonTexts(const QString &searchName)
 {
     return {
-        {QStringLiteral("lblNumTried"), QStringLiteral("Number tried: 0")},
-        {QStringLiteral("Label1"), QStringLiteral("Number with")},
-        {QStringLiteral("lbl1"), QStringLiteral("1 left: 0")},
-        {QStringLiteral("lbl2"), QStringLiteral("2 left: 0")},
-        {QStringLiteral("lbl3"), QStringLiteral("3 left: 0")},
-        {QStringLiteral("lbl4"), QStringLiteral("4 or more left: 0")},
-        {QStringLiteral("cmdStopStart"), QStringLiteral("&Stop")},
+        {QStringLiteral("lblNumTried"), translated("Number tried: %1").arg(0)},
+        {QStringLiteral("Label1"), translated("Number with")},
+        {QStringLiteral("lbl1"), translated("1 left: %1").arg(0)},
+        {QStringLiteral("lbl2"), translated("2 left: %1").arg(0)},
+        {QStringLiteral("lbl3"), translated("3 left: %1").arg(0)},
+        {QStringLiteral("lbl4"), translated("4 or more left: %1").arg(0)},
+        {QStringLiteral("cmdStopStart"), translated("&Stop")},
         {QStringLiteral("Label2"), searchName},
-        {QStringLiteral("lblMoveNum"), QStringLiteral("Move #0")},
-        {QStringLiteral("cmdPrev"), QStringLiteral("&Prev")},
-        {QStringLiteral("cmdNext"), QStringLiteral("&Next")},
+        {QStringLiteral("lblMoveNum"), translated("Move #%1").arg(0)},
+        {QStringLiteral("cmdPrev"), translated("&Prev")},
+        {QStringLiteral("cmdNext"), translated("&Next")},
     };
 }
 
@@ -125,8 +125,8 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("searchName");
-        QTest::newRow("sequential") << QStringLiteral("frmMainS") << QStringLiteral("Sequential");
-        QTest::newRow("random") << QStringLiteral("frmMainR") << QStringLiteral("Random");
+        QTest::newRow("sequential") << QStringLiteral("frmMainS") << translated("Sequential");
+        QTest::newRow("random") << QStringLiteral("frmMainR") << translated("Random");
     }
 
     void freshWindowShowsItsInitialTexts_data() { windows_data(); }
@@ -137,11 +137,20 @@ private slots:
         const auto window = makeWindow(name);
 
         QCOMPARE(window->objectName(), name);
-        QCOMPARE(window->windowTitle(), QStringLiteral("Vantrel"));
+        QCOMPARE(window->windowTitle(), translated("Vantrel"));
         for (const auto &[controlName, text] : commonTexts(searchName)) {
             const auto *control = window->findChild<QWidget *>(controlName);
             QVERIFY2(control, qPrintable(controlName));
             QCOMPARE(controlText(control), text);
+        }
+        // Under a German desktop the program speaks German.
+        if (inGerman()) {
+            QCOMPARE(window->lblNumTried->text(), QStringLiteral("Erfasst: 0"));
+            QCOMPARE(window->lbl4->text(), QStringLiteral("4 oder mehr: 0"));
+            QCOMPARE(window->cmdStopStart->text(), QStringLiteral("&Stopp"));
+            QCOMPARE(window->cmdPrev->text(), QStringLiteral("&Zurück"));
+            QCOMPARE(window->lblMoveNum->text(), QStringLiteral("Zug #0"));
+            QCOMPARE(window->lsvPlays->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Stifte übrig"));
         }
         // The named members are the named controls.
         QCOMPARE(window->findChild<QWidget *>(QStringLiteral("cmdStopStart")), window->cmdStopStart);
@@ -185,8 +194,8 @@ private slots:
         QVERIFY(model);
         QCOMPARE(model->rowCount(), 0);
         QCOMPARE(model->columnCount(), 2);
-        QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Play #"));
-        QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Pegs Left"));
+        QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), translated("Play #"));
+        QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), translated("Pegs Left"));
         QVERIFY(!window->lsvPlays->header()->isHidden());
     }
 
@@ -302,11 +311,11 @@ private slots:
             // The access key's ampersand is not read out.
             QCOMPARE(accessibleName(control), QString(text).remove(QLatin1Char('&')));
         }
-        QCOMPARE(accessibleName(window->lsvPlays), QStringLiteral("Plays"));
+        QCOMPARE(accessibleName(window->lsvPlays), translated("Plays"));
         for (int hole = 1; hole <= HoleCount; ++hole) {
             QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(window->optPyramid(hole));
             QVERIFY(iface);
-            QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Hole %1").arg(hole));
+            QCOMPARE(iface->text(QAccessible::Name), translated("Hole %1").arg(hole));
             QVERIFY(!iface->state().checked);
             QVERIFY(!iface->state().disabled);
         }
@@ -322,7 +331,7 @@ private slots:
 
         QAccessibleInterface *list = QAccessible::queryAccessibleInterface(window->lsvPlays);
         QVERIFY(list);
-        QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Plays"));
+        QCOMPARE(list->text(QAccessible::Name), translated("Plays"));
         QAccessibleTableInterface *table = list->tableInterface();
         QVERIFY2(table, "the list is not exposed as a table");
         const QAbstractItemModel *model = window->lsvPlays->model();
@@ -353,7 +362,7 @@ private slots:
             if (child && child->role() == QAccessible::ColumnHeader)
                 headerChildren << child->text(QAccessible::Name);
         }
-        QCOMPARE(headerChildren, QStringList({QStringLiteral("Play #"), QStringLiteral("Pegs Left")}));
+        QCOMPARE(headerChildren, QStringList({translated("Play #"), translated("Pegs Left")}));
 
         window->lsvPlays->selectRow(0);
         window->lsvPlays_Click();
@@ -398,17 +407,21 @@ private slots:
         QVERIFY(clickLanded);
 
         // Form_Load has returned: the click stopped the search.
-        QCOMPARE(captionAfterClick, StartCaption);
-        QCOMPARE(window->cmdStopStart->text(), StartCaption);
+        QCOMPARE(captionAfterClick, startCaption());
+        QCOMPARE(window->cmdStopStart->text(), startCaption());
         QVERIFY(!window->search().isActive());
         const std::int32_t play = clickedText.toInt();
         QCOMPARE(window->SelectedPlay(), play);
         QCOMPARE(holesOn(*window), everyHoleBut(window->search().recording().log[play].StartHole));
         if (showsStatistics) {
             QVERIFY(sequential);
-            QVERIFY(sequential->lblTries->text().endsWith(QStringLiteral(" tries")));
-            QVERIFY(sequential->lblPerSec->text().endsWith(QStringLiteral(" tries/sec")));
-            QVERIFY(QRegularExpression(QStringLiteral("^\\d+ second\\(s\\)$"))
+            QVERIFY(QRegularExpression(textPattern("%1 tries", QStringLiteral(".*")))
+                        .match(sequential->lblTries->text())
+                        .hasMatch());
+            QVERIFY(QRegularExpression(textPattern("%1 tries/sec", QStringLiteral(".*")))
+                        .match(sequential->lblPerSec->text())
+                        .hasMatch());
+            QVERIFY(QRegularExpression(textPattern("%1 second(s)", QStringLiteral("\\d+")))
                         .match(sequential->lblTimeRun->text())
                         .hasMatch());
         }
@@ -422,7 +435,7 @@ private slots:
             [] {});
         QVERIFY(clickRow(*window, 0));
         QVERIFY(!resumed.done());
-        QCOMPARE(window->cmdStopStart->text(), StartCaption);
+        QCOMPARE(window->cmdStopStart->text(), startCaption());
         QCOMPARE(window->ShownMove(), 0);
     }
 
@@ -462,9 +475,9 @@ private slots:
         QVERIFY(stopAndStart.done());
         QVERIFY(stopLater.done());
 
-        QCOMPARE(captionAfterStart, StopCaption);
+        QCOMPARE(captionAfterStart, stopCaption());
         QVERIFY(!startStillRunningAtNextStop);
-        QCOMPARE(window->cmdStopStart->text(), StartCaption);
+        QCOMPARE(window->cmdStopStart->text(), startCaption());
         QVERIFY(!window->search().isActive());
         QVERIFY(window->search().recording().PlayCount() >= countAtStart + 2);
         QCOMPARE(window->lsvPlays->model()->rowCount(), window->search().recording().PlayCount());

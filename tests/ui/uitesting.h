@@ -5,16 +5,22 @@
 #include "ui/playlistmodel.h"
 #include "ui/playlistview.h"
 #include "ui/solverwindow.h"
+#include "ui/texts.h"
+#include "ui/translations.h"
 
 // board
 #include "board/hole.h"
 
 // Qt
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 #include <QTest>
@@ -27,12 +33,13 @@
 namespace vantrel::uitest {
 
 // What every window test's initTestCase sets up: as in the program, closing the last
-// window does not end it (only its own rules do), and every pump point of a running
-// search hands over to Qt, where the tests' clicks are handled, with the widgets and the
-// title brought up to date first.
+// window does not end it (only its own rules do) and the texts are in the user's language,
+// and every pump point of a running search hands over to Qt, where the tests' clicks are
+// handled, with the widgets and the title brought up to date first.
 inline void initWindowTest()
 {
     QApplication::setQuitOnLastWindowClosed(false);
+    ui::installTranslations();
     ui::SolverWindow::setPace({std::chrono::microseconds(0), std::chrono::microseconds(0), std::chrono::microseconds(0)});
 }
 
@@ -85,13 +92,36 @@ private:
     bool gaveUp_ = false;
 };
 
-inline const QString StopCaption = QStringLiteral("&Stop");
-inline const QString StartCaption = QStringLiteral("&Start");
+// A text of the windows as the user's language has it: the English given, or its
+// translation where one is installed.
+inline QString translated(const char *english) { return QCoreApplication::translate("vantrel::ui::Texts", english); }
+
+// A pattern for a text of the windows with one number ("%1 tries"), the number matching
+// numberPattern.
+inline QString textPattern(const char *english, const QString &numberPattern)
+{
+    const QStringList parts = translated(english).split(QStringLiteral("%1"));
+    return QLatin1Char('^') + QRegularExpression::escape(parts.value(0)) + numberPattern +
+           QRegularExpression::escape(parts.value(1)) + QLatin1Char('$');
+}
+
+// The language the windows speak: the program's translation for the user's locale, if any.
+inline bool inGerman() { return translated("&Stop") == QStringLiteral("&Stopp"); }
+
+inline QString stopCaption() { return translated("&Stop"); }
+inline QString startCaption() { return translated("&Start"); }
+
+// The key that Alt presses a button with: the letter after the "&" of its text.
+inline Qt::Key mnemonicKey(const QAbstractButton *button)
+{
+    const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
+    return mnemonic.isEmpty() ? Qt::Key_unknown : mnemonic[0].key();
+}
 
 // The user's click on "&Stop", when that is what the button says.
 inline void clickStop(ui::SolverWindow &window)
 {
-    if (window.cmdStopStart->text() == StopCaption)
+    if (window.cmdStopStart->text() == stopCaption())
         QTest::mouseClick(window.cmdStopStart, Qt::LeftButton);
 }
 

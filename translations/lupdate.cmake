@@ -1,0 +1,45 @@
+# Runs lupdate over the window layer's sources into every .ts file of TS_DIR (MODE=update), or
+# into scratch copies in SCRATCH_DIR that must come out identical to the files and with no
+# message left unfinished (MODE=check).
+#   cmake -DLUPDATE=<lupdate> -DSOURCE_DIR=<repository> -DTS_DIR=<folder> -DMODE=update|check
+#         [-DSCRATCH_DIR=<folder>] -P lupdate.cmake
+cmake_minimum_required(VERSION 3.25)
+
+file(GLOB sources ${SOURCE_DIR}/ui/*.cpp ${SOURCE_DIR}/ui/*.h)
+list(SORT sources)
+file(GLOB ts_files ${TS_DIR}/*.ts)
+if(NOT ts_files)
+    message(FATAL_ERROR "no .ts file in ${TS_DIR}")
+endif()
+set(update_hint "update them with: cmake --build <build folder> --target vantrel_update_translations")
+
+foreach(ts IN LISTS ts_files)
+    get_filename_component(name ${ts} NAME)
+    if(MODE STREQUAL "check")
+        file(MAKE_DIRECTORY ${SCRATCH_DIR})
+        set(target ${SCRATCH_DIR}/${name})
+        file(COPY_FILE ${ts} ${target})
+    else()
+        set(target ${ts})
+    endif()
+    execute_process(COMMAND ${LUPDATE} -silent -locations none -no-obsolete ${sources} -ts ${target}
+        RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "lupdate failed on ${name}: ${output}")
+    endif()
+    if(MODE STREQUAL "check")
+        file(READ ${ts} committed)
+        file(READ ${target} fresh)
+        if(NOT committed STREQUAL fresh)
+            message(FATAL_ERROR "${name} is not current with the sources (lupdate made ${target}); ${update_hint}")
+        endif()
+        string(REGEX MATCHALL "<source>[^<]*</source>[ \t\r\n]*(<comment>[^<]*</comment>[ \t\r\n]*)?(<extracomment>[^<]*</extracomment>[ \t\r\n]*)?<translation type=\"unfinished\"" unfinished "${fresh}")
+        list(LENGTH unfinished count)
+        if(count GREATER 0)
+            message(FATAL_ERROR "${name} has ${count} unfinished messages: ${unfinished}")
+        endif()
+        if(fresh MATCHES "type=\"(unfinished|vanished|obsolete)\"")
+            message(FATAL_ERROR "${name} has a message of type ${CMAKE_MATCH_1}; finish it in Qt Linguist")
+        endif()
+    endif()
+endforeach()

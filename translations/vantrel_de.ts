@@ -1,0 +1,187 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>vantrel::ui::Texts</name>
+    <message>
+        <source>Vantrel</source>
+        <translation>Vantrel</translation>
+    </message>
+    <message>
+        <source>Vantrel **</source>
+        <extracomment>The title while the sequential search runs: the marks come and go as its odometer turns.</extracomment>
+        <translation>Vantrel **</translation>
+    </message>
+    <message>
+        <source>Initializing jump list...</source>
+        <translation>Sprungliste wird erstellt...</translation>
+    </message>
+    <message>
+        <source>Initializing start rotationals list...</source>
+        <translation>Startdrehungen werden erstellt...</translation>
+    </message>
+    <message>
+        <source>Initializing rotationals list...</source>
+        <translation>Drehungen werden erstellt...</translation>
+    </message>
+    <message>
+        <source>Vantrel (%1)</source>
+        <extracomment>The title of the minimized random window: the number of plays recorded.</extracomment>
+        <translation>Vantrel (%1)</translation>
+    </message>
+    <message>
+        <source>No more plays!</source>
+        <translation>Keine weiteren Spiele!</translation>
+    </message>
+    <message>
+        <source>Start &amp;Random</source>
+        <translation>&amp;Zufallssuche</translation>
+    </message>
+    <message>
+        <source>Start &amp;Sequential</source>
+        <translation>&amp;Sequenzielle Suche</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Number with</source>
+        <extracomment>Stands left of the counts by pegs left: &quot;Number with&quot; / &quot;1 left: 5&quot;.</extracomment>
+        <translation>Anzahl mit</translation>
+    </message>
+    <message>
+        <source>Sequential</source>
+        <extracomment>The name of the search, beside the Stop button of its window.</extracomment>
+        <translation>Sequenziell</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <extracomment>The name of the search, beside the Stop button of its window.</extracomment>
+        <translation>Zufällig</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stopp</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Prev</source>
+        <extracomment>The replay&apos;s step back: the previous move.</extracomment>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <extracomment>The replay&apos;s step forward: the next move.</extracomment>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>Move #%1</source>
+        <extracomment>The number of moves the board shows of the play being replayed.</extracomment>
+        <translation>Zug #%1</translation>
+    </message>
+    <message>
+        <source>Play #</source>
+        <extracomment>The list&apos;s column of play numbers.</extracomment>
+        <translation>Spiel #</translation>
+    </message>
+    <message>
+        <source>Pegs Left</source>
+        <extracomment>The list&apos;s column of the pegs a play leaves on the board.</extracomment>
+        <translation>Stifte übrig</translation>
+    </message>
+    <message>
+        <source>Plays</source>
+        <extracomment>The list of plays, as assistive technology names it.</extracomment>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Hole %1</source>
+        <extracomment>A hole of the board, as assistive technology names it.</extracomment>
+        <translation>Loch %1</translation>
+    </message>
+    <message>
+        <source>Number tried: %1</source>
+        <extracomment>The number of plays recorded.</extracomment>
+        <translation>Erfasst: %1</translation>
+    </message>
+    <message>
+        <source>1 left: %1</source>
+        <translation>1 übrig: %1</translation>
+    </message>
+    <message>
+        <source>2 left: %1</source>
+        <translation>2 übrig: %1</translation>
+    </message>
+    <message>
+        <source>3 left: %1</source>
+        <translation>3 übrig: %1</translation>
+    </message>
+    <message>
+        <source>4 or more left: %1</source>
+        <translation>4 oder mehr: %1</translation>
+    </message>
+    <message>
+        <source>%1 tries</source>
+        <extracomment>A count of tries, its digits grouped; for none the count is empty and only the word shows.</extracomment>
+        <translation>%1 Versuche</translation>
+    </message>
+    <message>
+        <source>%1 tries/sec</source>
+        <translation>%1 Versuche/s</translation>
+    </message>
+    <message>
+        <source>%1 second(s)</source>
+        <translation>%1 Sekunde(n)</translation>
+    </message>
+    <message>
+        <source>%1 day(s) %2</source>
+        <extracomment>Whole days run, then the hours, minutes and seconds as H:MM:SS.</extracomment>
+        <translation>%1 Tag(e) %2</translation>
+    </message>
+    <message>
+        <source>All %1 distinct plays found</source>
+        <translation>Alle %1 verschiedenen Spiele gefunden</translation>
+    </message>
+    <message>
+        <source>All %1 plays that leave one peg found</source>
+        <translation>Alle %1 Spiele mit einem übrigen Stift gefunden</translation>
+    </message>
+    <message>
+        <source>All %1 plays that leave two pegs found</source>
+        <translation>Alle %1 Spiele mit zwei übrigen Stiften gefunden</translation>
+    </message>
+    <message>
+        <source>All %1 plays that leave three pegs found</source>
+        <translation>Alle %1 Spiele mit drei übrigen Stiften gefunden</translation>
+    </message>
+    <message>
+        <source>All %1 plays that leave four or more pegs found</source>
+        <translation>Alle %1 Spiele mit vier oder mehr übrigen Stiften gefunden</translation>
+    </message>
+    <message>
+        <source>%1 of %2 distinct plays (%3 %)</source>
+        <extracomment>Found of all distinct plays, and the share found in per cent.</extracomment>
+        <translation>%1 von %2 verschiedenen Spielen (%3 %)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 plays that leave one peg (%3 %)</source>
+        <translation>%1 von %2 Spielen mit einem übrigen Stift (%3 %)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 plays that leave two pegs (%3 %)</source>
+        <translation>%1 von %2 Spielen mit zwei übrigen Stiften (%3 %)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 plays that leave three pegs (%3 %)</source>
+        <translation>%1 von %2 Spielen mit drei übrigen Stiften (%3 %)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 plays that leave four or more pegs (%3 %)</source>
+        <translation>%1 von %2 Spielen mit vier oder mehr übrigen Stiften (%3 %)</translation>
+    </message>
+</context>
+</TS>
