@@ -3,9 +3,12 @@
 
 // Std
 #include <algorithm>
+#include <clocale>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <limits>
+#include <locale>
+#include <stdexcept>
 #include <string>
 
 namespace vantrel {
@@ -88,6 +91,31 @@ TEST(PlaysCsvRows, WritesTheLogsRowsInPlayOrder)
     AppendPlaysCsvRows(rows, log, 2, 3);
     EXPECT_EQ(rows, "2,5,35,33,25,36,0,0,0,0,0,0,0,0,0,10\n"
                     "3,15,10,9,0,0,0,0,0,0,0,0,0,0,0,12\n");
+}
+
+// A German locale groups 1234567 as "1.234.567" in streams and in printf's grouping: neither
+// the line nor the row may change with it.
+TEST(PlayExportLocale, TheSameTextUnderAGermanLocale)
+{
+    std::locale german;
+    try {
+        german = std::locale("de_DE.UTF-8");
+    } catch (const std::runtime_error &) {
+        GTEST_SKIP() << "no de_DE.UTF-8 locale on this system";
+    }
+    JumpList jumps;
+    BuildJumpList(jumps);
+    const PlayRecord play = playOf(5, {35, 33, 25, 36}, 10);
+    const std::locale previous = std::locale::global(german);
+    const std::string cPrevious = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, "de_DE.UTF-8");
+    const std::string line = PlayLine(1234567, play, jumps);
+    std::string row;
+    AppendPlaysCsvRow(row, 1234567, play);
+    std::setlocale(LC_ALL, cPrevious.c_str());
+    std::locale::global(previous);
+    EXPECT_EQ(line, "Play 1234567: start 5; jumps 35 (14-9-5) 33 (2-5-9) 25 (12-8-5) 36 (9-5-2); pegs left 10");
+    EXPECT_EQ(row, "1234567,5,35,33,25,36,0,0,0,0,0,0,0,0,0,10\n");
 }
 
 } // namespace
