@@ -12,6 +12,10 @@
 #include <algorithm>
 #include <string>
 
+#ifdef __linux__
+#include <fcntl.h>
+#endif
+
 namespace vantrel::ui {
 
 PlaySaver::PlaySaver(const PlayLog &log, std::int32_t count, const QString &path, QWidget *window, int rowsPerChunk,
@@ -91,6 +95,7 @@ void PlaySaver::step()
             return;
         }
         written_ = last;
+        writeBehind();
         if (progress_)
             progress_->setValue(written_);
         if (written_ < count_)
@@ -102,6 +107,32 @@ void PlaySaver::step()
         return;
     }
     finish(Outcome::Saved);
+}
+
+void PlaySaver::writeBehind()
+{
+#ifdef __linux__
+    // The commit syncs the file to disk: left to it alone, a hundred megabytes in the page
+    // cache would hold the window as long as the disk takes to write them (seconds on a slow
+    // stick). So each chunk starts the writes of its own bytes and waits for those of a chunk
+    // a few back, mostly done by then: the wait is spread over the chunks, and the commit is
+    // left a few chunks and the disk's own flush.
+    constexpr std::size_t ChunksInFlight = 4;
+    if (!file_->flush())
+        return;
+    const int fd = file_->handle();
+    const qint64 end = file_->pos();
+    const qint64 start = inFlight_.empty() ? 0 : inFlight_.back();
+    ::sync_file_range(fd, start, end - start, SYNC_FILE_RANGE_WRITE);
+    inFlight_.push_back(end);
+    if (inFlight_.size() > ChunksInFlight) {
+        const qint64 doneFrom = syncedTo_;
+        syncedTo_ = inFlight_.front();
+        inFlight_.pop_front();
+        ::sync_file_range(fd, doneFrom, syncedTo_ - doneFrom,
+                          SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+    }
+#endif
 }
 
 void PlaySaver::finish(Outcome outcome, const QString &reason)

@@ -13,6 +13,7 @@
 
 // Std
 #include <cstdint>
+#include <deque>
 #include <memory>
 
 namespace vantrel::ui {
@@ -29,9 +30,9 @@ public:
     enum class Outcome { Saved, Failed, Canceled };
     Q_ENUM(Outcome)
 
-    // About 0.3 ms of formatting and writing on a desktop: a pump of a running search
-    // stays far below a frame even with a chunk in it.
-    static constexpr int DefaultRowsPerChunk = 8192;
+    // About 180 KB, formatted and written in about 0.6 ms on a desktop: a pump of a running
+    // search stays far below a frame even with a chunk in it.
+    static constexpr int DefaultRowsPerChunk = 4096;
 
     // window: the progress dialog's parent.
     PlaySaver(const PlayLog &log, std::int32_t count, const QString &path, QWidget *window,
@@ -55,6 +56,8 @@ signals:
 
 private:
     void step();
+    // Linux: the disk's writes started a chunk at a time (a no-op elsewhere).
+    void writeBehind();
     bool open();
     void finish(Outcome outcome, const QString &reason = {});
     // Drops the unfinished file and the dialog; nothing is emitted.
@@ -68,6 +71,8 @@ private:
     QPointer<QProgressDialog> progress_;
     QTimer timer_;
     std::int32_t written_ = 0;
+    std::deque<qint64> inFlight_; // ends of the chunks whose writes were started
+    qint64 syncedTo_ = 0;
     bool opened_ = false;
 };
 
