@@ -177,7 +177,8 @@ private slots:
     // Left", while the search goes on, is stopped by a click on the list and started again.
     void savesThePlaysOfTheRequestWhileTheSearchGoesOn()
     {
-        ui::frmMainR window{std::optional<std::uint32_t>(Seed), 0};
+        // With workers playing ahead, as in the program.
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed), 2};
         QVERIFY(recordPlays(window, 2000));
         clickHeader(window, 1); // "Pegs Left"
         QCOMPARE(window.SortColumn(), 1);
