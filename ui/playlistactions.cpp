@@ -34,9 +34,9 @@ QString chooseWithFileDialog(QWidget *parent)
 } // namespace
 
 PlayListActions::PlayListActions(SolverWindow &window)
-    : QObject(&window), window_(window), chooser_(chooseWithFileDialog)
+    : QObject(&window), window_(window), view_(window.lsvPlays), chooser_(chooseWithFileDialog)
 {
-    PlayListView *view = window_.lsvPlays;
+    PlayListView *view = view_;
 
     copy_ = new QAction(tr("&Copy Play"), this);
     copy_->setObjectName(QStringLiteral("actCopyPlay"));
@@ -68,7 +68,7 @@ void PlayListActions::setPathChooser(PathChooser chooser) { chooser_ = std::move
 
 std::int32_t PlayListActions::selectedPlay() const
 {
-    const QItemSelectionModel *selection = window_.lsvPlays->selectionModel();
+    const QItemSelectionModel *selection = view_ ? view_->selectionModel() : nullptr;
     if (!selection)
         return 0;
     const QModelIndexList rows = selection->selectedRows(0);
@@ -90,14 +90,14 @@ void PlayListActions::showMenu(const QPoint &at)
         return;
     updateActions();
     // popup(), not exec(): a menu's own event loop would hold a running search until it closed.
-    menu_->popup(window_.lsvPlays->viewport()->mapToGlobal(at));
+    menu_->popup(view_->viewport()->mapToGlobal(at));
 }
 
 bool PlayListActions::eventFilter(QObject *watched, QEvent *event)
 {
     // The copy key is the action's; should it reach the list all the same (the action is
     // disabled with nothing selected), the list would copy its current cell's text instead.
-    if (watched == window_.lsvPlays && event->type() == QEvent::KeyPress &&
+    if (event->type() == QEvent::KeyPress && watched == view_ &&
         static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
         copyPlay();
         return true;

@@ -18,6 +18,7 @@ class QWidget;
 
 namespace vantrel::ui {
 
+class PlayListView;
 class SolverWindow;
 
 // What the user can take away from the list of plays: "Copy Play" (also the copy key) puts
@@ -59,6 +60,8 @@ private:
     void saveFinished(PlaySaver::Outcome outcome, const QString &reason, const QString &path);
 
     SolverWindow &window_;
+    // Kept apart from the window: the list's last events come while the window is destroyed.
+    QPointer<PlayListView> view_;
     QAction *copy_;
     QAction *save_;
     QMenu *menu_;
