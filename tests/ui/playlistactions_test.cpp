@@ -7,6 +7,7 @@
 
 // ui
 #include "ui/frmmainr.h"
+#include "ui/frmmains.h"
 #include "ui/playlistactions.h"
 #include "ui/playsaver.h"
 #include "ui/programend.h"
@@ -34,6 +35,7 @@
 
 // Std
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -431,11 +433,24 @@ private slots:
         QCOMPARE(clipboard->text(), untouched);
     }
 
-    // The list's context menu holds both entries, Copy enabled only with a play selected.
+    // The list's context menu holds both entries in both windows, Copy enabled only with a
+    // play selected.
+    void theContextMenuOffersCopyAndSave_data()
+    {
+        QTest::addColumn<bool>("random");
+        QTest::newRow("frmMainR") << true;
+        QTest::newRow("frmMainS") << false;
+    }
     void theContextMenuOffersCopyAndSave()
     {
-        ui::frmMainR window{std::optional<std::uint32_t>(Seed), 0};
-        QVERIFY(recordPlays(window, 20));
+        QFETCH(bool, random);
+        std::unique_ptr<ui::SolverWindow> shown;
+        if (random)
+            shown = std::make_unique<ui::frmMainR>(std::optional<std::uint32_t>(Seed), 0);
+        else
+            shown = std::make_unique<ui::frmMainS>();
+        ui::SolverWindow &window = *shown;
+        QVERIFY(runUntil(window, [&] { return window.search().recording().PlayCount() >= 20; }));
         ui::PlayListActions *actions = window.playListActions();
         QWidget *viewport = window.lsvPlays->viewport();
         const auto requestMenu = [&] {
@@ -460,6 +475,11 @@ private slots:
         QTRY_VERIFY(actions->menu()->isVisible());
         QVERIFY(actions->copyAction()->isEnabled());
         actions->menu()->hide();
+        QGuiApplication::clipboard()->clear();
+        actions->copyAction()->trigger();
+        const std::int32_t play = window.SelectedPlay();
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QString::fromStdString(PlayLine(play, window.search().recording().log[play], window.search().jumpList())));
     }
 };
 
