@@ -13,7 +13,7 @@
 #include <string>
 
 #ifdef __linux__
-#include <fcntl.h>
+#include <unistd.h>
 #endif
 
 namespace vantrel::ui {
@@ -95,7 +95,7 @@ void PlaySaver::step()
             return;
         }
         written_ = last;
-        writeBehind();
+        syncNowAndThen();
         if (progress_)
             progress_->setValue(written_);
         if (written_ < count_)
@@ -109,29 +109,18 @@ void PlaySaver::step()
     finish(Outcome::Saved);
 }
 
-void PlaySaver::writeBehind()
+void PlaySaver::syncNowAndThen()
 {
 #ifdef __linux__
-    // The commit syncs the file to disk: left to it alone, a hundred megabytes in the page
-    // cache would hold the window as long as the disk takes to write them (seconds on a slow
-    // stick). So each chunk starts the writes of its own bytes and waits for those of a chunk
-    // a few back, mostly done by then: the wait is spread over the chunks, and the commit is
-    // left a few chunks and the disk's own flush.
-    constexpr std::size_t ChunksInFlight = 4;
-    if (!file_->flush())
+    // The commit syncs the file to disk: left to it alone, a hundred megabytes would hold the
+    // window as long as the disk takes to store them and the file system to record where
+    // they went (a twentieth of a second here, seconds on a slow stick). Synced every few
+    // megabytes, each wait stays a few milliseconds and the commit has little left to do.
+    constexpr qint64 SyncEveryBytes = qint64{2} << 20;
+    if (file_->pos() - syncedTo_ < SyncEveryBytes || !file_->flush())
         return;
-    const int fd = file_->handle();
-    const qint64 end = file_->pos();
-    const qint64 start = inFlight_.empty() ? 0 : inFlight_.back();
-    ::sync_file_range(fd, start, end - start, SYNC_FILE_RANGE_WRITE);
-    inFlight_.push_back(end);
-    if (inFlight_.size() > ChunksInFlight) {
-        const qint64 doneFrom = syncedTo_;
-        syncedTo_ = inFlight_.front();
-        inFlight_.pop_front();
-        ::sync_file_range(fd, doneFrom, syncedTo_ - doneFrom,
-                          SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
-    }
+    ::fdatasync(file_->handle());
+    syncedTo_ = file_->pos();
 #endif
 }
 

@@ -13,7 +13,6 @@
 
 // Std
 #include <cstdint>
-#include <deque>
 #include <memory>
 
 namespace vantrel::ui {
@@ -56,8 +55,8 @@ signals:
 
 private:
     void step();
-    // Linux: the disk's writes started a chunk at a time (a no-op elsewhere).
-    void writeBehind();
+    // Linux: the file synced every few megabytes (a no-op elsewhere).
+    void syncNowAndThen();
     bool open();
     void finish(Outcome outcome, const QString &reason = {});
     // Drops the unfinished file and the dialog; nothing is emitted.
@@ -71,8 +70,7 @@ private:
     QPointer<QProgressDialog> progress_;
     QTimer timer_;
     std::int32_t written_ = 0;
-    std::deque<qint64> inFlight_; // ends of the chunks whose writes were started
-    qint64 syncedTo_ = 0;
+    qint64 syncedTo_ = 0; // bytes synced to disk
     bool opened_ = false;
 };
 
