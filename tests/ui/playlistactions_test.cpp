@@ -126,8 +126,15 @@ bool turnUntil(const std::function<bool()> &done)
     return held;
 }
 
-// A program's end that leaves the event loops running, so that the test goes on after it.
+// A program's end that leaves the event loops running, in place while it lives, so that the
+// test goes on after it.
 class EndInPlace : public ui::ProgramEnd {
+public:
+    EndInPlace() { ui::ProgramEnd::replace(this); }
+    ~EndInPlace() override { ui::ProgramEnd::replace(nullptr); }
+    EndInPlace(const EndInPlace &) = delete;
+    EndInPlace &operator=(const EndInPlace &) = delete;
+
 protected:
     void leave() override {}
 };
@@ -351,14 +358,12 @@ private slots:
         QVERIFY(turnUntil([&] { return !saver || saver->written() >= SmallChunk; }));
         QVERIFY(saver && saver->running());
 
-        EndInPlace end;
-        ui::ProgramEnd *previous = ui::ProgramEnd::replace(&end);
-        ui::endProgram();
-        QVERIFY(turnUntil([&] { return !saver || !saver->running(); }));
-        const bool ended = saver && saver->written() < saver->count();
-        ui::ProgramEnd::replace(nullptr);
-        Q_UNUSED(previous);
-        QVERIFY(ended);
+        {
+            EndInPlace end;
+            ui::endProgram();
+            QVERIFY(turnUntil([&] { return !saver || !saver->running(); }));
+        }
+        QVERIFY(saver && saver->written() < saver->count());
         QVERIFY(!QFile::exists(path));
         QCOMPARE(entriesOf(dir.path()), QStringList());
         QVERIFY(!window.findChild<QMessageBox *>());
