@@ -7,7 +7,7 @@
 #include "figures.h"
 
 // tests
-#include "reliability/childprocess.h"
+#include "childprocess.h"
 
 // Qt
 #include <QCoreApplication>

@@ -14,6 +14,7 @@
 #include "ui/frmmains.h"
 #include "ui/playlistmodel.h"
 #include "ui/playlistview.h"
+#include "ui/playsaver.h"
 
 // search
 #include "search/drawposition.h"
@@ -24,6 +25,8 @@
 // Qt
 #include <QApplication>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -32,6 +35,7 @@
 // Std
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -400,6 +404,64 @@ void longRun()
     figure("long_run_recorded_plays_at_end", search.recording().PlayCount(), "plays");
 }
 
+// "Save Plays As…" of 2.4 million plays to a file in /tmp, the window stopped, without the
+// file dialog: the seconds to the end of the save, and the worst wait of an event posted
+// meanwhile (about a chunk's cost).
+void saveLargeLog()
+{
+    constexpr std::int32_t Plays = 2400000;
+    Recording recording;
+    JumpList jumps;
+    BuildJumpList(jumps);
+    DrawSource draws(5);
+    while (recording.PlayCount() < Plays) {
+        // Random plays, duplicates and all: a row's length is what matters here.
+        Board board;
+        PlayRecord play;
+        play.StartHole = positionFrom(draws.next(), HoleCount);
+        SetStartPosition(board, play.StartHole);
+        int moves = 0;
+        for (std::uint64_t legal = jumps.legalJumps(board); legal != 0; legal = jumps.legalJumps(board)) {
+            for (int skip = positionFrom(draws.next(), std::popcount(legal)); skip > 1; --skip)
+                legal &= legal - 1;
+            const int j = std::countr_zero(legal);
+            jumps.apply(board, j);
+            play.Moves[++moves] = j;
+        }
+        RecordPlay(recording, board, play.StartHole, play.Moves, moves);
+    }
+    QWidget window;
+    window.show();
+    QCoreApplication::processEvents();
+    const QString path = QStringLiteral("/tmp/vantrel_bench_plays_%1.csv").arg(QCoreApplication::applicationPid());
+    ui::PlaySaver saver(recording.log, Plays, path, &window);
+    LatencyProbe probe;
+    std::atomic<bool> saving{true};
+    std::thread asker([&] {
+        while (saving) {
+            QCoreApplication::postEvent(&probe, new StampedEvent);
+            std::this_thread::sleep_for(std::chrono::microseconds(1000));
+        }
+    });
+    QEventLoop loop;
+    bool saved = false;
+    QObject::connect(&saver, &ui::PlaySaver::finished, &loop, [&](ui::PlaySaver::Outcome outcome) {
+        saved = outcome == ui::PlaySaver::Outcome::Saved;
+        loop.quit();
+    });
+    const Clock::time_point begin = Clock::now();
+    saver.start();
+    loop.exec();
+    const double seconds = secondsSince(begin);
+    saving = false;
+    asker.join();
+    QCoreApplication::processEvents();
+    figure("save_2m4_plays_s", saved ? seconds : -1, "s");
+    figure("save_2m4_event_latency_ms", probe.worstMs, "ms");
+    figure("save_2m4_file_bytes", static_cast<double>(QFileInfo(path).size()), "bytes");
+    QFile::remove(path);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -420,6 +482,7 @@ int main(int argc, char **argv)
     eventLatency();
     randomMinute();
     largeList();
+    saveLargeLog();
     if (longToo)
         longRun();
     if (censusToo)

@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "fonts.h"
 #include "holeindicator.h"
+#include "playlistactions.h"
 #include "playlistmodel.h"
 #include "playlistview.h"
 #include "programend.h"
@@ -110,6 +111,7 @@ void SolverWindow::attachPlayList()
     lsvPlays->header()->resizeSection(1, px(1440));
     lsvPlays->header()->setSortIndicatorShown(true);
     lsvPlays->header()->setSortIndicator(0, Qt::AscendingOrder);
+    listActions_ = new PlayListActions(*this);
 }
 
 void SolverWindow::Form_Load()

@@ -24,6 +24,7 @@ namespace vantrel::ui {
 
 class BoardDisplay;
 class HoleIndicator;
+class PlayListActions;
 class PlayListModel;
 class PlayListView;
 
@@ -65,6 +66,8 @@ public:
     HoleIndicator *optPyramid(int hole) const;
     QWidget *pctPyramid(int index) const;
     PlayListModel *playListModel() const { return model_; }
+    // Copy Play and Save Plays As… on the list.
+    PlayListActions *playListActions() const { return listActions_; }
 
     // SearchWindow
     PumpResult pumpEvents(PumpPoint point) override;
@@ -125,6 +128,7 @@ private:
     const std::uint32_t pumpBatch_;
     std::unique_ptr<BoardDisplay> board_;
     PlayListModel *model_ = nullptr;
+    PlayListActions *listActions_ = nullptr;
     bool loaded_ = false;
 
     std::int32_t shownMove_ = 0;

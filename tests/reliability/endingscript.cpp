@@ -8,7 +8,8 @@
 // yet), setup (a caption "Initializing..." is up), running, resumed (Stop and Start handled
 // in one go, the search went on), stopped, nested (inside the Start after a Stop),
 // chooserClosed (the chooser closed by its close box while the first search runs),
-// chooserClosedStopped (that, then a Stop). ending: closeS, closeR (the window system closes
+// chooserClosedStopped (that, then a Stop), saving (Save Plays As… on the list's context
+// menu, the file dialog answered with the path after --save-to, the save under way). ending: closeS, closeR (the window system closes
 // the window), exit (a click on E&xit), altX, escape, closeChooser.
 //
 // Each step is taken when the program hands over to Qt (see scriptdriver.h). The script
@@ -21,8 +22,13 @@
 
 // Qt
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QFileDialog>
 #include <QKeySequence>
+#include <QMenu>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -125,6 +131,19 @@ private:
                         driver_.fail(QStringLiteral("Stop and Start left the caption ") + stopStart()->text());
                 });
             addEnding();
+        } else if (is("saving")) {
+            // Enough plays that the save takes several turns of the event loop.
+            driver_.when([this] { return listRows() >= 50000; }, {});
+            // The file dialog runs its own event loop: the steps after this one run inside it.
+            driver_.now([this] { chooseSave(); });
+            driver_.when([] { return qobject_cast<QFileDialog *>(QApplication::activeModalWidget()) != nullptr; },
+                         [this] { answerFileDialog(); });
+            // Some rows written, not all.
+            driver_.when([this] {
+                const auto *progress = solver()->findChild<QProgressDialog *>();
+                return progress && progress->value() > 0 && progress->value() < progress->maximum();
+            }, {});
+            addEnding();
         } else if (is("stopped") || is("nested") || state_.startsWith(QLatin1String("chooserClosed"))) {
             if (state_.startsWith(QLatin1String("chooserClosed"))) {
                 driver_.after(20, [] { closeFromTheWindowSystem(chooser()); });
@@ -155,6 +174,47 @@ private:
         } else {
             driver_.now([this] { driver_.fail(QStringLiteral("unknown state")); });
         }
+    }
+
+    int listRows() const
+    {
+        auto *list = solver()->findChild<QAbstractItemView *>(QStringLiteral("lsvPlays"));
+        return list && list->model() ? list->model()->rowCount() : 0;
+    }
+
+    // The list's context menu, then a click on its entry "Save Plays As…".
+    void chooseSave()
+    {
+        auto *list = solver()->findChild<QAbstractItemView *>(QStringLiteral("lsvPlays"));
+        QWidget *viewport = list ? list->viewport() : nullptr;
+        failUnless(viewport != nullptr, "no list of plays");
+        if (driver_.ended())
+            return;
+        const QPoint at(viewport->width() / 2, viewport->height() / 2);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+        QCoreApplication::sendEvent(viewport, &request);
+        auto *menu = list->findChild<QMenu *>(QStringLiteral("lsvPlaysMenu"));
+        QAction *save = menu ? menu->findChild<QAction *>(QStringLiteral("actSavePlays")) : nullptr;
+        if (!save)
+            for (QAction *action : menu ? menu->actions() : QList<QAction *>())
+                if (action->objectName() == QLatin1String("actSavePlays"))
+                    save = action;
+        failUnless(menu && menu->isVisible() && save && save->isEnabled(), "no menu entry to save the plays");
+        if (driver_.ended())
+            return;
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(save).center());
+    }
+
+    void answerFileDialog()
+    {
+        const QStringList arguments = QCoreApplication::arguments();
+        const QString path = arguments.value(arguments.indexOf(QStringLiteral("--save-to")) + 1);
+        failUnless(arguments.contains(QStringLiteral("--save-to")) && !path.isEmpty(), "no --save-to path");
+        if (driver_.ended())
+            return;
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        dialog->selectFile(path);
+        static_cast<QDialog *>(dialog)->accept(); // as the dialog's Save button does
     }
 
     // The ending, at the same hand-over as the step before.

@@ -20,9 +20,11 @@
 // Qt
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QMessageBox>
 #include <QProcessEnvironment>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -167,6 +169,12 @@ private slots:
                     const QString name = window + QLatin1Char(':') + QLatin1String(state) + QLatin1Char(':') + ending;
                     QTest::newRow(qPrintable(name)) << name;
                 }
+            // A save under way, started from the list while the first search runs.
+            if (window == QStringLiteral("R"))
+                for (const QString &ending : {close, QStringLiteral("exit")}) {
+                    const QString name = window + QStringLiteral(":saving:") + ending;
+                    QTest::newRow(qPrintable(name)) << name;
+                }
             // The chooser has closed.
             for (const char *state : {"stopped", "nested", "chooserClosed", "chooserClosedStopped"}) {
                 const QString name = window + QLatin1Char(':') + QLatin1String(state) + QLatin1Char(':') + close;
@@ -183,12 +191,20 @@ private slots:
         if (!asanOptions.isEmpty())
             asanOptions += QLatin1Char(':');
         asanOptions += QStringLiteral("verify_asan_link_order=0");
-        const ChildRun run =
-            runChild(programPath, {QStringLiteral("--ending-case"), name}, "ending: ",
-                     {QStringLiteral("LD_PRELOAD=") + scriptPath, QStringLiteral("ASAN_OPTIONS=") + asanOptions});
+        // Where a save goes: the program must leave nothing there, not even part of a file.
+        QTemporaryDir saveFolder;
+        QVERIFY(saveFolder.isValid());
+        const ChildRun run = runChild(programPath,
+                                      {QStringLiteral("--ending-case"), name, QStringLiteral("--save-to"),
+                                       saveFolder.filePath(QStringLiteral("plays.csv"))},
+                                      "ending: ",
+                                      {QStringLiteral("LD_PRELOAD=") + scriptPath, QStringLiteral("ASAN_OPTIONS=") + asanOptions});
         qInfo("%s: ended %lld ms after the ending action", qPrintable(name), static_cast<long long>(run.msFromMarker));
         const QString faults = run.faults();
         QVERIFY2(faults.isEmpty(), qPrintable(name + QStringLiteral(": ") + faults));
+        const QStringList left =
+            QDir(saveFolder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        QVERIFY2(left.isEmpty(), qPrintable(name + QStringLiteral(" left ") + left.join(QStringLiteral(", "))));
     }
 
     void endsWithNoMorePlaysOpen_data()

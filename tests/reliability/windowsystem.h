@@ -23,11 +23,13 @@ inline void closeFromTheWindowSystem(QWidget *widget)
     }
 }
 
-// The offscreen platform cannot raise a window or pass a dialog's size hints on, and says
+// The offscreen platform cannot raise a window, pass a dialog's size hints on or give a menu
+// the keyboard, and says
 // so each time; on a desktop these calls do their work silently.
 inline bool isOffscreenNotice(QByteArrayView line)
 {
-    return line == "This plugin does not support raise()" || line == "This plugin does not support propagateSizeHints()";
+    return line == "This plugin does not support raise()" || line == "This plugin does not support propagateSizeHints()" ||
+           line == "This plugin does not support grabbing the keyboard"; // a menu's popup
 }
 
 // Drops those notices and passes every other message on.

@@ -5,7 +5,7 @@
 
 // own
 #include "uitesting.h"
-#include "reliability/childprocess.h"
+#include "childprocess.h"
 
 // ui
 #include "ui/frmintro.h"

@@ -1,6 +1,6 @@
 // own
 #include "childprocess.h"
-#include "windowsystem.h"
+#include "reliability/windowsystem.h"
 
 // Qt
 #include <QElapsedTimer>

@@ -1,0 +1,492 @@
+// What the user takes away from the list of plays: "Copy Play" and the copy key, and
+// "Save Plays As…", which writes the plays of that moment to a CSV file in chunks while the
+// search goes on, and leaves no partial file after a failure, a cancel or the program's end.
+
+// own
+#include "uitesting.h"
+
+// ui
+#include "ui/frmmainr.h"
+#include "ui/frmmains.h"
+#include "ui/playlistactions.h"
+#include "ui/playsaver.h"
+#include "ui/programend.h"
+
+// search
+#include "search/playexport.h"
+
+// Qt
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+// Std
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+using namespace vantrel;
+using namespace vantrel::uitest;
+
+namespace {
+
+constexpr std::uint32_t Seed = 7;
+// Small chunks, so that even a short log takes many turns of the event loop.
+constexpr int SmallChunk = 97;
+// A generous hang guard, not a measure of speed.
+constexpr int SaveGuardMs = 120000;
+
+PlayRecord playOf(Hole start, std::initializer_list<int> moves, std::int32_t pegsLeft)
+{
+    PlayRecord play;
+    play.StartHole = start;
+    int slot = 0;
+    for (const int move : moves)
+        play.Moves[++slot] = move;
+    play.PegsLeft = pegsLeft;
+    return play;
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<cannot be read>");
+}
+
+// Every entry of a folder, hidden ones too: a save leaves nothing but its file.
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// The CSV read back as a program would: what is wrong with it against plays 1 to count of
+// the log, in play order; empty if nothing.
+QString csvProblem(const QByteArray &csv, const PlayLog &log, std::int32_t count)
+{
+    QList<QByteArray> lines = csv.split('\n');
+    if (lines.isEmpty() || !lines.last().isEmpty())
+        return QStringLiteral("the file does not end in a line break");
+    lines.removeLast();
+    if (lines.value(0) + '\n' != QByteArray(PlaysCsvHeader().data(), static_cast<qsizetype>(PlaysCsvHeader().size())))
+        return QStringLiteral("header \"%1\"").arg(QString::fromLatin1(lines.value(0)));
+    if (lines.size() - 1 != count)
+        return QStringLiteral("%1 rows for %2 plays").arg(lines.size() - 1).arg(count);
+    for (std::int32_t n = 1; n <= count; ++n) {
+        const QList<QByteArray> fields = lines[n].split(',');
+        if (fields.size() != 2 + MoveSlotCount + 1)
+            return QStringLiteral("row %1 has %2 fields").arg(n).arg(fields.size());
+        std::vector<int> values;
+        for (const QByteArray &field : fields) {
+            bool ok = false;
+            values.push_back(field.toInt(&ok));
+            if (!ok || QByteArray::number(values.back()) != field)
+                return QStringLiteral("row %1: \"%2\" is not plain digits").arg(n).arg(QString::fromLatin1(field));
+        }
+        PlayRecord read;
+        read.StartHole = values[1];
+        for (int slot = 1; slot <= MoveSlotCount; ++slot)
+            read.Moves[slot] = values[static_cast<std::size_t>(1 + slot)];
+        read.PegsLeft = values.back();
+        if (values[0] != n || !(read == log[n]))
+            return QStringLiteral("row %1 reads \"%2\"").arg(n).arg(QString::fromLatin1(lines[n]));
+    }
+    return {};
+}
+
+// Runs the event loop until done holds at one of its turns, looked at every turn; false when
+// it never held.
+bool turnUntil(const std::function<bool()> &done)
+{
+    QEventLoop loop;
+    bool held = false;
+    DuringEvents turns(
+        [&] {
+            if (!done())
+                return false;
+            held = true;
+            loop.quit();
+            return true;
+        },
+        [&] { loop.quit(); }, 1000000);
+    loop.exec();
+    return held;
+}
+
+// A program's end that leaves the event loops running, in place while it lives, so that the
+// test goes on after it.
+class EndInPlace : public ui::ProgramEnd {
+public:
+    EndInPlace() { ui::ProgramEnd::replace(this); }
+    ~EndInPlace() override { ui::ProgramEnd::replace(nullptr); }
+    EndInPlace(const EndInPlace &) = delete;
+    EndInPlace &operator=(const EndInPlace &) = delete;
+
+protected:
+    void leave() override {}
+};
+
+} // namespace
+
+class PlayListActionsTest : public QObject {
+    Q_OBJECT
+
+    // A random window stopped with at least `plays` plays, one of them of 13 moves.
+    static bool recordPlays(ui::frmMainR &window, std::int32_t plays)
+    {
+        return runUntil(window, [&] {
+            const Recording &recording = window.search().recording();
+            return recording.PlayCount() >= plays && recording.tally.OneLeft >= 1;
+        });
+    }
+
+private slots:
+    void initTestCase() { initWindowTest(); }
+
+    // A fixed log: the same bytes in every locale, digits never grouped.
+    void writesTheseBytesForAFixedLog()
+    {
+        LocaleSetting german{QLocale(QLocale::German, QLocale::Germany)};
+        PlayLog log;
+        log.grow() = playOf(1, {6, 4, 24, 5, 1, 27, 11, 25, 17, 27, 31, 14, 16}, 1);
+        log.grow() = playOf(5, {35, 33, 25, 36}, 10);
+        log.grow() = playOf(15, {10, 9}, 12);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("plays.csv"));
+        ui::PlaySaver saver(log, 3, path, nullptr, 2);
+        QSignalSpy finished(&saver, &ui::PlaySaver::finished);
+        saver.start();
+        QVERIFY(finished.isEmpty()); // never from inside start()
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, SaveGuardMs);
+        QCOMPARE(finished.first().at(0).value<ui::PlaySaver::Outcome>(), ui::PlaySaver::Outcome::Saved);
+        QCOMPARE(contentsOf(path),
+                 QByteArray("play,start_hole,move_1,move_2,move_3,move_4,move_5,move_6,move_7,move_8,move_9,"
+                            "move_10,move_11,move_12,move_13,pegs_left\n"
+                            "1,1,6,4,24,5,1,27,11,25,17,27,31,14,16,1\n"
+                            "2,5,35,33,25,36,0,0,0,0,0,0,0,0,0,10\n"
+                            "3,15,10,9,0,0,0,0,0,0,0,0,0,0,0,12\n"));
+        QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("plays.csv")});
+    }
+
+    // The plays of the moment of the request, in play order with the list sorted by "Pegs
+    // Left", while the search goes on, is stopped by a click on the list and started again.
+    void savesThePlaysOfTheRequestWhileTheSearchGoesOn()
+    {
+        // With workers playing ahead, as in the program.
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed), 2};
+        QVERIFY(recordPlays(window, 2000));
+        clickHeader(window, 1); // "Pegs Left"
+        QCOMPARE(window.SortColumn(), 1);
+
+        ui::PlayListActions *actions = window.playListActions();
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("plays.csv"));
+        int asked = 0;
+        actions->setPathChooser([&](QWidget *parent) {
+            ++asked;
+            return parent == &window ? path : QString();
+        });
+        actions->setRowsPerChunk(SmallChunk);
+
+        const std::int32_t requested = window.search().recording().PlayCount();
+        QVERIFY(actions->saveAction()->isEnabled());
+        actions->saveAction()->trigger();
+        QVERIFY(actions->saver());
+        QCOMPARE(actions->saver()->count(), requested);
+        // A second Save while this one runs: its entry is disabled, and a request is refused.
+        QVERIFY(!actions->saveAction()->isEnabled());
+        actions->savePlays();
+        QCOMPARE(asked, 1);
+
+        bool clickedMidSave = false;
+        {
+            DuringEvents during(
+                [&] {
+                    ui::PlaySaver *saver = actions->saver();
+                    if (!saver || saver->written() < 3 * SmallChunk)
+                        return false;
+                    clickedMidSave = clickRow(window, 0); // stops the search
+                    return true;
+                },
+                [&] { clickStop(window); });
+            QTest::mouseClick(window.cmdStopStart, Qt::LeftButton); // Start: the search runs inside
+            QVERIFY(during.done());
+        }
+        QVERIFY(clickedMidSave);
+        QCOMPARE(window.cmdStopStart->text(), uitest::translated("&Start"));
+        QVERIFY(window.search().recording().PlayCount() > requested);
+        QVERIFY(actions->saver() && actions->saver()->written() < requested);
+        // Start and Stop again while the rest is written.
+        QVERIFY(runUntil(window, [&] { return !actions->saver(); }, 1000000));
+        QTRY_VERIFY_WITH_TIMEOUT(!actions->saver(), SaveGuardMs);
+        QVERIFY(!window.findChild<QMessageBox *>());
+        QVERIFY(actions->saveAction()->isEnabled());
+
+        const PlayLog &log = window.search().recording().log;
+        bool thirteenMoves = false;
+        for (std::int32_t n = 1; n <= requested; ++n)
+            thirteenMoves = thirteenMoves || log[n].moveCount() == MoveSlotCount;
+        QVERIFY(thirteenMoves);
+        const QString problem = csvProblem(contentsOf(path), log, requested);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("plays.csv")});
+    }
+
+    // A folder that is not there, or one where no file can be made (root writes anywhere
+    // else): the file's reason in a message, no file, and the list as it was.
+    void anUnwritableTargetSaysWhyAndWritesNothing_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("missing folder") << QStringLiteral("missing/folder");
+        QTest::newRow("/proc") << QStringLiteral("/proc");
+    }
+    void anUnwritableTargetSaysWhyAndWritesNothing()
+    {
+        QFETCH(QString, folder);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = QDir(dir.path()).filePath(folder + QStringLiteral("/plays.csv"));
+        QString reason;
+        {
+            QSaveFile probe(path);
+            QVERIFY(!probe.open(QIODevice::WriteOnly));
+            reason = probe.errorString();
+        }
+        QVERIFY(!reason.isEmpty());
+
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed), 0};
+        QVERIFY(recordPlays(window, 50));
+        const std::int32_t count = window.search().recording().PlayCount();
+        ui::PlayListActions *actions = window.playListActions();
+        actions->setPathChooser([&](QWidget *) { return path; });
+        actions->saveAction()->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!actions->saver(), SaveGuardMs);
+
+        auto *box = window.findChild<QMessageBox *>(QStringLiteral("saveFailedBox"));
+        QVERIFY(box);
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->windowModality(), Qt::WindowModal);
+        QVERIFY2(box->text().contains(QDir::toNativeSeparators(path)), qPrintable(box->text()));
+        QCOMPARE(box->informativeText(), reason);
+        QCOMPARE(box->standardButtons(), QMessageBox::Ok);
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(entriesOf(dir.path()), QStringList());
+        QCOMPARE(window.search().recording().PlayCount(), count);
+        QCOMPARE(window.cmdStopStart->text(), uitest::translated("&Start"));
+
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        QTRY_VERIFY(!window.findChild<QMessageBox *>(QStringLiteral("saveFailedBox")));
+        QVERIFY(actions->saveAction()->isEnabled());
+    }
+
+    // Cancel in the progress dialog: no file, or the file that was there as it was.
+    void aCancelLeavesTheTargetAsItWas_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("new file") << false;
+        QTest::newRow("existing file") << true;
+    }
+    void aCancelLeavesTheTargetAsItWas()
+    {
+        QFETCH(bool, existing);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("plays.csv"));
+        const QByteArray before("what was there\n");
+        if (existing) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(before), before.size());
+        }
+
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed), 0};
+        QVERIFY(recordPlays(window, 1000));
+        ui::PlayListActions *actions = window.playListActions();
+        actions->setPathChooser([&](QWidget *) { return path; });
+        actions->setRowsPerChunk(SmallChunk);
+        actions->saveAction()->trigger();
+        QPointer<ui::PlaySaver> saver = actions->saver();
+        QVERIFY(saver);
+        QVERIFY(turnUntil([&] { return !saver || saver->written() >= 2 * SmallChunk; }));
+        QVERIFY(saver && saver->running());
+
+        QProgressDialog *progress = saver->progressDialog();
+        QVERIFY(progress);
+        QCOMPARE(progress->windowModality(), Qt::NonModal);
+        auto *cancel = progress->findChild<QPushButton *>();
+        QVERIFY(cancel);
+        cancel->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!actions->saver(), SaveGuardMs);
+
+        QVERIFY(!window.findChild<QMessageBox *>());
+        if (existing)
+            QCOMPARE(contentsOf(path), before);
+        else
+            QVERIFY(!QFile::exists(path));
+        QCOMPARE(entriesOf(dir.path()), existing ? QStringList{QStringLiteral("plays.csv")} : QStringList());
+        QVERIFY(actions->saveAction()->isEnabled());
+    }
+
+    // The program's end during a save: the save goes without a word and leaves nothing.
+    void theProgramsEndLeavesNoPartialFile()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("plays.csv"));
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed), 0};
+        QVERIFY(recordPlays(window, 1000));
+        ui::PlayListActions *actions = window.playListActions();
+        actions->setPathChooser([&](QWidget *) { return path; });
+        actions->setRowsPerChunk(SmallChunk);
+        actions->saveAction()->trigger();
+        QPointer<ui::PlaySaver> saver = actions->saver();
+        QVERIFY(turnUntil([&] { return !saver || saver->written() >= SmallChunk; }));
+        QVERIFY(saver && saver->running());
+
+        {
+            EndInPlace end;
+            ui::endProgram();
+            QVERIFY(turnUntil([&] { return !saver || !saver->running(); }));
+        }
+        QVERIFY(saver && saver->written() < saver->count());
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(entriesOf(dir.path()), QStringList());
+        QVERIFY(!window.findChild<QMessageBox *>());
+    }
+
+    // The copy key and "Copy Play": the selected play as one line; with none selected the
+    // entry is disabled and the key leaves the clipboard alone.
+    void copiesTheSelectedPlay()
+    {
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed), 0};
+        QVERIFY(recordPlays(window, 200));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        ui::PlayListActions *actions = window.playListActions();
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        const QString untouched = QStringLiteral("left alone");
+
+        // Nothing selected, but a current row, whose text the list itself would copy.
+        window.lsvPlays->setFocus();
+        window.lsvPlays->setCurrentIndex(window.lsvPlays->model()->index(0, 0));
+        window.lsvPlays->selectionModel()->clearSelection();
+        QVERIFY(window.lsvPlays->currentIndex().isValid());
+        clipboard->setText(untouched);
+        QVERIFY(!actions->copyAction()->isEnabled());
+        QTest::keySequence(window.lsvPlays, QKeySequence::Copy);
+        QCOMPARE(clipboard->text(), untouched);
+
+        // The pegs-left order puts a one-peg play of 13 moves at the top.
+        clickHeader(window, 1);
+        QVERIFY(clickRow(window, 0));
+        const std::int32_t play = window.SelectedPlay();
+        const PlayRecord &record = window.search().recording().log[play];
+        QCOMPARE(record.PegsLeft, 1);
+        QVERIFY(actions->copyAction()->isEnabled());
+        window.lsvPlays->setFocus();
+        QTest::keySequence(window.lsvPlays, QKeySequence::Copy);
+        const QString line = clipboard->text();
+
+        // A program reads it back: the number, the start hole, each jump with its holes, the pegs.
+        static const QRegularExpression shape(
+            QStringLiteral("^Play (\\d+): start (\\d+); jumps((?: \\d+ \\(\\d+-\\d+-\\d+\\))+); pegs left (\\d+)$"));
+        const QRegularExpressionMatch match = shape.match(line);
+        QVERIFY2(match.hasMatch(), qPrintable(line));
+        QCOMPARE(match.captured(1).toInt(), play);
+        QCOMPARE(match.captured(2).toInt(), record.StartHole);
+        QCOMPARE(match.captured(4).toInt(), record.PegsLeft);
+        static const QRegularExpression jumpShape(QStringLiteral("(\\d+) \\((\\d+)-(\\d+)-(\\d+)\\)"));
+        const JumpList &jumps = window.search().jumpList();
+        int slot = 0;
+        for (auto it = jumpShape.globalMatch(match.captured(3)); it.hasNext();) {
+            const QRegularExpressionMatch jump = it.next();
+            ++slot;
+            QVERIFY(slot <= MoveSlotCount);
+            const int j = record.Moves[slot];
+            QCOMPARE(jump.captured(1).toInt(), j);
+            QCOMPARE(jump.captured(2).toInt(), jumps[j].From);
+            QCOMPARE(jump.captured(3).toInt(), jumps[j].Over);
+            QCOMPARE(jump.captured(4).toInt(), jumps[j].To);
+        }
+        QCOMPARE(slot, record.moveCount());
+        QCOMPARE(line, QString::fromStdString(PlayLine(play, record, jumps)));
+
+        // The menu's entry copies the same; a selection cleared again disables it.
+        clipboard->setText(untouched);
+        actions->copyAction()->trigger();
+        QCOMPARE(clipboard->text(), line);
+        window.lsvPlays->selectionModel()->clearSelection();
+        QVERIFY(!actions->copyAction()->isEnabled());
+        clipboard->setText(untouched);
+        QTest::keySequence(window.lsvPlays, QKeySequence::Copy);
+        actions->copyAction()->trigger();
+        QCOMPARE(clipboard->text(), untouched);
+    }
+
+    // The list's context menu holds both entries in both windows, Copy enabled only with a
+    // play selected.
+    void theContextMenuOffersCopyAndSave_data()
+    {
+        QTest::addColumn<bool>("random");
+        QTest::newRow("frmMainR") << true;
+        QTest::newRow("frmMainS") << false;
+    }
+    void theContextMenuOffersCopyAndSave()
+    {
+        QFETCH(bool, random);
+        std::unique_ptr<ui::SolverWindow> shown;
+        if (random)
+            shown = std::make_unique<ui::frmMainR>(std::optional<std::uint32_t>(Seed), 0);
+        else
+            shown = std::make_unique<ui::frmMainS>();
+        ui::SolverWindow &window = *shown;
+        QVERIFY(runUntil(window, [&] { return window.search().recording().PlayCount() >= 20; }));
+        ui::PlayListActions *actions = window.playListActions();
+        QWidget *viewport = window.lsvPlays->viewport();
+        const auto requestMenu = [&] {
+            const QPoint at(viewport->width() / 2, viewport->height() / 2);
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+            QCoreApplication::sendEvent(viewport, &event);
+        };
+        window.lsvPlays->selectionModel()->clearSelection();
+        requestMenu();
+        QTRY_VERIFY(actions->menu()->isVisible());
+        const QList<QAction *> entries = actions->menu()->actions();
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries[0], actions->copyAction());
+        QCOMPARE(entries[1], actions->saveAction());
+        QVERIFY(!entries[0]->isEnabled());
+        QVERIFY(entries[1]->isEnabled());
+        QCOMPARE(entries[0]->shortcut(), QKeySequence(QKeySequence::Copy));
+        actions->menu()->hide();
+
+        QVERIFY(clickRow(window, 0));
+        requestMenu();
+        QTRY_VERIFY(actions->menu()->isVisible());
+        QVERIFY(actions->copyAction()->isEnabled());
+        actions->menu()->hide();
+        QGuiApplication::clipboard()->clear();
+        actions->copyAction()->trigger();
+        const std::int32_t play = window.SelectedPlay();
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QString::fromStdString(PlayLine(play, window.search().recording().log[play], window.search().jumpList())));
+    }
+};
+
+QTEST_MAIN(PlayListActionsTest)
+#include "playlistactions_test.moc"
