@@ -149,7 +149,10 @@ std::uint64_t PlayPipeline::makeHere(std::uint64_t budget)
         ownMade_ = 0;
         ownClaimed_ = true;
     }
-    const std::size_t to = static_cast<std::size_t>(std::min<std::uint64_t>(shape_.blockPlays, ownMade_ + budget));
+    // At least a run of MakeAtOnce: the block is ready only once whole, and a kernel that
+    // carries plays in lanes makes a few plays at a time many times slower.
+    const std::uint64_t run = std::max<std::uint64_t>(budget, MakeAtOnce);
+    const std::size_t to = static_cast<std::size_t>(std::min<std::uint64_t>(shape_.blockPlays, ownMade_ + run));
     const std::uint64_t made = to - ownMade_;
     ownMade_ = makePlays(ownBlock_, ownMade_, to, *ownScratch_, nullptr);
     if (ownMade_ == shape_.blockPlays) {
@@ -210,7 +213,7 @@ std::uint64_t PlayPipeline::take(std::uint64_t maxPlays, std::vector<NewPlay> &n
         if (threads_.empty()) {
             if (makeBudget == 0)
                 break;
-            makeBudget -= makeHere(makeBudget);
+            makeBudget -= std::min(makeBudget, makeHere(makeBudget));
             continue;
         }
         // Waits only while it has nothing, and once.

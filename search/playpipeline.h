@@ -69,9 +69,9 @@ public:
 
     // Takes the next plays, at most maxPlays, in order, and appends the new ones among
     // them to newPlays; returns how many were taken. Takes what is ready; only when
-    // nothing is, it waits at most maxWait for more. With no worker it makes at most
-    // maxPlays plays itself and takes those that are ready: a block's plays are ready
-    // when the whole block is made.
+    // nothing is, it waits at most maxWait for more. With no worker it makes plays itself,
+    // maxPlays or a run of a few hundred, whichever is more (never past the block's end),
+    // and takes those that are ready: a block's plays are ready when the whole block is made.
     std::uint64_t take(std::uint64_t maxPlays, std::vector<NewPlay> &newPlays,
                        std::chrono::microseconds maxWait = std::chrono::microseconds{0});
 
