@@ -11,8 +11,9 @@ namespace vantrel {
 namespace {
 
 // The longest the window's thread waits for its workers before it offers the window its
-// turn again: well under a hand-over interval.
-constexpr std::chrono::microseconds WaitForWorkers{250};
+// turn again: no longer than the random window's hand-over interval, so that a question of
+// a screen reader is not held up by the wait.
+constexpr std::chrono::microseconds WaitForWorkers{50};
 // The most plays taken between two looks at the window, made here when there is no worker.
 constexpr std::uint32_t TakeAtOnce = 1024;
 

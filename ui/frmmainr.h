@@ -14,7 +14,8 @@ class frmMainR : public SolverWindow {
     Q_OBJECT
 public:
     // Without a seed the search seeds itself from the time of day at its first load.
-    // workers: for tests and the benchmark; the program makes plays on every core.
+    // workers: for tests and the benchmark; the program makes plays on the processors it
+    // may use, less one for this window's thread.
     explicit frmMainR(std::optional<std::uint32_t> seed = std::nullopt,
                       int workers = PlayPipeline::defaultWorkers(), QWidget *parent = nullptr);
 
@@ -27,6 +28,7 @@ public:
 protected:
     // The tool tips and accessible descriptions of the count labels, with the labels.
     void bringSearchTextsUpToDate() override;
+    bool searchRunsOnWorkers() const override { return search_.workers() > 0; }
 
 private:
     RandomSearch search_;

@@ -183,7 +183,8 @@ SearchWindow::PumpResult SolverWindow::pumpEvents(PumpPoint point)
     if (programEnding())
         return {true, 1};
     const auto now = std::chrono::steady_clock::now();
-    if (point != PumpPoint::SetUp && now - lastHandover_ < pace.handover)
+    const auto handover = searchRunsOnWorkers() ? pace.workersHandover : pace.handover;
+    if (point != PumpPoint::SetUp && now - lastHandover_ < handover)
         return {false, pumpBatch()};
     // A caption of the set-up is always shown; the search's other texts at the display's rate.
     if (point == PumpPoint::SetUp || now - lastRefresh_ >= pace.refresh) {

@@ -84,6 +84,10 @@ public:
         std::chrono::microseconds handover{1000};
         std::chrono::microseconds refresh{16000};
         std::chrono::microseconds heartbeat{500000};
+        // The random window's thread only takes what its workers made, so it can hand over
+        // twenty times as often at no cost to the search: a screen reader's question waits
+        // a few tens of microseconds rather than up to a millisecond.
+        std::chrono::microseconds workersHandover{50};
     };
     static void setPace(const Pace &pace);
 
@@ -112,6 +116,8 @@ protected:
     virtual void afterStop() {}
     // Virtual only so that a test can make the search hand over at chosen points.
     virtual std::uint32_t pumpBatch() const { return pumpBatch_; }
+    // Whether the search's work is done by worker threads rather than at the pump points.
+    virtual bool searchRunsOnWorkers() const { return false; }
 
     // The last of a derived window's constructor: attaches the list to the search's log.
     void attachPlayList();

@@ -23,7 +23,8 @@ inline void initMonkeyTest()
     quietOffscreenNotices();
     QApplication::setQuitOnLastWindowClosed(false);
     ui::installTranslations();
-    ui::SolverWindow::setPace({std::chrono::microseconds(0), std::chrono::microseconds(0), std::chrono::microseconds(0)});
+    ui::SolverWindow::setPace({std::chrono::microseconds(0), std::chrono::microseconds(0), std::chrono::microseconds(0),
+                                std::chrono::microseconds(0)});
 }
 
 // main() of a monkey test: the monkey's own options (--seed, --actions, --trace) are taken

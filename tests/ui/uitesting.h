@@ -40,7 +40,8 @@ inline void initWindowTest()
 {
     QApplication::setQuitOnLastWindowClosed(false);
     ui::installTranslations();
-    ui::SolverWindow::setPace({std::chrono::microseconds(0), std::chrono::microseconds(0), std::chrono::microseconds(0)});
+    ui::SolverWindow::setPace({std::chrono::microseconds(0), std::chrono::microseconds(0), std::chrono::microseconds(0),
+                                std::chrono::microseconds(0)});
 }
 
 // Runs a step every time the program hands control to Qt while a search runs: a
