@@ -295,7 +295,7 @@ void censusRun()
     figure("rnd_census_complete_plays", static_cast<double>(search.playsMade()), "plays");
 }
 
-// Random plays, duplicates and all: only their number and their pegs matter to the list.
+// Random plays, duplicates and all: only their number, their length and their pegs matter here.
 void recordRandomPlays(Recording &recording, const JumpList &jumps, DrawSource &draws, std::int32_t count)
 {
     const std::int32_t until = recording.PlayCount() + count;
@@ -306,13 +306,9 @@ void recordRandomPlays(Recording &recording, const JumpList &jumps, DrawSource &
         SetStartPosition(board, play.StartHole);
         int moves = 0;
         for (std::uint64_t legal = jumps.legalJumps(board); legal != 0; legal = jumps.legalJumps(board)) {
-            std::vector<int> options;
-            for (int j = 1; j <= JumpCount; ++j)
-                if ((legal >> j) & 1)
-                    options.push_back(j);
-            const int j = options[static_cast<std::size_t>(positionFrom(draws.next(),
-                                                                                     static_cast<int>(options.size())) -
-                                                            1)];
+            for (int skip = positionFrom(draws.next(), std::popcount(legal)); skip > 1; --skip)
+                legal &= legal - 1;
+            const int j = std::countr_zero(legal);
             jumps.apply(board, j);
             play.Moves[++moves] = j;
         }
@@ -414,22 +410,8 @@ void saveLargeLog()
     JumpList jumps;
     BuildJumpList(jumps);
     DrawSource draws(5);
-    while (recording.PlayCount() < Plays) {
-        // Random plays, duplicates and all: a row's length is what matters here.
-        Board board;
-        PlayRecord play;
-        play.StartHole = positionFrom(draws.next(), HoleCount);
-        SetStartPosition(board, play.StartHole);
-        int moves = 0;
-        for (std::uint64_t legal = jumps.legalJumps(board); legal != 0; legal = jumps.legalJumps(board)) {
-            for (int skip = positionFrom(draws.next(), std::popcount(legal)); skip > 1; --skip)
-                legal &= legal - 1;
-            const int j = std::countr_zero(legal);
-            jumps.apply(board, j);
-            play.Moves[++moves] = j;
-        }
-        RecordPlay(recording, board, play.StartHole, play.Moves, moves);
-    }
+    // Random plays, duplicates and all: a row's length is what matters here.
+    recordRandomPlays(recording, jumps, draws, Plays);
     QWidget window;
     window.show();
     QCoreApplication::processEvents();

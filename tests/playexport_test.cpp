@@ -1,6 +1,9 @@
 // search
 #include "search/playexport.h"
 
+// tests
+#include "playchecks.h"
+
 // Std
 #include <algorithm>
 #include <clocale>
@@ -14,16 +17,7 @@
 namespace vantrel {
 namespace {
 
-PlayRecord playOf(Hole start, std::initializer_list<int> moves, std::int32_t pegsLeft)
-{
-    PlayRecord play;
-    play.StartHole = start;
-    int slot = 0;
-    for (const int move : moves)
-        play.Moves[++slot] = move;
-    play.PegsLeft = pegsLeft;
-    return play;
-}
+using testing::playOf;
 
 struct ExportCase {
     std::int32_t number;

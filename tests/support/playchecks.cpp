@@ -58,4 +58,13 @@ MoveSlotArray slotsOf(std::initializer_list<int> low, int rest)
     return slots;
 }
 
+PlayRecord playOf(Hole start, std::initializer_list<int> moves, std::int32_t pegsLeft)
+{
+    PlayRecord play;
+    play.StartHole = start;
+    play.Moves = slotsOf(moves);
+    play.PegsLeft = pegsLeft;
+    return play;
+}
+
 } // namespace vantrel::testing

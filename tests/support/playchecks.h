@@ -21,5 +21,7 @@ std::string logFault(const JumpList &jumps, const PlayLog &log, const PegTally &
 
 // Move slots (or an odometer setting): low in slots 1, 2, ..., every other slot rest.
 MoveSlotArray slotsOf(std::initializer_list<int> low, int rest = 0);
+// A play from its start hole, its moves in order and its pegs left.
+PlayRecord playOf(Hole start, std::initializer_list<int> moves, std::int32_t pegsLeft);
 
 } // namespace vantrel::testing

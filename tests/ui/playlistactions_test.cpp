@@ -3,6 +3,7 @@
 // search goes on, and leaves no partial file after a failure, a cancel or the program's end.
 
 // own
+#include "playchecks.h"
 #include "uitesting.h"
 
 // ui
@@ -41,6 +42,7 @@
 
 using namespace vantrel;
 using namespace vantrel::uitest;
+using vantrel::testing::playOf;
 
 namespace {
 
@@ -49,17 +51,6 @@ constexpr std::uint32_t Seed = 7;
 constexpr int SmallChunk = 97;
 // A generous hang guard, not a measure of speed.
 constexpr int SaveGuardMs = 120000;
-
-PlayRecord playOf(Hole start, std::initializer_list<int> moves, std::int32_t pegsLeft)
-{
-    PlayRecord play;
-    play.StartHole = start;
-    int slot = 0;
-    for (const int move : moves)
-        play.Moves[++slot] = move;
-    play.PegsLeft = pegsLeft;
-    return play;
-}
 
 QByteArray contentsOf(const QString &path)
 {
