@@ -13,6 +13,8 @@ program="$build/app/vantrel"
 
 # shellcheck source=scripts/setup.sh
 source "$root/scripts/setup.sh"
+# shellcheck source=scripts/xvfb.sh
+source "$root/scripts/xvfb.sh"
 packages+=(xvfb xauth xdotool dbus at-spi2-core python3-pyatspi)
 install_missing "${packages[@]}"
 [ -x "$program" ] || { echo "no program at $program: build first" >&2; exit 1; }
@@ -26,17 +28,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-n=90
-while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-export DISPLAY=":$n" XAUTHORITY="$tmp/Xauthority"
-touch "$XAUTHORITY"
-xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$(mcookie)"
-Xvfb "$DISPLAY" -screen 0 1600x1200x24 -nolisten tcp -auth "$XAUTHORITY" >"$tmp/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool getdisplaygeometry >/dev/null || { cat "$tmp/xvfb.log" >&2; exit 1; }
-export XDG_RUNTIME_DIR="$tmp/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+start_xvfb "$tmp"
 
 cat >"$tmp/walk.py" <<'EOF'
 import statistics, sys, time

@@ -16,6 +16,8 @@ out="$root/docs/screenshots"
 
 # shellcheck source=scripts/setup.sh
 source "$root/scripts/setup.sh"
+# shellcheck source=scripts/xvfb.sh
+source "$root/scripts/xvfb.sh"
 # A virtual X screen and its access cookie, ImageMagick's import for the pictures, xdotool for
 # keys and clicks, a window manager for the title bars, and Qt's GTK 3 theme for the dark set.
 # xprop reads what the window manager offers for a window.
@@ -43,19 +45,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A free display number, and a cookie so that only this script's clients reach the screen.
-n=90
-while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-export DISPLAY=":$n" XAUTHORITY="$tmp/Xauthority"
-touch "$XAUTHORITY"
-xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$(mcookie)"
-Xvfb "$DISPLAY" -screen 0 1600x1200x24 -nolisten tcp -auth "$XAUTHORITY" >"$tmp/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool getdisplaygeometry >/dev/null || { cat "$tmp/xvfb.log" >&2; exit 1; }
-
-export XDG_RUNTIME_DIR="$tmp/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+start_xvfb "$tmp"
 # No accessibility bus runs here; without this GTK waits for one and warns.
 export NO_AT_BRIDGE=1
 
