@@ -5,13 +5,13 @@
 #include "figures.h"
 
 // search
-#include "search/drawsource.h"
-#include "search/makeplay.h"
-#include "search/playcensus.h"
-#include "search/playclasses.h"
-#include "search/playmaker.h"
-#include "search/playpipeline.h"
-#include "search/playstream.h"
+#include "reference/drawsource.h"
+#include "reference/makeplay.h"
+#include "search/plays/playcensus.h"
+#include "search/plays/playclasses.h"
+#include "search/plays/kernels/playmaker.h"
+#include "search/plays/playpipeline.h"
+#include "reference/playstream.h"
 #include "search/randomsearch.h"
 #include "search/sequentialsearch.h"
 

@@ -17,8 +17,8 @@
 #include "ui/playsaver.h"
 
 // search
-#include "search/drawposition.h"
-#include "search/drawsource.h"
+#include "reference/drawposition.h"
+#include "reference/drawsource.h"
 #include "search/randomsearch.h"
 #include "search/sequentialsearch.h"
 

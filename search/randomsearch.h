@@ -1,9 +1,9 @@
 #pragma once
 
 // own
-#include "playcensus.h"
-#include "playclasses.h"
-#include "playpipeline.h"
+#include "search/plays/playcensus.h"
+#include "search/plays/playclasses.h"
+#include "search/plays/playpipeline.h"
 #include "searchdriver.h"
 
 // board

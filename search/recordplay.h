@@ -2,7 +2,7 @@
 
 // own
 #include "pegtally.h"
-#include "playmaker.h"
+#include "search/plays/kernels/playmaker.h"
 
 // Std
 #include <cstdint>

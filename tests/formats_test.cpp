@@ -1,5 +1,5 @@
 // search
-#include "search/formats.h"
+#include "text/formats.h"
 
 // Std
 #include <cstdint>

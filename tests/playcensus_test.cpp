@@ -2,7 +2,7 @@
 #include "referenceplays.h"
 
 // search
-#include "search/playcensus.h"
+#include "search/plays/playcensus.h"
 
 // Std
 #include <gtest/gtest.h>

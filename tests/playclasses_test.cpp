@@ -2,8 +2,8 @@
 #include "referenceplays.h"
 
 // search
-#include "search/playcensus.h"
-#include "search/playclasses.h"
+#include "search/plays/playcensus.h"
+#include "search/plays/playclasses.h"
 
 // Std
 #include <gtest/gtest.h>

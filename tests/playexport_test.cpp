@@ -1,5 +1,5 @@
 // search
-#include "search/playexport.h"
+#include "text/playexport.h"
 
 // tests
 #include "playchecks.h"

@@ -2,9 +2,9 @@
 #include "referenceplays.h"
 
 // search
-#include "search/makeplay.h"
-#include "search/playmaker.h"
-#include "search/playstream.h"
+#include "reference/makeplay.h"
+#include "search/plays/kernels/playmaker.h"
+#include "reference/playstream.h"
 
 // Std
 #include <gtest/gtest.h>

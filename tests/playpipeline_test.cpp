@@ -3,9 +3,9 @@
 #include "referenceplays.h"
 
 // search
-#include "search/playclasses.h"
-#include "search/playpipeline.h"
-#include "search/workerthreads.h"
+#include "search/plays/playclasses.h"
+#include "search/plays/playpipeline.h"
+#include "search/plays/workerthreads.h"
 
 // Std
 #include <gtest/gtest.h>

@@ -4,10 +4,10 @@
 #include "referencesearches.h"
 
 // search
-#include "search/drawposition.h"
-#include "search/drawsource.h"
-#include "search/makeplay.h"
-#include "search/playstream.h"
+#include "reference/drawposition.h"
+#include "reference/drawsource.h"
+#include "reference/makeplay.h"
+#include "reference/playstream.h"
 
 // Std
 #include <gtest/gtest.h>

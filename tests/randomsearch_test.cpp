@@ -4,7 +4,7 @@
 #include "scriptedwindow.h"
 
 // search
-#include "search/playclasses.h"
+#include "search/plays/playclasses.h"
 #include "search/randomsearch.h"
 
 // Std

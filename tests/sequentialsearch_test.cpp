@@ -4,7 +4,7 @@
 #include "scriptedwindow.h"
 
 // search
-#include "search/formats.h"
+#include "text/formats.h"
 #include "search/sequentialsearch.h"
 
 // Std

@@ -1,5 +1,5 @@
 // search
-#include "search/workerthreads.h"
+#include "search/plays/workerthreads.h"
 
 // Std
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 // search
-#include "search/formats.h"
+#include "text/formats.h"
 
 // Qt
 #include <QList>

@@ -7,7 +7,7 @@
 #include "twips.h"
 
 // search
-#include "search/formats.h"
+#include "text/formats.h"
 
 // Qt
 #include <QLabel>

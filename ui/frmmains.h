@@ -5,7 +5,7 @@
 #include "texts.h"
 
 // search
-#include "search/formats.h"
+#include "text/formats.h"
 #include "search/sequentialsearch.h"
 
 namespace vantrel::ui {

@@ -6,7 +6,7 @@
 #include "solverwindow.h"
 
 // search
-#include "search/playexport.h"
+#include "text/playexport.h"
 
 // Qt
 #include <QAction>

@@ -3,7 +3,7 @@
 #include "texts.h"
 
 // search
-#include "search/formats.h"
+#include "text/formats.h"
 
 // Std
 #include <algorithm>

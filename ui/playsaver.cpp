@@ -3,7 +3,7 @@
 #include "programend.h"
 
 // search
-#include "search/playexport.h"
+#include "text/playexport.h"
 
 // Qt
 #include <QProgressDialog>

@@ -2,9 +2,9 @@
 
 // search
 #include "search/caption.h"
-#include "search/formats.h"
+#include "text/formats.h"
 #include "search/pegtally.h"
-#include "search/playcensus.h"
+#include "search/plays/playcensus.h"
 #include "search/searchwindow.h"
 
 // Qt

@@ -18,7 +18,7 @@
 #include "ui/texts.h"
 
 // search
-#include "search/formats.h"
+#include "text/formats.h"
 
 // Qt
 #include <QAbstractItemModelTester>

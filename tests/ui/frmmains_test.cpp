@@ -9,7 +9,7 @@
 #include "ui/frmmains.h"
 
 // search
-#include "search/formats.h"
+#include "text/formats.h"
 #include "search/sequentialsearch.h"
 
 // Qt

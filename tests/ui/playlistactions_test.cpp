@@ -14,7 +14,7 @@
 #include "ui/programend.h"
 
 // search
-#include "search/playexport.h"
+#include "text/playexport.h"
 
 // Qt
 #include <QAction>

@@ -2,7 +2,7 @@
 
 // own
 #include "playclasses.h"
-#include "playmaker.h"
+#include "search/plays/kernels/playmaker.h"
 
 // board
 #include "board/jumplist.h"

@@ -7,7 +7,7 @@
 #include "referencesearches.h"
 
 // search
-#include "search/playstream.h"
+#include "reference/playstream.h"
 
 // board
 #include "board/jumplist.h"
