@@ -1,7 +1,7 @@
 #pragma once
 
 // own
-#include "playmaker.h"
+#include "packedplay.h"
 #include "positiontable.h"
 
 // Std

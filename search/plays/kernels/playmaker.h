@@ -1,8 +1,10 @@
 #pragma once
 
+// own
+#include "packedplay.h"
+
 // board
 #include "board/jumplist.h"
-#include "board/playrecord.h"
 
 // Std
 #include <cstddef>
@@ -13,16 +15,6 @@
 namespace vantrel {
 
 struct PositionTable;
-
-// A finished play as the random search's workers make it: its start hole, its moves in
-// order (0 after the last) and the position it ended in.
-struct PackedPlay {
-    std::uint8_t startHole = 0;
-    std::uint8_t moves[MoveSlotCount] = {};
-    std::uint16_t endBits = 0;
-
-    friend bool operator==(const PackedPlay &, const PackedPlay &) = default;
-};
 
 // The ways of making plays, each bit-identical to MakePlay over a PlayStream. Portable
 // runs on any x86-64; the others need what their names say (Avx2 and Avx512 also BMI2
