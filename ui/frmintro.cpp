@@ -31,11 +31,11 @@ QPushButton *makeChooserButton(QWidget *parent, const char *name, const QString 
 
 } // namespace
 
-frmIntro::frmIntro(std::optional<std::uint32_t> randomSeed, QWidget *parent)
+frmIntro::frmIntro(std::optional<std::uint32_t> randomSeed, const SolverOptions &windows, QWidget *parent)
     // A tool window: a fixed frame with a close box only, and no task-bar entry.
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      randomSeed_(randomSeed)
+      randomSeed_(randomSeed), windows_(windows)
 {
     setObjectName(QStringLiteral("frmIntro"));
     setWindowTitle(Texts::title());
@@ -87,7 +87,7 @@ void frmIntro::cmdRandom_Click()
     if (programEnding() || !cmdRandom->isEnabled())
         return;
     if (!random_)
-        random_ = std::make_unique<frmMainR>(randomSeed_);
+        random_ = std::make_unique<frmMainR>(randomSeed_, PlayPipeline::defaultWorkers(), windows_);
     start(*random_);
 }
 
@@ -96,7 +96,7 @@ void frmIntro::cmdSequential_Click()
     if (programEnding() || !cmdSequential->isEnabled())
         return;
     if (!sequential_)
-        sequential_ = std::make_unique<frmMainS>();
+        sequential_ = std::make_unique<frmMainS>(windows_);
     start(*sequential_);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// own
+#include "solverwindow.h"
+
 // Qt
 #include <QDialog>
 
@@ -12,7 +15,6 @@ class QPushButton;
 
 namespace vantrel::ui {
 
-class SolverWindow;
 class frmMainR;
 class frmMainS;
 
@@ -23,8 +25,10 @@ class frmMainS;
 class frmIntro : public QDialog {
     Q_OBJECT
 public:
-    // randomSeed: for tests; the program seeds the random search from the time of day.
-    explicit frmIntro(std::optional<std::uint32_t> randomSeed = std::nullopt, QWidget *parent = nullptr);
+    // randomSeed and windows: for tests; the program seeds the random search from the time of
+    // day, and its windows keep their own pace.
+    explicit frmIntro(std::optional<std::uint32_t> randomSeed = std::nullopt, const SolverOptions &windows = {},
+                      QWidget *parent = nullptr);
     ~frmIntro() override;
 
     void showCentred();
@@ -51,6 +55,7 @@ private:
     void start(SolverWindow &window);
 
     std::optional<std::uint32_t> randomSeed_;
+    SolverOptions windows_;
     std::unique_ptr<frmMainR> random_;
     std::unique_ptr<frmMainS> sequential_;
 };

@@ -20,13 +20,12 @@ void setTip(QLabel *label, const QString &tip)
 
 } // namespace
 
-frmMainR::frmMainR(std::optional<std::uint32_t> seed, int workers, QWidget *parent)
+frmMainR::frmMainR(std::optional<std::uint32_t> seed, int workers, const SolverOptions &options, QWidget *parent)
     // A play taken from the workers costs a few nanoseconds, one made here about a
     // microsecond: the clock is read every 256 of them.
-    : SolverWindow(QStringLiteral("frmMainR"), Texts::randomName(), 624, search_, 256, parent),
-      search_(seed, workers)
+    : SolverWindow(QStringLiteral("frmMainR"), Texts::randomName(), 624, std::make_unique<RandomSearch>(seed, workers),
+                   {256, workers > 0}, options, parent)
 {
-    attachPlayList();
 }
 
 void frmMainR::showWindow()
@@ -45,8 +44,8 @@ void frmMainR::showWindow()
 void frmMainR::bringSearchTextsUpToDate()
 {
     // The census is known from the set-up on; then the tips change with the counts.
-    const std::optional<PlayCensus> &census = search_.census();
-    const Recording &recording = search_.recording();
+    const std::optional<PlayCensus> &census = search().census();
+    const Recording &recording = search().recording();
     if (!census || tipsCount_ == recording.PlayCount())
         return;
     tipsCount_ = recording.PlayCount();

@@ -17,21 +17,19 @@ public:
     // workers: for tests and the benchmark; the program makes plays on the processors it
     // may use, less one for this window's thread.
     explicit frmMainR(std::optional<std::uint32_t> seed = std::nullopt,
-                      int workers = PlayPipeline::defaultWorkers(), QWidget *parent = nullptr);
+                      int workers = PlayPipeline::defaultWorkers(), const SolverOptions &options = {},
+                      QWidget *parent = nullptr);
 
-    RandomSearch &search() { return search_; }
-    const RandomSearch &search() const { return search_; }
-
-    // The first show centres the window on the screen.
-    void showWindow() override;
+    RandomSearch &search() { return static_cast<RandomSearch &>(SolverWindow::search()); }
+    const RandomSearch &search() const { return static_cast<const RandomSearch &>(SolverWindow::search()); }
 
 protected:
+    // The first show centres the window on the screen.
+    void showWindow() override;
     // The tool tips and accessible descriptions of the count labels, with the labels.
     void bringSearchTextsUpToDate() override;
-    bool searchRunsOnWorkers() const override { return search_.workers() > 0; }
 
 private:
-    RandomSearch search_;
     bool centred_ = false;
     std::optional<std::int32_t> tipsCount_;
 };

@@ -14,9 +14,10 @@
 
 namespace vantrel::ui {
 
-// A try takes about a nanosecond: the clock is read every 16384 of them.
-frmMainS::frmMainS(QWidget *parent)
-    : SolverWindow(QStringLiteral("frmMainS"), Texts::sequentialName(), 768, search_, 1u << 14, parent)
+frmMainS::frmMainS(const SolverOptions &options, QWidget *parent)
+    // A try takes about a nanosecond: the clock is read every 16384 of them.
+    : SolverWindow(QStringLiteral("frmMainS"), Texts::sequentialName(), 768, std::make_unique<SequentialSearch>(),
+                   {1u << 14, false}, options, parent)
 {
     lblEmpty = makeLabel(this, "lblEmpty", QStringLiteral("1"), twipsRect(3720, 480, 36, 192));
     lblSet17 = makeLabel(this, "lblSet17", QString(), twipsRect(2640, 720, 96, 192));
@@ -26,16 +27,15 @@ frmMainS::frmMainS(QWidget *parent)
     lblPerSec = makeLabel(this, "lblPerSec", QString(), twipsRect(2760, 1680, 36, 192));
     lblSet17->setFont(fixedFont(7.8));
     lblSet813->setFont(fixedFont(7.8));
-    attachPlayList();
 }
 
 void frmMainS::bringSearchTextsUpToDate()
 {
-    if (search_.EmptyHole() != shownEmptyHole_) {
-        shownEmptyHole_ = search_.EmptyHole();
+    if (search().EmptyHole() != shownEmptyHole_) {
+        shownEmptyHole_ = search().EmptyHole();
         setLabelText(lblEmpty, QString::number(shownEmptyHole_));
     }
-    const std::optional<MoveSlotArray> &setting = search_.odometerShown();
+    const std::optional<MoveSlotArray> &setting = search().odometerShown();
     if (setting != shownSetting_) {
         shownSetting_ = setting;
         setLabelText(lblSet17, setting ? QString::fromStdString(SlotsText(*setting, 1, 7)) : QString());
@@ -46,9 +46,9 @@ void frmMainS::bringSearchTextsUpToDate()
 void frmMainS::ShowRunStatistics()
 {
     // A monotonic clock: a local-time difference goes wrong across a clock change.
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - search_.startInstant();
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - search().startInstant();
     const auto wholeSeconds = static_cast<std::int64_t>(elapsed.count());
-    showRunStatistics(Texts::runStatistics(search_.Tries(), wholeSeconds, elapsed.count(), userNumberSeparators()));
+    showRunStatistics(Texts::runStatistics(search().Tries(), wholeSeconds, elapsed.count(), userNumberSeparators()));
 }
 
 void frmMainS::showRunStatistics(const Texts::RunStatistics &texts)

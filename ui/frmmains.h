@@ -14,14 +14,14 @@ namespace vantrel::ui {
 class frmMainS : public SolverWindow {
     Q_OBJECT
 public:
-    explicit frmMainS(QWidget *parent = nullptr);
+    explicit frmMainS(const SolverOptions &options = {}, QWidget *parent = nullptr);
 
     // The tries, the tries per second and the time run, at a Stop.
     void ShowRunStatistics();
     void showRunStatistics(const Texts::RunStatistics &texts);
 
-    SequentialSearch &search() { return search_; }
-    const SequentialSearch &search() const { return search_; }
+    SequentialSearch &search() { return static_cast<SequentialSearch &>(SolverWindow::search()); }
+    const SequentialSearch &search() const { return static_cast<const SequentialSearch &>(SolverWindow::search()); }
 
     QLabel *lblEmpty;
     QLabel *lblSet17;
@@ -35,7 +35,6 @@ protected:
     void afterStop() override { ShowRunStatistics(); }
 
 private:
-    SequentialSearch search_;
     std::int32_t shownEmptyHole_ = 1;
     std::optional<MoveSlotArray> shownSetting_;
 };

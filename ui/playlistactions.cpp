@@ -3,7 +3,6 @@
 #include "playlistmodel.h"
 #include "playlistview.h"
 #include "programend.h"
-#include "solverwindow.h"
 
 // search
 #include "text/playexport.h"
@@ -33,32 +32,32 @@ QString chooseWithFileDialog(QWidget *parent)
 
 } // namespace
 
-PlayListActions::PlayListActions(SolverWindow &window)
-    : QObject(&window), window_(window), view_(window.lsvPlays), chooser_(chooseWithFileDialog)
+PlayListActions::PlayListActions(PlayListView &view, const PlayListModel &model, const SearchDriver &search)
+    : QObject(view.window()), model_(model), search_(search), window_(*view.window()), view_(&view),
+      chooser_(chooseWithFileDialog)
 {
-    PlayListView *view = view_;
 
     copy_ = new QAction(tr("&Copy Play"), this);
     copy_->setObjectName(QStringLiteral("actCopyPlay"));
     copy_->setShortcut(QKeySequence::Copy);
     copy_->setShortcutContext(Qt::WidgetShortcut);
     connect(copy_, &QAction::triggered, this, &PlayListActions::copyPlay);
-    view->addAction(copy_);
+    view.addAction(copy_);
 
     save_ = new QAction(tr("Save Plays &As…"), this);
     save_->setObjectName(QStringLiteral("actSavePlays"));
     connect(save_, &QAction::triggered, this, &PlayListActions::savePlays);
 
-    menu_ = new QMenu(view);
+    menu_ = new QMenu(&view);
     menu_->setObjectName(QStringLiteral("lsvPlaysMenu"));
     menu_->addAction(copy_);
     menu_->addAction(save_);
 
-    view->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(view, &QWidget::customContextMenuRequested, this, &PlayListActions::showMenu);
-    if (QItemSelectionModel *selection = view->selectionModel())
+    view.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&view, &QWidget::customContextMenuRequested, this, &PlayListActions::showMenu);
+    if (QItemSelectionModel *selection = view.selectionModel())
         connect(selection, &QItemSelectionModel::selectionChanged, this, &PlayListActions::updateActions);
-    view->installEventFilter(this);
+    view.installEventFilter(this);
     updateActions();
 }
 
@@ -74,8 +73,8 @@ std::int32_t PlayListActions::selectedPlay() const
     const QModelIndexList rows = selection->selectedRows(0);
     if (rows.isEmpty())
         return 0;
-    const std::int32_t play = window_.playListModel()->playAt(rows.first().row());
-    return play >= 1 && play <= window_.search().recording().PlayCount() ? play : 0;
+    const std::int32_t play = model_.playAt(rows.first().row());
+    return play >= 1 && play <= search_.recording().PlayCount() ? play : 0;
 }
 
 void PlayListActions::updateActions()
@@ -112,21 +111,20 @@ void PlayListActions::copyPlay()
     const std::int32_t play = selectedPlay();
     if (play == 0)
         return;
-    const SearchDriver &search = window_.search();
-    const std::string line = PlayLine(play, search.recording().log[play], search.jumpList());
+    const std::string line = PlayLine(play, search_.recording().log[play], search_.jumpList());
     QGuiApplication::clipboard()->setText(QString::fromStdString(line));
 }
 
 void PlayListActions::savePlays()
 {
-    if (programEnding() || saver_ || !window_.search().Initialised())
+    if (programEnding() || saver_ || !search_.Initialised())
         return;
     // The plays of this moment: those recorded while the file is chosen or written are not in it.
-    const std::int32_t count = window_.search().recording().PlayCount();
+    const std::int32_t count = search_.recording().PlayCount();
     const QString path = chooser_ ? chooser_(&window_) : QString();
     if (path.isEmpty() || programEnding() || saver_)
         return;
-    saver_ = new PlaySaver(window_.search().recording().log, count, path, &window_, rowsPerChunk_, this);
+    saver_ = new PlaySaver(search_.recording().log, count, path, &window_, rowsPerChunk_, this);
     connect(saver_, &PlaySaver::finished, this,
             [this, path](PlaySaver::Outcome outcome, const QString &reason) { saveFinished(outcome, reason, path); });
     updateActions();

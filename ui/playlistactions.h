@@ -3,6 +3,9 @@
 // own
 #include "playsaver.h"
 
+// search
+#include "search/searchdriver.h"
+
 // Qt
 #include <QObject>
 #include <QPointer>
@@ -18,8 +21,8 @@ class QWidget;
 
 namespace vantrel::ui {
 
+class PlayListModel;
 class PlayListView;
-class SolverWindow;
 
 // What the user can take away from the list of plays: "Copy Play" (also the copy key) puts
 // the selected play on the clipboard as one line, and "Save Plays As…" writes every play
@@ -31,7 +34,8 @@ public:
     // Asks where to save; an empty path means the user changed their mind.
     using PathChooser = std::function<QString(QWidget *parent)>;
 
-    explicit PlayListActions(SolverWindow &window);
+    // The actions on view, a window's list, over model and the plays of search.
+    PlayListActions(PlayListView &view, const PlayListModel &model, const SearchDriver &search);
     ~PlayListActions() override;
 
     QAction *copyAction() const { return copy_; }
@@ -59,7 +63,10 @@ private:
     void showMenu(const QPoint &at);
     void saveFinished(PlaySaver::Outcome outcome, const QString &reason, const QString &path);
 
-    SolverWindow &window_;
+    const PlayListModel &model_;
+    const SearchDriver &search_;
+    // The dialogs' parent.
+    QWidget &window_;
     // Kept apart from the window: the list's last events come while the window is destroyed.
     QPointer<PlayListView> view_;
     QAction *copy_;

@@ -21,23 +21,10 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 
 namespace vantrel::ui {
 
 namespace {
-
-// A hand-over with nothing pending costs about a microsecond, so the search hands over about
-// every millisecond: a screen reader or a test driver asks one question at a time and waits for
-// each answer. Rewriting the widgets costs far more, so that waits for about a screen frame. The
-// caption's mark flips about a million times a second; taken at most twice a second it reads as
-// a heartbeat rather than a flicker.
-SolverWindow::Pace pace;
-
-bool isHeartbeat(const Caption &caption)
-{
-    return caption.text() == Caption::Text::Title || caption.text() == Caption::Text::TitleMarked;
-}
 
 // A solver window is a top-level window to assistive technology, not a plain pane.
 QAccessibleInterface *solverWindowAccessible(const QString &, QObject *object)
@@ -47,16 +34,37 @@ QAccessibleInterface *solverWindowAccessible(const QString &, QObject *object)
     return nullptr;
 }
 
+// Marks a call of Form_Load for a test that watches them, from its start to its return.
+class WatchedCall {
+public:
+    explicit WatchedCall(const std::function<void(bool)> &watch) : watch_(watch)
+    {
+        if (watch_)
+            watch_(true);
+    }
+    ~WatchedCall()
+    {
+        if (watch_)
+            watch_(false);
+    }
+    WatchedCall(const WatchedCall &) = delete;
+    WatchedCall &operator=(const WatchedCall &) = delete;
+
+private:
+    const std::function<void(bool)> &watch_;
+};
+
 } // namespace
 
-void SolverWindow::setPace(const Pace &newPace) { pace = newPace; }
-
-SolverWindow::SolverWindow(const QString &name, const QString &searchName, int label2Width, SearchDriver &search,
-                           std::uint32_t pumpBatch, QWidget *parent)
+SolverWindow::SolverWindow(const QString &name, const QString &searchName, int label2Width,
+                           std::unique_ptr<SearchDriver> search, PumpShape shape, const SolverOptions &options,
+                           QWidget *parent)
     // Customized hints: the window system shows exactly these boxes, no maximize box.
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      search_(search), pumpBatch_(pumpBatch)
+      search_(std::move(search)),
+      pump_(*this, {options.pace, shape.onWorkers, shape.batch, options.limitPumpBatch}),
+      replay_(search_->recording().log, search_->jumpList()), watchFormLoad_(options.watchFormLoad)
 {
     static const bool accessibleInstalled = [] {
         QAccessible::installFactory(solverWindowAccessible);
@@ -89,6 +97,13 @@ SolverWindow::SolverWindow(const QString &name, const QString &searchName, int l
     lsvPlays->setObjectName(QStringLiteral("lsvPlays"));
     lsvPlays->setAccessibleName(Texts::playsName());
     lsvPlays->setGeometry(twipsRect(0, 3120, 4692, 1572));
+    model_ = new PlayListModel(search_->recording().log, this);
+    lsvPlays->setModel(model_);
+    lsvPlays->header()->resizeSection(0, px(1440));
+    lsvPlays->header()->resizeSection(1, px(1440));
+    lsvPlays->header()->setSortIndicatorShown(true);
+    lsvPlays->header()->setSortIndicator(0, Qt::AscendingOrder);
+    listActions_ = new PlayListActions(*lsvPlays, *model_, *search_);
 
     setTabOrder(cmdStopStart, cmdPrev);
     setTabOrder(cmdPrev, cmdNext);
@@ -103,27 +118,17 @@ SolverWindow::SolverWindow(const QString &name, const QString &searchName, int l
             [this](int logicalIndex) { lsvPlays_ColumnClick(logicalIndex + 1); });
 }
 
-void SolverWindow::attachPlayList()
-{
-    model_ = new PlayListModel(search_.recording().log, this);
-    lsvPlays->setModel(model_);
-    lsvPlays->header()->resizeSection(0, px(1440));
-    lsvPlays->header()->resizeSection(1, px(1440));
-    lsvPlays->header()->setSortIndicatorShown(true);
-    lsvPlays->header()->setSortIndicator(0, Qt::AscendingOrder);
-    listActions_ = new PlayListActions(*this);
-}
+SolverWindow::~SolverWindow() = default;
 
 void SolverWindow::Form_Load()
 {
-    search_.FormLoad(*this);
+    const WatchedCall watched(watchFormLoad_);
+    search_->FormLoad(pump_);
     if (!programEnding())
         bringUpToDate();
 }
 
 std::int32_t SolverWindow::SortColumn() const { return model_->sortKey(); }
-
-SolverWindow::~SolverWindow() = default;
 
 HoleIndicator *SolverWindow::optPyramid(int hole) const { return board_->optPyramid(hole); }
 
@@ -153,17 +158,9 @@ void SolverWindow::setLabelText(QLabel *label, const QString &text)
 
 void SolverWindow::bringUpToDate()
 {
-    const Caption &caption = search_.caption();
-    if (!shownCaption_ || !(*shownCaption_ == caption)) {
-        const auto now = std::chrono::steady_clock::now();
-        const bool markOnly = shownCaption_ && isHeartbeat(caption) && isHeartbeat(*shownCaption_);
-        if (!(markOnly && search_.isActive() && now - captionShownAt_ < pace.heartbeat)) {
-            shownCaption_ = caption;
-            captionShownAt_ = now;
-            setWindowTitle(Texts::caption(caption));
-        }
-    }
-    const Recording &recording = search_.recording();
+    if (const std::optional<Caption> caption = pump_.titleChange(search_->caption(), search_->isActive()))
+        setWindowTitle(Texts::caption(*caption));
+    const Recording &recording = search_->recording();
     const std::int32_t count = recording.PlayCount();
     if (count != shownCount_) {
         shownCount_ = count;
@@ -178,23 +175,9 @@ void SolverWindow::bringUpToDate()
     bringSearchTextsUpToDate();
 }
 
-SearchWindow::PumpResult SolverWindow::pumpEvents(PumpPoint point)
-{
-    if (programEnding())
-        return {true, 1};
-    const auto now = std::chrono::steady_clock::now();
-    const auto handover = searchRunsOnWorkers() ? pace.workersHandover : pace.handover;
-    if (point != PumpPoint::SetUp && now - lastHandover_ < handover)
-        return {false, pumpBatch()};
-    // A caption of the set-up is always shown; the search's other texts at the display's rate.
-    if (point == PumpPoint::SetUp || now - lastRefresh_ >= pace.refresh) {
-        bringUpToDate();
-        lastRefresh_ = now;
-    }
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    lastHandover_ = std::chrono::steady_clock::now();
-    return {programEnding(), pumpBatch()};
-}
+bool SolverWindow::ending() const { return programEnding(); }
+
+void SolverWindow::handOver() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 void SolverWindow::showWindow()
 {
@@ -203,9 +186,7 @@ void SolverWindow::showWindow()
     cmdStopStart->setFocus();
 }
 
-bool SolverWindow::isMinimized() const { return QWidget::isMinimized(); }
-
-void SolverWindow::showMessage(Message message)
+void SolverWindow::showMessage(SearchWindow::Message message)
 {
     bringUpToDate();
     // No title of its own: the program's name, as a message box of the program carries by default.
@@ -220,39 +201,34 @@ void SolverWindow::closeEvent(QCloseEvent *event)
     endProgram();
 }
 
+void SolverWindow::showRunControl() { cmdStopStart->setText(offersStop() ? Texts::stop() : Texts::start()); }
+
 void SolverWindow::cmdStopStart_Click()
 {
     if (programEnding())
         return;
-    if (cmdStopStart->text() == Texts::stop()) {
-        search_.setStopRequested(true);
-        cmdStopStart->setText(Texts::start());
+    if (offersStop()) {
+        search_->setStopRequested(true);
+        showRunControl();
         afterStop();
         return;
     }
-    search_.setStopRequested(false);
-    cmdStopStart->setText(Texts::stop());
+    search_->setStopRequested(false);
+    showRunControl();
     // A search that has not returned yet simply goes on: a second activation would
     // interleave with it on the same state.
-    if (search_.isActive())
+    if (search_->isActive())
         return;
     Form_Load();
 }
 
-void SolverWindow::showMove(std::int32_t greyedMove)
+void SolverWindow::showReplay()
 {
-    const PlayRecord &play = search_.recording().log[selectedPlay_];
-    const JumpList &jumps = search_.jumpList();
-    Board position;
-    SetStartPosition(position, play.StartHole);
-    for (std::int32_t m = 1; m <= shownMove_; ++m)
-        ApplyJump(jumps, position, play.Moves[m]);
-    if (greyedMove == 0) {
+    const Board position = replay_.position();
+    if (const std::optional<Jump> step = replay_.lastStep())
+        board_->show(position, {step->From, step->To});
+    else
         board_->show(position, {});
-        return;
-    }
-    const Jump &jump = jumps[play.Moves[greyedMove]];
-    board_->show(position, {jump.From, jump.To});
 }
 
 void SolverWindow::lsvPlays_Click()
@@ -267,36 +243,32 @@ void SolverWindow::lsvPlays_Click()
         return;
     cmdNext->setEnabled(true);
     cmdPrev->setEnabled(false);
-    if (cmdStopStart->text() == Texts::stop())
+    if (offersStop())
         cmdStopStart_Click();
-    shownMove_ = 0;
+    replay_.load(play);
     lblMoveNum->setText(Texts::moveNumber(0));
     lblMoveNum->adjustSize();
-    selectedPlay_ = play;
-    showMove(0);
+    showReplay();
 }
 
 void SolverWindow::cmdNext_Click()
 {
-    if (programEnding() || selectedPlay_ < 1 || !cmdNext->isEnabled())
+    if (programEnding() || !cmdNext->isEnabled() || !replay_.next())
         return;
-    ++shownMove_;
-    showMove(shownMove_);
-    setLabelText(lblMoveNum, Texts::moveNumber(shownMove_));
-    const PlayRecord &play = search_.recording().log[selectedPlay_];
-    if (shownMove_ == MoveSlotCount || play.Moves[shownMove_ + 1] == 0)
+    showReplay();
+    setLabelText(lblMoveNum, Texts::moveNumber(replay_.ShownMove()));
+    if (!replay_.hasNext())
         cmdNext->setEnabled(false);
     cmdPrev->setEnabled(true);
 }
 
 void SolverWindow::cmdPrev_Click()
 {
-    if (programEnding() || selectedPlay_ < 1 || shownMove_ < 1 || !cmdPrev->isEnabled())
+    if (programEnding() || !cmdPrev->isEnabled() || !replay_.prev())
         return;
-    --shownMove_;
-    showMove(shownMove_ + 1);
-    setLabelText(lblMoveNum, Texts::moveNumber(shownMove_));
-    if (shownMove_ == 0)
+    showReplay();
+    setLabelText(lblMoveNum, Texts::moveNumber(replay_.ShownMove()));
+    if (!replay_.hasPrev())
         cmdPrev->setEnabled(false);
     cmdNext->setEnabled(true);
 }

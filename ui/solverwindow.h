@@ -1,21 +1,19 @@
 #pragma once
 
-// search
-#include "search/caption.h"
-#include "search/searchdriver.h"
-#include "search/searchwindow.h"
+// own
+#include "replay.h"
+#include "searchpump.h"
 
-// board
-#include "board/board.h"
+// search
+#include "search/searchdriver.h"
 
 // Qt
 #include <QWidget>
 
 // Std
-#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
-#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -28,28 +26,37 @@ class PlayListActions;
 class PlayListModel;
 class PlayListView;
 
-// What frmMainS and frmMainR share: the layout, run control, the replay, the list and
-// the window's side of the search interface. The search runs inside Form_Load and
-// calls pumpEvents at its pump points; the window hands over to Qt only every few
-// milliseconds, bringing its widgets up to date from the search's state first.
-class SolverWindow : public QWidget, public SearchWindow {
+// What tests and the benchmark may choose of a solver window; the program keeps the defaults.
+struct SolverOptions {
+    // How often the search hands over to Qt and the widgets are rewritten.
+    PumpPace pace;
+    // Given the pump points the window lets pass between two looks at the clock, the number to
+    // use instead: a test makes the search hand over at the points it watches.
+    std::function<std::uint32_t(std::uint32_t)> limitPumpBatch;
+    // Called as a call of Form_Load begins (true) and as it returns (false).
+    std::function<void(bool)> watchFormLoad;
+};
+
+// What frmMainS and frmMainR share: the layout, run control, the replay and the list, and the
+// widgets' side of the search's pump. The search runs inside Form_Load and hands over to Qt
+// through the pump, which brings the widgets up to date from the search's state first.
+class SolverWindow : public QWidget, private SearchPump::Host {
     Q_OBJECT
 public:
     ~SolverWindow() override;
 
-    // The chooser's show: the first one creates the window's search and runs Form_Load,
-    // returning when it returns; a later one only brings the window forward.
+    // The chooser's show: the first one runs Form_Load, returning when it returns; a later
+    // one only brings the window forward.
     void showFromChooser();
     bool isLoaded() const { return loaded_; }
 
     // The load handler: runs the window's search (the set-up on the first call, then its
-    // steps until a Stop), then brings the widgets up to date. Virtual only so that a
-    // test can watch the activations.
-    virtual void Form_Load();
+    // steps until a Stop), then brings the widgets up to date.
+    void Form_Load();
 
-    // The window's search; each window's own type hides it with its search's own.
-    SearchDriver &search() { return search_; }
-    const SearchDriver &search() const { return search_; }
+    // The window's search; each window's own type hides it with its search's own type.
+    SearchDriver &search() { return *search_; }
+    const SearchDriver &search() const { return *search_; }
 
     void cmdStopStart_Click();
     void cmdPrev_Click();
@@ -58,8 +65,12 @@ public:
     // column: 1 for "Play #", 2 for "Pegs Left".
     void lsvPlays_ColumnClick(int column);
 
-    std::int32_t ShownMove() const { return shownMove_; }
-    std::int32_t SelectedPlay() const { return selectedPlay_; }
+    // True while cmdStopStart offers a Stop: the search has not been asked to stop. The
+    // caption follows it.
+    bool offersStop() const { return !search_->StopRequested(); }
+
+    std::int32_t ShownMove() const { return replay_.ShownMove(); }
+    std::int32_t SelectedPlay() const { return replay_.SelectedPlay(); }
     // The list's sort key: a header click sets both at once, so the model keeps the one value.
     std::int32_t SortColumn() const;
 
@@ -69,27 +80,9 @@ public:
     // Copy Play and Save Plays As… on the list.
     PlayListActions *playListActions() const { return listActions_; }
 
-    // SearchWindow
-    PumpResult pumpEvents(PumpPoint point) override;
-    void showWindow() override;
-    bool isMinimized() const override;
-    void showMessage(Message message) override;
-
     // Brings every widget up to date with the search's state.
-    void bringUpToDate();
-
-    // How often a running search hands over to Qt, how often the widgets are then rewritten,
-    // and how often the title takes up the flip of the caption's mark.
-    struct Pace {
-        std::chrono::microseconds handover{1000};
-        std::chrono::microseconds refresh{16000};
-        std::chrono::microseconds heartbeat{500000};
-        // The random window's thread only takes what its workers made, so it can hand over
-        // twenty times as often at no cost to the search: a screen reader's question waits
-        // a few tens of microseconds rather than up to a millisecond.
-        std::chrono::microseconds workersHandover{50};
-    };
-    static void setPace(const Pace &pace);
+    void bringUpToDate() override;
+    bool isMinimized() const override { return QWidget::isMinimized(); }
 
     QLabel *lblNumTried;
     QLabel *Label1;
@@ -105,45 +98,48 @@ public:
     PlayListView *lsvPlays;
 
 protected:
-    // search: the derived window's own, not yet constructed here. pumpBatch: the pump
-    // points the search may pass between two looks at the clock.
-    SolverWindow(const QString &name, const QString &searchName, int label2Width, SearchDriver &search,
-                 std::uint32_t pumpBatch, QWidget *parent);
+    // How a derived window's search hands over: the pump points it may pass between two looks
+    // at the clock, and whether workers make its steps.
+    struct PumpShape {
+        std::uint32_t batch = 1;
+        bool onWorkers = false;
+    };
+    // search: the derived window's own, made before the window so that every part of it can
+    // bind to the search from the start.
+    SolverWindow(const QString &name, const QString &searchName, int label2Width, std::unique_ptr<SearchDriver> search,
+                 PumpShape shape, const SolverOptions &options, QWidget *parent);
 
     // The labels of the window's own search.
     virtual void bringSearchTextsUpToDate() {}
     // What the window shows at a Stop besides the caption of cmdStopStart.
     virtual void afterStop() {}
-    // Virtual only so that a test can make the search hand over at chosen points.
-    virtual std::uint32_t pumpBatch() const { return pumpBatch_; }
-    // Whether the search's work is done by worker threads rather than at the pump points.
-    virtual bool searchRunsOnWorkers() const { return false; }
 
-    // The last of a derived window's constructor: attaches the list to the search's log.
-    void attachPlayList();
+    // SearchPump::Host
+    void showWindow() override;
+
     void closeEvent(QCloseEvent *event) override;
 
     static void setLabelText(QLabel *label, const QString &text);
 
 private:
-    // The selected play's position after ShownMove moves, as the engine plays them, with
-    // From and To of move greyedMove greyed (none for 0).
-    void showMove(std::int32_t greyedMove);
+    // SearchPump::Host
+    bool ending() const override;
+    void handOver() override;
+    void showMessage(SearchWindow::Message message) override;
 
-    SearchDriver &search_;
-    const std::uint32_t pumpBatch_;
+    // cmdStopStart's caption, from the run control's state.
+    void showRunControl();
+    // The loaded play's position on the board, the holes of the last step greyed.
+    void showReplay();
+
+    const std::unique_ptr<SearchDriver> search_;
+    SearchPump pump_;
+    Replay replay_;
+    const std::function<void(bool)> watchFormLoad_;
     std::unique_ptr<BoardDisplay> board_;
     PlayListModel *model_ = nullptr;
     PlayListActions *listActions_ = nullptr;
     bool loaded_ = false;
-
-    std::int32_t shownMove_ = 0;
-    std::int32_t selectedPlay_ = 0;
-
-    std::chrono::steady_clock::time_point lastHandover_{};
-    std::chrono::steady_clock::time_point lastRefresh_{};
-    std::optional<Caption> shownCaption_;
-    std::chrono::steady_clock::time_point captionShownAt_{};
     std::int32_t shownCount_ = 0;
 };
 

@@ -46,7 +46,7 @@ private slots:
         int exitCode = -1;
         std::string report;
         {
-            ui::frmIntro chooser(searchSeed(budget.seed));
+            ui::frmIntro chooser(searchSeed(budget.seed), monkeyOptions());
             chooser.showCentred();
             MonkeyScene scene;
             scene.chooser = &chooser;

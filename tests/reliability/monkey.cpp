@@ -400,7 +400,7 @@ void Monkey::actOnWindow(ui::SolverWindow &w, Target target)
                     w.lsvPlays,
                     w.playListModel(),
                     w.playListModel()->rowCount(),
-                    w.cmdStopStart->text() == ui::Texts::stop() ? "Stop" : "Start"};
+                    w.offersStop() ? "Stop" : "Start"};
     const Action<WindowTurn> &chosen = choose(WindowActions);
     // While the first load builds its tables, Stop and Start are what matter most.
     if (isSetUpTitle(w.windowTitle()) && chance(70))
@@ -473,7 +473,7 @@ void Monkey::windDown()
         if (!active(target))
             continue;
         ui::SolverWindow *solver = window(target);
-        if (solver->cmdStopStart->text() == ui::Texts::stop())
+        if (solver->offersStop())
             perform(target, "click(cmdStopStart Stop) (wind down)", [solver] { solver->cmdStopStart_Click(); });
         return;
     }

@@ -16,15 +16,13 @@
 
 namespace vantrel::reliability {
 
-// As the program runs: it ends only by its own rules, in the user's language. Every pump point that reaches a
-// window hands over to Qt, and so to the monkey.
+// As the program runs: it ends only by its own rules, in the user's language. The windows the
+// monkeys make hand over at every pump point (monkeyOptions).
 inline void initMonkeyTest()
 {
     quietOffscreenNotices();
     QApplication::setQuitOnLastWindowClosed(false);
     ui::installTranslations();
-    ui::SolverWindow::setPace({std::chrono::microseconds(0), std::chrono::microseconds(0), std::chrono::microseconds(0),
-                                std::chrono::microseconds(0)});
 }
 
 // main() of a monkey test: the monkey's own options (--seed, --actions, --trace) are taken

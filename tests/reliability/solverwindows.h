@@ -9,7 +9,11 @@
 
 // Std
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <functional>
+#include <optional>
+#include <utility>
 
 namespace vantrel::reliability {
 
@@ -46,26 +50,41 @@ private:
 
 inline bool searchActive(const ui::SolverWindow *window) { return window && SearchOf(*window).isActive(); }
 
+// A solver window's options for the monkeys: every pump point that reaches the window hands over
+// to Qt, and so to the monkey; watch, when given, sees each call of Form_Load begin and return.
+inline ui::SolverOptions monkeyOptions(std::function<void(bool)> watch = {})
+{
+    using std::chrono::microseconds;
+    return {{microseconds(0), microseconds(0), microseconds(0), microseconds(0)}, {}, std::move(watch)};
+}
+
 // A solver window that counts the calls of its search driver under way, so that a second
 // activation on top of the first shows at once.
 template <class Window> class Observed : public Window {
 public:
-    using Window::Window;
-    void Form_Load() override
-    {
-        ++depth;
-        maxDepth = std::max(maxDepth, depth);
-        // Said at once too: the nested search may bring the process down before any check.
-        if (depth > 1) {
-            std::printf("monkey: %s's Form_Load was entered again before it returned\n",
-                        qPrintable(this->objectName()));
-            std::fflush(stdout);
-        }
-        Window::Form_Load();
-        --depth;
-    }
+    Observed() : Window(monkeyOptions(watcher())) {}
+    Observed(std::optional<std::uint32_t> seed, int workers) : Window(seed, workers, monkeyOptions(watcher())) {}
     int depth = 0;
     int maxDepth = 0;
+
+private:
+    std::function<void(bool)> watcher()
+    {
+        return [this](bool entering) {
+            if (!entering) {
+                --depth;
+                return;
+            }
+            ++depth;
+            maxDepth = std::max(maxDepth, depth);
+            // Said at once too: the nested search may bring the process down before any check.
+            if (depth > 1) {
+                std::printf("monkey: %s's Form_Load was entered again before it returned\n",
+                            qPrintable(this->objectName()));
+                std::fflush(stdout);
+            }
+        };
+    }
 };
 using ObservedMainS = Observed<ui::frmMainS>;
 using ObservedMainR = Observed<ui::frmMainR>;

@@ -45,7 +45,7 @@ private slots:
 
     void chooserOpensCentred()
     {
-        ui::frmIntro chooser;
+        ui::frmIntro chooser(std::nullopt, testOptions());
         chooser.showCentred();
         QVERIFY(QTest::qWaitForWindowExposed(&chooser));
         QString offBy;
@@ -54,7 +54,7 @@ private slots:
 
     void randomWindowOpensCentred()
     {
-        ui::frmMainR window{std::optional<std::uint32_t>(7u)};
+        ui::frmMainR window{std::optional<std::uint32_t>(7u), PlayPipeline::defaultWorkers(), testOptions()};
         QVERIFY(runUntil(window, [] { return true; }));
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QString offBy;

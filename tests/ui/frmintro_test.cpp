@@ -48,7 +48,7 @@ void stopEverySearch(const ui::frmIntro &chooser)
 // The child's side: open the chooser, end the program the way asked, and report.
 int endTheProgramBy(const QString &how)
 {
-    ui::frmIntro chooser{std::optional<std::uint32_t>(Seed)};
+    ui::frmIntro chooser{std::optional<std::uint32_t>(Seed), testOptions()};
     chooser.showCentred();
     if (!QTest::qWaitForWindowActive(&chooser)) {
         std::printf("chooserActive=0\n");
@@ -125,7 +125,7 @@ class FrmIntroTest : public QObject {
 private slots:
     void freshChooser()
     {
-        ui::frmIntro chooser;
+        ui::frmIntro chooser(std::nullopt, testOptions());
         QCOMPARE(chooser.objectName(), QStringLiteral("frmIntro"));
         QCOMPARE(chooser.windowTitle(), translated("Vantrel"));
         QCOMPARE(chooser.cmdRandom->objectName(), QStringLiteral("cmdRandom"));
@@ -193,7 +193,7 @@ private slots:
     void chooserComesBackWhenMinimizedOrMaximized()
     {
         QFETCH(Qt::WindowState, state);
-        ui::frmIntro chooser;
+        ui::frmIntro chooser(std::nullopt, testOptions());
         chooser.showCentred();
         QVERIFY(QTest::qWaitForWindowExposed(&chooser));
         const QRect place = chooser.geometry();
@@ -224,7 +224,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, accessKeyOf);
         QFETCH(QString, opens);
-        ui::frmIntro chooser{std::optional<std::uint32_t>(Seed)};
+        ui::frmIntro chooser{std::optional<std::uint32_t>(Seed), testOptions()};
         chooser.showCentred();
         QVERIFY(QTest::qWaitForWindowActive(&chooser));
         Qt::KeyboardModifiers modifiers;
@@ -273,7 +273,7 @@ private slots:
 
     void otherStartButtonDoesNothingWhileASearchRuns()
     {
-        ui::frmIntro chooser{std::optional<std::uint32_t>(Seed)};
+        ui::frmIntro chooser{std::optional<std::uint32_t>(Seed), testOptions()};
         chooser.showCentred();
         // Should the random search start after all, it is stopped again at once.
         DuringEvents stopANestedSearch(
@@ -305,7 +305,7 @@ private slots:
 
     void strayKeysInTheChooserLeaveARunningSearchAlone()
     {
-        ui::frmIntro chooser{std::optional<std::uint32_t>(Seed)};
+        ui::frmIntro chooser{std::optional<std::uint32_t>(Seed), testOptions()};
         chooser.showCentred();
         bool pressed = false;
         DuringEvents pressKeys(

@@ -130,15 +130,18 @@ ReplayState replayState(const ui::SolverWindow &window)
 // there falls at the same play whatever the workers' timing; otherwise as often as ever.
 class RandomWindowStoppingAt : public ui::frmMainR {
 public:
-    explicit RandomWindowStoppingAt(int workers) : frmMainR(std::optional<std::uint32_t>(Seed), workers) {}
+    explicit RandomWindowStoppingAt(int workers)
+        : frmMainR(std::optional<std::uint32_t>(Seed), workers,
+                   testOptions([this](std::uint32_t batch) { return batchBefore(batch); }))
+    {
+    }
     std::uint64_t stopAt = 0;
 
-protected:
-    std::uint32_t pumpBatch() const override
+private:
+    std::uint32_t batchBefore(std::uint32_t usual) const
     {
         const std::uint64_t made = search().playsMade();
-        const std::uint32_t batch = frmMainR::pumpBatch();
-        return stopAt > made ? static_cast<std::uint32_t>(std::min<std::uint64_t>(batch, stopAt - made)) : batch;
+        return stopAt > made ? static_cast<std::uint32_t>(std::min<std::uint64_t>(usual, stopAt - made)) : usual;
     }
 };
 
@@ -220,7 +223,7 @@ private slots:
     // recorded, since nothing is recorded yet to compare it with.
     void firstLoadReportsItsProgress()
     {
-        ui::frmMainR window{std::optional<std::uint32_t>(Seed)};
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed), PlayPipeline::defaultWorkers(), testOptions()};
         QStringList titles;
         DuringEvents watch(
             [&] {
@@ -257,7 +260,7 @@ private slots:
     void loadingAPlayStartsItAtMoveZero()
     {
         QFETCH(QString, how);
-        ui::frmMainR window{std::optional<std::uint32_t>(Seed)};
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed), PlayPipeline::defaultWorkers(), testOptions()};
         QVERIFY(runUntil(window, [&] { return window.search().recording().PlayCount() >= 40; }));
 
         // An earlier replay left greyed holes and both buttons enabled.
@@ -296,7 +299,7 @@ private slots:
     // over goes, its hole drawn normally.
     void nextAndPrevWalkThroughAOnePegPlay()
     {
-        ui::frmMainR window{std::optional<std::uint32_t>(Seed)};
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed), PlayPipeline::defaultWorkers(), testOptions()};
         QVERIFY(runUntil(window, [&] { return window.search().recording().tally.OneLeft >= 1; }));
         const std::int32_t play = firstPlayLeaving(window, 1);
         QVERIFY(play > 0);
@@ -345,7 +348,7 @@ private slots:
 
     void nextThenPrevLeavesTheHolesAsTheyWere()
     {
-        ui::frmMainR window{std::optional<std::uint32_t>(Seed)};
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed), PlayPipeline::defaultWorkers(), testOptions()};
         QVERIFY(runUntil(window, [&] { return firstPlayLeavingAtLeast(window, 6) > 0; }));
         const std::int32_t play = firstPlayLeavingAtLeast(window, 6);
         const PlayRecord &record = window.search().recording().log[play];
@@ -371,7 +374,7 @@ private slots:
     // Alt+N and Alt+P (in English) press the buttons, which click once their press has been shown.
     void accessKeysStepTheReplay()
     {
-        ui::frmMainR window{std::optional<std::uint32_t>(Seed)};
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed), PlayPipeline::defaultWorkers(), testOptions()};
         QVERIFY(runUntil(window, [] { return true; }));
         QVERIFY(clickRow(window, 0));
         window.activateWindow();
@@ -410,7 +413,7 @@ private slots:
         QFETCH(QList<int>, clicks);
         QFETCH(int, sortColumn);
         QFETCH(int, order);
-        ui::frmMainR window{std::optional<std::uint32_t>(Seed)};
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed), PlayPipeline::defaultWorkers(), testOptions()};
         // Pegs left of 10 and of 2: ordered as text, "10" would come first.
         QVERIFY(runUntil(window, [&] {
             return firstPlayLeavingAtLeast(window, 10) > 0 && window.search().recording().tally.TwoLeft > 0;
@@ -438,7 +441,7 @@ private slots:
     {
         QFETCH(QList<int>, clicks);
         QFETCH(int, order);
-        ui::frmMainR window{std::optional<std::uint32_t>(Seed)};
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed), PlayPipeline::defaultWorkers(), testOptions()};
         QVERIFY(runUntil(window, [&] { return window.search().recording().PlayCount() >= 300; }));
         QAbstractItemModelTester tester(window.lsvPlays->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         for (const int section : clicks)
@@ -450,7 +453,7 @@ private slots:
 
     void clickAfterReorderingLoadsThePlayNamedInTheEntry()
     {
-        ui::frmMainR window{std::optional<std::uint32_t>(Seed)};
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed), PlayPipeline::defaultWorkers(), testOptions()};
         QVERIFY(runUntil(window, [&] { return window.search().recording().PlayCount() >= 200; }));
         const std::int32_t count = window.search().recording().PlayCount();
 
@@ -486,7 +489,7 @@ private slots:
     {
         QFETCH(int, row);
         QFETCH(QList<int>, clicks);
-        ui::frmMainR window{std::optional<std::uint32_t>(Seed)};
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed), PlayPipeline::defaultWorkers(), testOptions()};
         QVERIFY(runUntil(window, [&] { return window.search().recording().PlayCount() >= 200; }));
         ui::PlayListView *view = window.lsvPlays;
         QCOMPARE(view->verticalScrollMode(), QAbstractItemView::ScrollPerItem);
@@ -512,7 +515,7 @@ private slots:
 
     void clickWithNothingSelectedChangesNothing()
     {
-        ui::frmMainR window{std::optional<std::uint32_t>(Seed)};
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed), PlayPipeline::defaultWorkers(), testOptions()};
         // Stopped during the set-up: one play, and blank space under it.
         QVERIFY(runUntil(window, [] { return true; }));
         QCOMPARE(window.search().recording().PlayCount(), 1);
@@ -536,7 +539,7 @@ private slots:
     // count until the next play recorded sets "Vantrel" again.
     void minimizedWindowCountsPlaysInItsCaption()
     {
-        ui::frmMainR window{std::optional<std::uint32_t>(Seed)};
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed), PlayPipeline::defaultWorkers(), testOptions()};
         QVERIFY(runUntil(window, [&] { return window.search().recording().PlayCount() >= 5; }));
         QCOMPARE(window.windowTitle(), translated("Vantrel"));
 
@@ -624,7 +627,7 @@ private slots:
                                                                       : QStringLiteral("2.445.130 distinct plays")));
 
         // The sequential search records repeats: no census tells how far it has come.
-        ui::frmMainS sequential;
+        ui::frmMainS sequential(testOptions());
         QVERIFY(runUntil(sequential, [] { return true; }));
         QCOMPARE(tipsOf(sequential), QStringList(5, QString()));
     }

@@ -39,18 +39,20 @@ constexpr SequentialSearch::TryCount FirstRecordTry = 1 + 11 + 29 * 36 + 20 * 36
 // so that a test sees the window at those tries; otherwise as often as ever.
 class SequentialWindowSeenAt : public ui::frmMainS {
 public:
-    explicit SequentialWindowSeenAt(std::vector<SequentialSearch::TryCount> tries) : tries_(std::move(tries))
+    explicit SequentialWindowSeenAt(std::vector<SequentialSearch::TryCount> tries)
+        : frmMainS(testOptions([this](std::uint32_t batch) { return batchBefore(batch); })),
+          tries_(std::move(tries))
     {
         std::sort(tries_.begin(), tries_.end());
     }
 
     // The try whose pump is running: the search counts a try after its pump.
-    SequentialSearch::TryCount tryInPump() const { return engine_->Tries() + 1; }
+    SequentialSearch::TryCount tryInPump() const { return search().Tries() + 1; }
 
-protected:
-    std::uint32_t pumpBatch() const override
+private:
+    std::uint32_t batchBefore(std::uint32_t usual) const
     {
-        SequentialSearch::TryCount batch = frmMainS::pumpBatch();
+        SequentialSearch::TryCount batch = usual;
         for (const SequentialSearch::TryCount t : tries_) {
             if (t > tryInPump()) {
                 batch = std::min(batch, t - tryInPump());
@@ -60,8 +62,6 @@ protected:
         return static_cast<std::uint32_t>(batch);
     }
 
-private:
-    const SequentialSearch *engine_ = &search();
     std::vector<SequentialSearch::TryCount> tries_;
 };
 
@@ -142,7 +142,7 @@ private slots:
 
     void freshWindowShowsHoleOneAndBlankProgress()
     {
-        ui::frmMainS window;
+        ui::frmMainS window(testOptions());
         const QList<std::pair<QString, QLabel *>> labels{
             {QStringLiteral("lblEmpty"), window.lblEmpty},     {QStringLiteral("lblSet17"), window.lblSet17},
             {QStringLiteral("lblSet813"), window.lblSet813},   {QStringLiteral("lblTimeRun"), window.lblTimeRun},
@@ -161,7 +161,7 @@ private slots:
     // legal with hole 1 empty, nothing is recorded, and slot 1 moves on to 2.
     void stopDuringTheFirstLoadEndsAfterTheFirstTry()
     {
-        ui::frmMainS window;
+        ui::frmMainS window(testOptions());
         QStringList titles;
         QString set17AtFirstHandOver = QStringLiteral("<not seen>");
         QWidget *focusAtFirstHandOver = nullptr;
@@ -205,9 +205,9 @@ private slots:
     // pace, here far longer than the run, and shows the search's caption exactly once it returns.
     void titleShowsTheMarkAtTheHeartbeatsPace()
     {
-        using std::chrono::microseconds;
-        ui::SolverWindow::setPace({microseconds(0), microseconds(0), std::chrono::hours(1)});
-        ui::frmMainS window;
+        ui::SolverOptions options = testOptions();
+        options.pace.heartbeat = std::chrono::hours(1);
+        ui::frmMainS window(options);
         QSet<QString> titles;
         QSet<QString> captions;
         int handOvers = 0;
@@ -218,7 +218,6 @@ private slots:
             }
             return ++handOvers == 40;
         });
-        ui::SolverWindow::setPace({microseconds(0), microseconds(0), microseconds(0)});
         QVERIFY(stopped);
         QCOMPARE(captions, QSet<QString>({translated("Vantrel"), translated("Vantrel **")}));
         QCOMPARE(titles, QSet<QString>({translated("Vantrel")}));
@@ -451,7 +450,7 @@ private slots:
     // After the last setting for hole 5: "No more plays!", and the caption stays "&Stop".
     void theEndOfTheOdometerShowsNoMorePlays()
     {
-        ui::frmMainS window;
+        ui::frmMainS window(testOptions());
         QVERIFY(runUntil(window, [] { return true; }));
         QCOMPARE(window.search().Tries(), SequentialSearch::TryCount{1});
         MoveSlotArray lastSettings;

@@ -178,7 +178,7 @@ private slots:
     void savesThePlaysOfTheRequestWhileTheSearchGoesOn()
     {
         // With workers playing ahead, as in the program.
-        ui::frmMainR window{std::optional<std::uint32_t>(Seed), 2};
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed), 2, testOptions()};
         QVERIFY(recordPlays(window, 2000));
         clickHeader(window, 1); // "Pegs Left"
         QCOMPARE(window.SortColumn(), 1);
@@ -260,7 +260,7 @@ private slots:
         }
         QVERIFY(!reason.isEmpty());
 
-        ui::frmMainR window{std::optional<std::uint32_t>(Seed), 0};
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed), 0, testOptions()};
         QVERIFY(recordPlays(window, 50));
         const std::int32_t count = window.search().recording().PlayCount();
         ui::PlayListActions *actions = window.playListActions();
@@ -305,7 +305,7 @@ private slots:
             QCOMPARE(file.write(before), before.size());
         }
 
-        ui::frmMainR window{std::optional<std::uint32_t>(Seed), 0};
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed), 0, testOptions()};
         QVERIFY(recordPlays(window, 1000));
         ui::PlayListActions *actions = window.playListActions();
         actions->setPathChooser([&](QWidget *) { return path; });
@@ -339,7 +339,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("plays.csv"));
-        ui::frmMainR window{std::optional<std::uint32_t>(Seed), 0};
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed), 0, testOptions()};
         QVERIFY(recordPlays(window, 1000));
         ui::PlayListActions *actions = window.playListActions();
         actions->setPathChooser([&](QWidget *) { return path; });
@@ -364,7 +364,7 @@ private slots:
     // entry is disabled and the key leaves the clipboard alone.
     void copiesTheSelectedPlay()
     {
-        ui::frmMainR window{std::optional<std::uint32_t>(Seed), 0};
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed), 0, testOptions()};
         QVERIFY(recordPlays(window, 200));
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -442,9 +442,9 @@ private slots:
         QFETCH(bool, random);
         std::unique_ptr<ui::SolverWindow> shown;
         if (random)
-            shown = std::make_unique<ui::frmMainR>(std::optional<std::uint32_t>(Seed), 0);
+            shown = std::make_unique<ui::frmMainR>(std::optional<std::uint32_t>(Seed), 0, testOptions());
         else
-            shown = std::make_unique<ui::frmMainS>();
+            shown = std::make_unique<ui::frmMainS>(testOptions());
         ui::SolverWindow &window = *shown;
         QVERIFY(runUntil(window, [&] { return window.search().recording().PlayCount() >= 20; }));
         ui::PlayListActions *actions = window.playListActions();

@@ -29,8 +29,8 @@ namespace {
 std::unique_ptr<ui::SolverWindow> makeWindow(const QString &name)
 {
     if (name == QLatin1String("frmMainS"))
-        return std::make_unique<ui::frmMainS>();
-    return std::make_unique<ui::frmMainR>(std::optional<std::uint32_t>(7u));
+        return std::make_unique<ui::frmMainS>(testOptions());
+    return std::make_unique<ui::frmMainR>(std::optional<std::uint32_t>(7u), PlayPipeline::defaultWorkers(), testOptions());
 }
 
 QString controlText(const QWidget *control)

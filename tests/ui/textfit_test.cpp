@@ -110,15 +110,15 @@ private slots:
 
         // The chooser's buttons, in its large bold font.
         {
-            ui::frmIntro chooser;
+            ui::frmIntro chooser(std::nullopt, testOptions());
             for (const QPushButton *button : {chooser.cmdRandom, chooser.cmdSequential, chooser.cmdExit}) {
                 const QString problem = buttonFault(button, button->text());
                 QVERIFY2(problem.isEmpty(), qPrintable(problem));
             }
         }
 
-        ui::frmMainS sequential;
-        ui::frmMainR random(std::optional<std::uint32_t>(7u), 0);
+        ui::frmMainS sequential(testOptions());
+        ui::frmMainR random(std::optional<std::uint32_t>(7u), 0, testOptions());
         const QList<ui::SolverWindow *> windows{&sequential, &random};
         for (ui::SolverWindow *window : windows) {
             // The counts as long as they come: every play class complete, the last move of a play.
@@ -190,7 +190,7 @@ private slots:
             {{ui::Texts::start()}, {ui::Texts::prev()}, {ui::Texts::next()}});
         QVERIFY2(resumed.isEmpty(), qPrintable(resumed));
         // The buttons the windows build carry those texts.
-        ui::frmMainS window;
+        ui::frmMainS window(testOptions());
         QCOMPARE(window.cmdStopStart->text(), ui::Texts::stop());
         QCOMPARE(window.cmdPrev->text(), ui::Texts::prev());
         QCOMPARE(window.cmdNext->text(), ui::Texts::next());

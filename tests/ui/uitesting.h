@@ -33,15 +33,23 @@
 namespace vantrel::uitest {
 
 // What every window test's initTestCase sets up: as in the program, closing the last
-// window does not end it (only its own rules do) and the texts are in the user's language,
-// and every pump point of a running search hands over to Qt, where the tests' clicks are
-// handled, with the widgets and the title brought up to date first.
+// window does not end it (only its own rules do) and the texts are in the user's language.
 inline void initWindowTest()
 {
     QApplication::setQuitOnLastWindowClosed(false);
     ui::installTranslations();
-    ui::SolverWindow::setPace({std::chrono::microseconds(0), std::chrono::microseconds(0), std::chrono::microseconds(0),
-                                std::chrono::microseconds(0)});
+}
+
+// A solver window's options for the tests: every pump point of a running search hands over to
+// Qt, where the tests' clicks are handled, with the widgets and the title brought up to date
+// first. limitPumpBatch, when given, makes it hand over at the points a test watches.
+inline ui::SolverOptions testOptions(std::function<std::uint32_t(std::uint32_t)> limitPumpBatch = {})
+{
+    using std::chrono::microseconds;
+    ui::SolverOptions options;
+    options.pace = {microseconds(0), microseconds(0), microseconds(0), microseconds(0)};
+    options.limitPumpBatch = std::move(limitPumpBatch);
+    return options;
 }
 
 // Runs a step every time the program hands control to Qt while a search runs: a
@@ -119,10 +127,10 @@ inline Qt::Key mnemonicKey(const QAbstractButton *button)
     return mnemonic.isEmpty() ? Qt::Key_unknown : mnemonic[0].key();
 }
 
-// The user's click on "&Stop", when that is what the button says.
+// The user's click on "&Stop", when that is what the button offers.
 inline void clickStop(ui::SolverWindow &window)
 {
-    if (window.cmdStopStart->text() == stopCaption())
+    if (window.offersStop())
         QTest::mouseClick(window.cmdStopStart, Qt::LeftButton);
 }
 

@@ -1,0 +1,54 @@
+// own
+#include "searchpump.h"
+
+// Std
+#include <utility>
+
+namespace vantrel::ui {
+
+namespace {
+
+bool isHeartbeat(const Caption &caption)
+{
+    return caption.text() == Caption::Text::Title || caption.text() == Caption::Text::TitleMarked;
+}
+
+} // namespace
+
+SearchPump::SearchPump(Host &host, Settings settings)
+    : host_(host), settings_(std::move(settings)),
+      handover_(settings_.onWorkers ? settings_.pace.workersHandover : settings_.pace.handover)
+{
+}
+
+SearchWindow::PumpResult SearchPump::pumpEvents(PumpPoint point)
+{
+    if (host_.ending())
+        return {true, 1};
+    const Clock::time_point now = settings_.now();
+    if (point != PumpPoint::SetUp && now - lastHandover_ < handover_)
+        return {false, batch()};
+    // A caption of the set-up is always shown; the search's other texts at the display's rate.
+    if (point == PumpPoint::SetUp || now - lastRefresh_ >= settings_.pace.refresh) {
+        host_.bringUpToDate();
+        lastRefresh_ = now;
+    }
+    host_.handOver();
+    lastHandover_ = settings_.now();
+    return {host_.ending(), batch()};
+}
+
+std::optional<Caption> SearchPump::titleChange(const Caption &caption, bool searchActive)
+{
+    if (shownCaption_ && *shownCaption_ == caption)
+        return std::nullopt;
+    const Clock::time_point now = settings_.now();
+    const bool markOnly = shownCaption_ && isHeartbeat(caption) && isHeartbeat(*shownCaption_);
+    if (markOnly && searchActive && now - captionShownAt_ < settings_.pace.heartbeat)
+        return std::nullopt;
+    shownCaption_ = caption;
+    captionShownAt_ = now;
+    return caption;
+}
+
+} // namespace vantrel::ui
