@@ -44,6 +44,9 @@ private:
 
     void startFirstLoad() override;
     void runSteps(SearchWindow &window) override;
+    // The tries, until a Stop is seen at the end of one, the program ends or the odometer has
+    // run out.
+    void runTries(SearchWindow &window);
     // Moves the odometer on by count settings, more than one only over a run of illegal
     // first jumps, which never wraps slot 1; true when slot 13 wrapped and the start hole
     // moved on.
@@ -77,6 +80,8 @@ private:
     MoveSlotArray moveSlots_;
     std::optional<MoveSlotArray> shown_;
     std::int32_t emptyHole_ = 1;
+    // The caption's mark, flipped at every carry out of slot 2.
+    bool marked_ = false;
     TryCount tries_ = 0;
     std::string startTime_;
     std::chrono::steady_clock::time_point startInstant_{};

@@ -107,6 +107,33 @@ TEST_F(SequentialSearchTest, OdometerWrapsAndTheCaptionFlipsEvery1296Tries)
                          {1296, TitleMarked}, {2592, Title}, {3888, TitleMarked}}));
 }
 
+// The mark is a heartbeat of the running search: a search that has returned shows the plain
+// title, whichever way the mark stood, and the next Start goes on with the mark where it was.
+TEST_F(SequentialSearchTest, AReturnedSearchShowsThePlainTitle)
+{
+    std::uint64_t stopAt = 1296 + 5;
+    std::vector<std::pair<std::uint64_t, Caption::Text>> seen;
+    window.onPump = [&](std::uint64_t pump, SearchWindow::PumpPoint point) {
+        if (point == SearchWindow::PumpPoint::SetUp)
+            return;
+        if (seen.empty() || seen.back().second != search.caption().text())
+            seen.emplace_back(pump, search.caption().text());
+        if (pump == stopAt)
+            search.setStopRequested(true);
+    };
+    using enum Caption::Text;
+    search.FormLoad(window);
+    EXPECT_EQ(search.caption(), Caption::fixed(Title));
+    stopAt = 2592 + 5;
+    start();
+    EXPECT_EQ(search.caption(), Caption::fixed(Title));
+    stopAt = 3888 + 5;
+    start();
+    EXPECT_EQ(search.caption(), Caption::fixed(Title));
+    EXPECT_EQ(seen, (std::vector<std::pair<std::uint64_t, Caption::Text>>{
+                        {1, Title}, {1296, TitleMarked}, {2592, Title}, {3888, TitleMarked}}));
+}
+
 TEST_F(SequentialSearchTest, FirstRecordForHoleOneComesAtTheNamedTry)
 {
     const std::uint64_t expectedTry = tryNumber(slotsOf({12, 30, 21, 23, 31, 1}, 1));

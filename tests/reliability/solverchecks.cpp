@@ -532,7 +532,8 @@ std::string SolverChecker::checkSequential()
                str(sequential_->lblSet813->text()) + " after " + decimal(static_cast<SignedIndex>(tries)) +
                " tries, expected " + str(expected17) + " " + str(expected813);
 
-    // The caption flips at every carry out of slot 2.
+    // The caption flips at every carry out of slot 2 while the search runs; a search that has
+    // returned shows the plain title.
     const QString title = sequential_->windowTitle();
     if (inSetUp || (!sequential_->isLoaded())) {
         if (title != captionText(Caption::Text::Title) && title != captionText(Caption::Text::InitializingJumpList))
@@ -540,7 +541,8 @@ std::string SolverChecker::checkSequential()
         return {};
     }
     const SettingIndex flips = (at - 1) / (JumpCount * JumpCount) - (firstTry_ - 1) / (JumpCount * JumpCount);
-    const QString expectedTitle = captionText(flips % 2 == 1 ? Caption::Text::TitleMarked : Caption::Text::Title);
+    const bool marked = active && flips % 2 == 1;
+    const QString expectedTitle = captionText(marked ? Caption::Text::TitleMarked : Caption::Text::Title);
     if (title != expectedTitle)
         return "the caption reads " + str(title) + " at " + settingText(hole, settingSlots) + ", expected " +
                str(expectedTitle);

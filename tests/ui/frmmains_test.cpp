@@ -224,6 +224,37 @@ private slots:
         QCOMPARE(window.windowTitle(), ui::Texts::caption(window.search().caption()));
     }
 
+    // Stopped at a try whose caption shows the mark: the mark was a heartbeat of the running
+    // search, and once the search has returned the title is the plain one.
+    void aStoppedWindowShowsNoHeartbeat()
+    {
+        constexpr SequentialSearch::TryCount Marked = 1296 + 3;
+        SequentialWindowSeenAt window({Marked});
+        QString titleWhileRunning;
+        QVERIFY(runUntil(window, [&] {
+            titleWhileRunning = window.windowTitle();
+            return window.tryInPump() == Marked;
+        }));
+        QCOMPARE(titleWhileRunning, translated("Vantrel **"));
+        QCOMPARE(window.search().Tries(), Marked);
+        QCOMPARE(window.windowTitle(), translated("Vantrel"));
+        QCOMPARE(window.windowTitle(), ui::Texts::caption(window.search().caption()));
+
+        // Started again, the heartbeat goes on where it was.
+        QString titleAfterStart;
+        DuringEvents watch(
+            [&] {
+                titleAfterStart = window.windowTitle();
+                clickStop(window);
+                return true;
+            },
+            [&] { clickStop(window); });
+        QTest::mouseClick(window.cmdStopStart, Qt::LeftButton);
+        QVERIFY(watch.done());
+        QCOMPARE(titleAfterStart, translated("Vantrel **"));
+        QCOMPARE(window.windowTitle(), translated("Vantrel"));
+    }
+
     void firstRecordComesAtItsTry()
     {
         SequentialWindowSeenAt window({FirstRecordTry - 1, FirstRecordTry});
