@@ -152,7 +152,7 @@ TEST_F(SequentialSearchTest, FirstRecordForHoleOneComesAtTheNamedTry)
     EXPECT_EQ(record.StartHole, 1);
     EXPECT_EQ(record.Moves, slotsOf({12, 30, 21, 23, 31, 1}, 0));
     EXPECT_EQ(record.PegsLeft, 8);
-    EXPECT_EQ(search.recording().tally, (PegTally{0, 0, 0, 1}));
+    EXPECT_EQ(search.recording().tally, (PegTally{{0, 0, 0, 1}}));
 }
 
 TEST_F(SequentialSearchTest, HoleFiveRecordsItsFirstPlayAgain36ToTheFourthTriesLater)

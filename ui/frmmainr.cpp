@@ -49,12 +49,10 @@ void frmMainR::bringSearchTextsUpToDate()
     if (!census || tipsCount_ == recording.PlayCount())
         return;
     tipsCount_ = recording.PlayCount();
-    const Texts::CensusTips texts = Texts::censusTips(recording.tally, *census, userNumberSeparators());
-    setTip(lblNumTried, texts.numTried);
-    setTip(lbl1, texts.oneLeft);
-    setTip(lbl2, texts.twoLeft);
-    setTip(lbl3, texts.threeLeft);
-    setTip(lbl4, texts.fourOrMoreLeft);
+    const Texts::CountTexts tips = Texts::censusTips(recording.tally, *census, userNumberSeparators());
+    setTip(lblNumTried, tips.numTried);
+    for (const PegsLeftClass c : PegsLeftClasses)
+        setTip(pegsLeftLabel(c), tips.pegsLeft[c]);
 }
 
 } // namespace vantrel::ui

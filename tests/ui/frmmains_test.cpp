@@ -27,6 +27,7 @@
 #include <vector>
 
 using namespace vantrel;
+using enum vantrel::PegsLeftClass;
 using namespace vantrel::uitest;
 
 namespace {
@@ -346,10 +347,10 @@ private slots:
         QCOMPARE(window.lsvPlays->model()->index(0, 1).data().toString(), QStringLiteral("8"));
         QCOMPARE(window.lblNumTried->text(), translated("Number tried: %1").arg(3));
         const PegTally &tally = window.search().recording().tally;
-        QCOMPARE(window.lbl1->text(), translated("1 left: %1").arg(tally.OneLeft));
-        QCOMPARE(window.lbl2->text(), translated("2 left: %1").arg(tally.TwoLeft));
-        QCOMPARE(window.lbl3->text(), translated("3 left: %1").arg(tally.ThreeLeft));
-        QCOMPARE(window.lbl4->text(), translated("4 or more left: %1").arg(tally.FourOrMoreLeft));
+        QCOMPARE(window.lbl1->text(), translated("1 left: %1").arg(tally[OneLeft]));
+        QCOMPARE(window.lbl2->text(), translated("2 left: %1").arg(tally[TwoLeft]));
+        QCOMPARE(window.lbl3->text(), translated("3 left: %1").arg(tally[ThreeLeft]));
+        QCOMPARE(window.lbl4->text(), translated("4 or more left: %1").arg(tally[FourOrMoreLeft]));
         QCOMPARE(tally.total(), 3);
         QVERIFY2(matches(groupedTriesPattern(), window.lblTries->text()), qPrintable(window.lblTries->text()));
         QVERIFY(triesShown(window.lblTries->text()) > triesShown(triesAtFirstStop));

@@ -140,7 +140,7 @@ class PlayListActionsTest : public QObject {
     {
         return runUntil(window, [&] {
             const Recording &recording = window.search().recording();
-            return recording.PlayCount() >= plays && recording.tally.OneLeft >= 1;
+            return recording.PlayCount() >= plays && recording.tally[PegsLeftClass::OneLeft] >= 1;
         });
     }
 
