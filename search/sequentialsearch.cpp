@@ -1,6 +1,5 @@
 // own
 #include "sequentialsearch.h"
-#include "clocktext.h"
 
 // Std
 #include <algorithm>
@@ -13,8 +12,7 @@ SequentialSearch::SequentialSearch() { moveSlots_.fill(1); }
 
 void SequentialSearch::startFirstLoad()
 {
-    startTime_ = LocalDateTimeText();
-    startInstant_ = std::chrono::steady_clock::now();
+    startTime_ = std::chrono::steady_clock::now();
     tries_ = 0;
     emptyHole_ = 1;
     moveSlots_.fill(1);

@@ -37,13 +37,13 @@ protected:
             if (pump == 1)
                 search.setStopRequested(true);
         };
-        search.FormLoad(window);
+        search.run(window);
         ASSERT_EQ(search.Tries(), 1);
     }
     void start()
     {
         search.setStopRequested(false);
-        search.FormLoad(window);
+        search.run(window);
     }
 
     SequentialSearch search;
@@ -66,7 +66,7 @@ TEST_F(SequentialSearchTest, FirstLoadSetsUpShowsTheWindowAndMakesTheFirstTry)
             search.setStopRequested(true);
         }
     };
-    search.FormLoad(window);
+    search.run(window);
 
     EXPECT_EQ(setUpCaptions, (std::vector<Caption>{Caption::fixed(Caption::Text::InitializingJumpList), Caption()}));
     EXPECT_FALSE(shownDuringFirstPump.has_value()); // labels still blank during the first try
@@ -79,7 +79,7 @@ TEST_F(SequentialSearchTest, FirstLoadSetsUpShowsTheWindowAndMakesTheFirstTry)
     EXPECT_EQ(SlotsText(*search.odometerShown(), 1, 7), "02,01,01,01,01,01,01");
     EXPECT_EQ(SlotsText(*search.odometerShown(), 8, 13), "01,01,01,01,01,01");
     EXPECT_EQ(search.caption(), Caption());
-    EXPECT_FALSE(search.StartTime().empty());
+    EXPECT_NE(search.StartTime(), std::chrono::steady_clock::time_point{});
 }
 
 TEST_F(SequentialSearchTest, OdometerWrapsAndTheCaptionFlipsEvery1296Tries)
@@ -99,7 +99,7 @@ TEST_F(SequentialSearchTest, OdometerWrapsAndTheCaptionFlipsEvery1296Tries)
         if (pump == 3 * 1296)
             search.setStopRequested(true);
     };
-    search.FormLoad(window);
+    search.run(window);
     ASSERT_TRUE(at36);
     EXPECT_EQ(SlotsText(*at36, 1, 7), "01,02,01,01,01,01,01");
     using enum Caption::Text;
@@ -122,7 +122,7 @@ TEST_F(SequentialSearchTest, AReturnedSearchShowsThePlainTitle)
             search.setStopRequested(true);
     };
     using enum Caption::Text;
-    search.FormLoad(window);
+    search.run(window);
     EXPECT_EQ(search.caption(), Caption::fixed(Title));
     stopAt = 2592 + 5;
     start();
@@ -145,7 +145,7 @@ TEST_F(SequentialSearchTest, FirstRecordForHoleOneComesAtTheNamedTry)
             search.setStopRequested(true);
         }
     };
-    search.FormLoad(window);
+    search.run(window);
     EXPECT_EQ(recordedAt, expectedTry);
     EXPECT_EQ(search.recording().PlayCount(), 1);
     const PlayRecord &record = search.recording().log[1];
@@ -202,7 +202,7 @@ TEST_F(SequentialSearchTest, AStopDuringTheSetUpStillMakesOneTry)
         if (point == SearchWindow::PumpPoint::SetUp)
             search.setStopRequested(true);
     };
-    search.FormLoad(window);
+    search.run(window);
     EXPECT_EQ(search.Tries(), 1);
     EXPECT_TRUE(search.jumpList().isBuilt());
     EXPECT_EQ(search.MoveSlots()[1], 2);
@@ -214,14 +214,14 @@ TEST_F(SequentialSearchTest, EndingTheProgramLeavesTheTryUnfinished)
         if (pump == 3)
             window.endProgramAt = true;
     };
-    search.FormLoad(window);
+    search.run(window);
     EXPECT_EQ(search.Tries(), 2);
     EXPECT_FALSE(search.isActive());
 
     SequentialSearch duringSetUp;
     ScriptedWindow ending;
     ending.endProgramAt = true;
-    duringSetUp.FormLoad(ending);
+    duringSetUp.run(ending);
     EXPECT_EQ(ending.setUpPumps, 1);
     EXPECT_EQ(duringSetUp.Tries(), 0);
 }

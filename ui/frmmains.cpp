@@ -45,13 +45,12 @@ void frmMainS::bringSearchTextsUpToDate()
 
 void frmMainS::ShowRunStatistics()
 {
-    // A monotonic clock: a local-time difference goes wrong across a clock change.
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - search().startInstant();
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - search().StartTime();
     const auto wholeSeconds = static_cast<std::int64_t>(elapsed.count());
-    showRunStatistics(Texts::runStatistics(search().Tries(), wholeSeconds, elapsed.count(), userNumberSeparators()));
+    showStatisticsTexts(Texts::runStatistics(search().Tries(), wholeSeconds, elapsed.count(), userNumberSeparators()));
 }
 
-void frmMainS::showRunStatistics(const Texts::RunStatistics &texts)
+void frmMainS::showStatisticsTexts(const Texts::RunStatistics &texts)
 {
     setLabelText(lblTries, texts.tries);
     setLabelText(lblPerSec, texts.perSec);

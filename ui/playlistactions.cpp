@@ -63,7 +63,7 @@ PlayListActions::PlayListActions(PlayListView &view, const PlayListModel &model,
 
 PlayListActions::~PlayListActions() = default;
 
-void PlayListActions::setPathChooser(PathChooser chooser) { chooser_ = std::move(chooser); }
+void PlayListActions::setFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
 
 std::int32_t PlayListActions::selectedPlay() const
 {
@@ -121,17 +121,19 @@ void PlayListActions::savePlays()
         return;
     // The plays of this moment: those recorded while the file is chosen or written are not in it.
     const std::int32_t count = search_.recording().PlayCount();
-    const QString path = chooser_ ? chooser_(&window_) : QString();
-    if (path.isEmpty() || programEnding() || saver_)
+    const QString fileName = chooser_ ? chooser_(&window_) : QString();
+    if (fileName.isEmpty() || programEnding() || saver_)
         return;
-    saver_ = new PlaySaver(search_.recording().log, count, path, &window_, rowsPerChunk_, this);
+    saver_ = new PlaySaver(search_.recording().log, count, fileName, &window_, rowsPerChunk_, this);
     connect(saver_, &PlaySaver::finished, this,
-            [this, path](PlaySaver::Outcome outcome, const QString &reason) { saveFinished(outcome, reason, path); });
+            [this, fileName](PlaySaver::Outcome outcome, const QString &reason) {
+                saveFinished(outcome, reason, fileName);
+            });
     updateActions();
     saver_->start();
 }
 
-void PlayListActions::saveFinished(PlaySaver::Outcome outcome, const QString &reason, const QString &path)
+void PlayListActions::saveFinished(PlaySaver::Outcome outcome, const QString &reason, const QString &fileName)
 {
     if (saver_)
         saver_->deleteLater();
@@ -141,7 +143,7 @@ void PlayListActions::saveFinished(PlaySaver::Outcome outcome, const QString &re
         return;
     // Window-modal and opened, not run: the search goes on while the message is up.
     auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Vantrel"),
-                                tr("The plays could not be saved to %1.").arg(QDir::toNativeSeparators(path)),
+                                tr("The plays could not be saved to %1.").arg(QDir::toNativeSeparators(fileName)),
                                 QMessageBox::Ok, &window_);
     box->setObjectName(QStringLiteral("saveFailedBox"));
     box->setInformativeText(reason);

@@ -18,10 +18,10 @@
 
 namespace vantrel::ui {
 
-PlaySaver::PlaySaver(const PlayLog &log, std::int32_t count, const QString &path, QWidget *window, int rowsPerChunk,
+PlaySaver::PlaySaver(const PlayLog &log, std::int32_t count, const QString &fileName, QWidget *window, int rowsPerChunk,
                      QObject *parent)
     : QObject(parent), log_(log), count_(count), rowsPerChunk_(std::max(rowsPerChunk, 1)), window_(window),
-      file_(std::make_unique<QSaveFile>(path))
+      file_(std::make_unique<QSaveFile>(fileName))
 {
     timer_.setInterval(0);
     connect(&timer_, &QTimer::timeout, this, [this] { step(); });

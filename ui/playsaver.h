@@ -34,7 +34,7 @@ public:
     static constexpr int DefaultRowsPerChunk = 4096;
 
     // window: the progress dialog's parent.
-    PlaySaver(const PlayLog &log, std::int32_t count, const QString &path, QWidget *window,
+    PlaySaver(const PlayLog &log, std::int32_t count, const QString &fileName, QWidget *window,
               int rowsPerChunk = DefaultRowsPerChunk, QObject *parent = nullptr);
     ~PlaySaver() override;
 

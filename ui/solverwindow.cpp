@@ -125,7 +125,7 @@ SolverWindow::~SolverWindow() = default;
 void SolverWindow::Form_Load()
 {
     const WatchedCall watched(watchFormLoad_);
-    search_->FormLoad(pump_);
+    search_->run(pump_);
     if (!programEnding())
         bringUpToDate();
 }

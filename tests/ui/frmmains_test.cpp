@@ -102,7 +102,7 @@ QString secondsPattern() { return textPattern("%1 second(s)", QStringLiteral("\\
 // A window whose statistics labels can be given any texts, as ShowRunStatistics writes them.
 class StatisticsShown : public ui::frmMainS {
 public:
-    using frmMainS::showRunStatistics;
+    using frmMainS::showStatisticsTexts;
 };
 
 struct Snapshot {
@@ -315,7 +315,7 @@ private slots:
         QVERIFY2(matches(secondsPattern(), window.lblTimeRun->text()), qPrintable(window.lblTimeRun->text()));
         const QString triesAtFirstStop = window.lblTries->text();
         const QString shownAtStop = window.lblSet17->text();
-        const std::string startTime = window.search().StartTime();
+        const auto startTime = window.search().StartTime();
 
         std::vector<Snapshot> firstAfterStart;
         DuringEvents watch(
@@ -354,7 +354,7 @@ private slots:
         QCOMPARE(tally.total(), 3);
         QVERIFY2(matches(groupedTriesPattern(), window.lblTries->text()), qPrintable(window.lblTries->text()));
         QVERIFY(triesShown(window.lblTries->text()) > triesShown(triesAtFirstStop));
-        QCOMPARE(window.search().StartTime(), startTime);
+        QVERIFY(window.search().StartTime() == startTime);
         QCOMPARE(window.lblEmpty->text(), QStringLiteral("1"));
     }
 
@@ -453,7 +453,7 @@ private slots:
             QCOMPARE(texts.tries.size(), 17 + words + 5);
             QCOMPARE(texts.perSec.size(), 11 + 1 + 3 + ui::Texts::perSec("").size());
             QCOMPARE(texts.timeRun, translated("%1 day(s) %2").arg(QStringLiteral("365"), QStringLiteral("0:00:00")));
-            window.showRunStatistics(texts);
+            window.showStatisticsTexts(texts);
             const QRect client(QPoint(), window.size());
             for (const QLabel *label : {window.lblTries, window.lblPerSec, window.lblTimeRun}) {
                 QVERIFY2(client.contains(label->geometry()), qPrintable(label->text()));
@@ -473,7 +473,7 @@ private slots:
         // The places of the table stay.
         QCOMPARE(window.lblTries->pos(), QPoint(176, 96));
         QCOMPARE(window.lblPerSec->pos(), QPoint(184, 112));
-        window.showRunStatistics(ui::Texts::runStatistics(10, 3, 3.5, separators));
+        window.showStatisticsTexts(ui::Texts::runStatistics(10, 3, 3.5, separators));
         QCOMPARE(window.width(), widest);
         QCOMPARE(window.lblPerSec->text(),
                  translated("%1 tries/sec").arg(QStringLiteral("3") + locale.decimalPoint() + QStringLiteral("333")));
