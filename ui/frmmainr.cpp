@@ -21,8 +21,8 @@ void setTip(QLabel *label, const QString &tip)
 } // namespace
 
 frmMainR::frmMainR(std::optional<std::uint32_t> seed, int workers, const SolverOptions &options, QWidget *parent)
-    // A play taken from the workers costs a few nanoseconds, one made here about a
-    // microsecond: the clock is read every 256 of them.
+    // The clock is read every 256 plays: taken from the workers a play costs far less than a
+    // look at the clock, and 256 made here still come well within a hand-over's interval.
     : SolverWindow(QStringLiteral("frmMainR"), Texts::randomName(), 624, std::make_unique<RandomSearch>(seed, workers),
                    {256, workers > 0}, options, parent)
 {

@@ -15,7 +15,7 @@
 namespace vantrel::ui {
 
 frmMainS::frmMainS(const SolverOptions &options, QWidget *parent)
-    // A try takes about a nanosecond: the clock is read every 16384 of them.
+    // A try costs far less than a look at the clock: the clock is read every 16384 of them.
     : SolverWindow(QStringLiteral("frmMainS"), Texts::sequentialName(), 768, std::make_unique<SequentialSearch>(),
                    {1u << 14, false}, options, parent)
 {

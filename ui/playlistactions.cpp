@@ -3,6 +3,7 @@
 #include "playlistmodel.h"
 #include "playlistview.h"
 #include "programend.h"
+#include "texts.h"
 
 // search
 #include "text/playexport.h"
@@ -24,10 +25,8 @@ namespace {
 
 QString chooseWithFileDialog(QWidget *parent)
 {
-    const QString suggested = QDir::home().filePath(PlayListActions::tr("plays.csv", "the file name offered"));
-    return QFileDialog::getSaveFileName(parent, PlayListActions::tr("Save Plays As"), suggested,
-                                        PlayListActions::tr("CSV files (*.csv)") + QStringLiteral(";;") +
-                                            PlayListActions::tr("All files (*)"));
+    const QString suggested = QDir::home().filePath(Texts::suggestedFileName());
+    return QFileDialog::getSaveFileName(parent, Texts::saveDialogTitle(), suggested, Texts::saveFilters());
 }
 
 } // namespace
@@ -37,14 +36,14 @@ PlayListActions::PlayListActions(PlayListView &view, const PlayListModel &model,
       chooser_(chooseWithFileDialog)
 {
 
-    copy_ = new QAction(tr("&Copy Play"), this);
+    copy_ = new QAction(Texts::copyPlay(), this);
     copy_->setObjectName(QStringLiteral("actCopyPlay"));
     copy_->setShortcut(QKeySequence::Copy);
     copy_->setShortcutContext(Qt::WidgetShortcut);
     connect(copy_, &QAction::triggered, this, &PlayListActions::copyPlay);
     view.addAction(copy_);
 
-    save_ = new QAction(tr("Save Plays &As…"), this);
+    save_ = new QAction(Texts::savePlaysAs(), this);
     save_->setObjectName(QStringLiteral("actSavePlays"));
     connect(save_, &QAction::triggered, this, &PlayListActions::savePlays);
 
@@ -142,9 +141,8 @@ void PlayListActions::saveFinished(PlaySaver::Outcome outcome, const QString &re
     if (outcome != PlaySaver::Outcome::Failed || programEnding())
         return;
     // Window-modal and opened, not run: the search goes on while the message is up.
-    auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Vantrel"),
-                                tr("The plays could not be saved to %1.").arg(QDir::toNativeSeparators(fileName)),
-                                QMessageBox::Ok, &window_);
+    auto *box = new QMessageBox(QMessageBox::Warning, Texts::title(),
+                                Texts::saveFailed(QDir::toNativeSeparators(fileName)), QMessageBox::Ok, &window_);
     box->setObjectName(QStringLiteral("saveFailedBox"));
     box->setInformativeText(reason);
     box->setAttribute(Qt::WA_DeleteOnClose);

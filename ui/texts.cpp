@@ -70,6 +70,14 @@ QString Texts::playsName() { return tr("Plays"); }
 //: A hole of the board, as assistive technology names it.
 QString Texts::holeName(int hole) { return tr("Hole %1").arg(decimal(hole)); }
 
+QString Texts::copyPlay() { return tr("&Copy Play"); }
+QString Texts::savePlaysAs() { return tr("Save Plays &As…"); }
+QString Texts::saveDialogTitle() { return tr("Save Plays As"); }
+QString Texts::suggestedFileName() { return tr("plays.csv", "the file name offered"); }
+QString Texts::saveFilters() { return tr("CSV files (*.csv)") + QStringLiteral(";;") + tr("All files (*)"); }
+QString Texts::savingPlays(std::int32_t count) { return tr("Saving %Ln plays…", nullptr, count); }
+QString Texts::saveFailed(const QString &fileName) { return tr("The plays could not be saved to %1.").arg(fileName); }
+
 Texts::CountTexts Texts::countLabels(std::int32_t playCount, const PegTally &tally)
 {
     using enum PegsLeftClass;

@@ -47,6 +47,17 @@ public:
     static QString playsName();
     static QString holeName(int hole);
 
+    // What the user takes away from the list: the actions, the file dialog, the save's progress
+    // and its failure.
+    static QString copyPlay();
+    static QString savePlaysAs();
+    static QString saveDialogTitle();
+    static QString suggestedFileName();
+    // The file dialog's filters, as QFileDialog takes them.
+    static QString saveFilters();
+    static QString savingPlays(std::int32_t count);
+    static QString saveFailed(const QString &fileName);
+
     // A text for each count label: lblNumTried for every play, lbl1 to lbl4 by pegs left.
     struct CountTexts {
         QString numTried;
