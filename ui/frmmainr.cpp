@@ -4,9 +4,7 @@
 #include "texts.h"
 
 // Qt
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 namespace vantrel::ui {
 
@@ -32,11 +30,7 @@ void frmMainR::showWindow()
 {
     if (!centred_) {
         centred_ = true;
-        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-            QRect frame(QPoint(), size());
-            frame.moveCenter(screen->availableGeometry().center());
-            setGeometry(frame); // the client area, which move() would not place
-        }
+        centreOnScreen(*this);
     }
     SolverWindow::showWindow();
 }

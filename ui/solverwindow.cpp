@@ -229,6 +229,9 @@ void SolverWindow::showReplay()
         board_->show(position, {step->From, step->To});
     else
         board_->show(position, {});
+    setLabelText(lblMoveNum, Texts::moveNumber(replay_.ShownMove()));
+    cmdNext->setEnabled(replay_.hasNext());
+    cmdPrev->setEnabled(replay_.hasPrev());
 }
 
 void SolverWindow::lsvPlays_Click()
@@ -241,13 +244,9 @@ void SolverWindow::lsvPlays_Click()
     const std::int32_t play = model_->playAt(selected.first().row());
     if (play < 1)
         return;
-    cmdNext->setEnabled(true);
-    cmdPrev->setEnabled(false);
     if (offersStop())
         cmdStopStart_Click();
     replay_.load(play);
-    lblMoveNum->setText(Texts::moveNumber(0));
-    lblMoveNum->adjustSize();
     showReplay();
 }
 
@@ -256,10 +255,6 @@ void SolverWindow::cmdNext_Click()
     if (programEnding() || !cmdNext->isEnabled() || !replay_.next())
         return;
     showReplay();
-    setLabelText(lblMoveNum, Texts::moveNumber(replay_.ShownMove()));
-    if (!replay_.hasNext())
-        cmdNext->setEnabled(false);
-    cmdPrev->setEnabled(true);
 }
 
 void SolverWindow::cmdPrev_Click()
@@ -267,10 +262,6 @@ void SolverWindow::cmdPrev_Click()
     if (programEnding() || !cmdPrev->isEnabled() || !replay_.prev())
         return;
     showReplay();
-    setLabelText(lblMoveNum, Texts::moveNumber(replay_.ShownMove()));
-    if (!replay_.hasPrev())
-        cmdPrev->setEnabled(false);
-    cmdNext->setEnabled(true);
 }
 
 void SolverWindow::lsvPlays_ColumnClick(int column)

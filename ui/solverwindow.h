@@ -132,7 +132,8 @@ private:
 
     // cmdStopStart's caption, from the run control's state.
     void showRunControl();
-    // The loaded play's position on the board, the holes of the last step greyed.
+    // The loaded play as the replay stands: its position on the board with the holes of the
+    // last step greyed, the move number, and Next and Prev enabled where there is a move.
     void showReplay();
 
     const std::unique_ptr<SearchDriver> search_;
