@@ -51,7 +51,7 @@ void sequential(double seconds, std::uint32_t nextAfter, const char *rateName, b
         if (secondsSince(begin) >= seconds && (!firstRecord || firstRecordAt > 0))
             search.setStopRequested(true);
     };
-    search.FormLoad(window);
+    search.run(window);
     figure(rateName, static_cast<double>(search.Tries() - triesAtLoop) / secondsSince(loopBegin), "tries/s");
     if (firstRecord)
         figure("seq_first_record_s", firstRecordAt, "s");
@@ -80,7 +80,7 @@ void random(double seconds, std::optional<PlayPath> forced)
         if (t >= seconds)
             search.setStopRequested(true);
     };
-    search.FormLoad(window);
+    search.run(window);
     const double total = secondsSince(begin);
     const auto plays = static_cast<double>(search.playsMade());
     const std::int32_t distinct = search.recording().PlayCount();

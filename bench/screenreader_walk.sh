@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# How long a screen reader's walk of the random window takes over AT-SPI while its search runs
-# on every core, and once it is stopped: the real program on a virtual X screen with its own
-# session and accessibility buses, walked with pyatspi as a screen reader asks (each object's
-# name, role, states and place; the table's size, headers and the cells of its top rows).
+# How long a screen reader's walk of each solver window takes over AT-SPI while its search runs
+# (the random one on every core), and once it is stopped: the real program on a virtual X screen
+# with its own session and accessibility buses, walked with pyatspi as a screen reader asks (each
+# object's name, role, states and place; the table's size, headers and the cells of its top rows).
 #   bench/screenreader_walk.sh [BUILD_DIR]    BUILD_DIR defaults to build/
-# One figure a line: `name: value unit`, each the median of a few walks.
+# One figure a line: `name: value unit`, each the median of a few walks; rnd_ for the random
+# window, seq_ for the sequential one.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -77,8 +78,8 @@ EOF
 cat >"$tmp/run.sh" <<'EOF'
 set -euo pipefail
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
-"$1" >"$2/vantrel.log" 2>&1 &
-app=$!
+# The English keys: Alt+R and Alt+S in the chooser, Alt+S on Stop.
+export LANGUAGE=en LC_ALL=C.UTF-8
 window() { # name
     local w
     for _ in $(seq 100); do
@@ -87,19 +88,26 @@ window() { # name
     done
     return 1
 }
-chooser=$(window '^Vantrel')
-xdotool key --window "$chooser" alt+r
-sleep 3 # the set-up, then the search on every core with its list growing
-walks=5
-running=$(/usr/bin/python3 "$2/walk.py" "$walks")
-solver=$(xdotool search --onlyvisible --name '^Vantrel' | while read -r w; do [ "$w" != "$chooser" ] && echo "$w"; done | head -n1)
-xdotool key --window "$solver" alt+s
-sleep 1
-stopped=$(/usr/bin/python3 "$2/walk.py" "$walks")
-kill "$app"
-wait "$app" || true
-awk -v r="$running" -v s="$stopped" 'BEGIN {
-    printf "screen_reader_walk_running_s: %.4f s\nscreen_reader_walk_stopped_s: %.4f s\nscreen_reader_walk_running_over_stopped: %.2f x\n", r, s, r / s }'
+walk() { # prefix, the chooser's key for the window
+    "$program" >"$dir/vantrel-$1.log" 2>&1 &
+    local app=$! chooser solver running stopped walks=5
+    chooser=$(window '^Vantrel')
+    xdotool key --window "$chooser" "$2"
+    sleep 3 # the set-up, then the search with its list growing
+    running=$(/usr/bin/python3 "$dir/walk.py" "$walks")
+    solver=$(xdotool search --onlyvisible --name '^Vantrel' | while read -r w; do [ "$w" != "$chooser" ] && echo "$w"; done | head -n1)
+    xdotool key --window "$solver" alt+s
+    sleep 1
+    stopped=$(/usr/bin/python3 "$dir/walk.py" "$walks")
+    kill "$app"
+    wait "$app" || true
+    awk -v p="$1" -v r="$running" -v s="$stopped" 'BEGIN {
+        printf "%s_screen_reader_walk_running_s: %.4f s\n%s_screen_reader_walk_stopped_s: %.4f s\n", p, r, p, s
+        printf "%s_screen_reader_walk_running_over_stopped: %.2f x\n", p, r / s }'
+}
+program=$1 dir=$2
+walk rnd alt+r
+walk seq alt+s
 EOF
 
 dbus-run-session -- bash "$tmp/run.sh" "$program" "$tmp"

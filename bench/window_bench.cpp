@@ -64,7 +64,7 @@ double engineSequentialRate(double seconds)
 {
     SequentialSearch search;
     TimedWindow window = timedFor(1u << 14, seconds, [&] { search.setStopRequested(true); });
-    search.FormLoad(window);
+    search.run(window);
     return static_cast<double>(search.Tries()) / seconds;
 }
 
@@ -72,7 +72,7 @@ double engineRandomRate(double seconds)
 {
     RandomSearch search(7u);
     TimedWindow window = timedFor(1024, seconds, [&] { search.setStopRequested(true); });
-    search.FormLoad(window);
+    search.run(window);
     return static_cast<double>(search.playsMade()) / seconds;
 }
 

@@ -11,7 +11,7 @@ using Hole = std::int32_t;
 inline constexpr int HoleCount = 15;
 inline constexpr int RowCount = 5;
 
-// Row r (1 to 5), position c (1 to r) -> hole number.
+// The number of the hole at position c (1 to r) of row r (1 to 5).
 constexpr Hole holeAt(int row, int position) { return row * (row - 1) / 2 + position; }
 
 constexpr int rowOf(Hole h)

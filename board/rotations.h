@@ -13,7 +13,8 @@ namespace vantrel {
 inline constexpr int RotationCount = 2;
 
 // StartRotationals(q, h): the hole that rotation q carries hole h to.
-// Rotation 1 turns the board a third of a turn clockwise (1 -> 15 -> 11 -> 1), rotation 2 back.
+// Rotation 1 turns the board a third of a turn clockwise, taking hole 1 to 15, 15 to 11 and 11
+// to 1; rotation 2 turns it back.
 class StartRotationals {
 public:
     Hole operator()(int q, Hole h) const { return rows_[q][h]; }

@@ -18,14 +18,6 @@ std::tm localNow()
 
 } // namespace
 
-std::string LocalDateTimeText()
-{
-    const std::tm local = localNow();
-    char buffer[64];
-    const std::size_t length = std::strftime(buffer, sizeof buffer, "%Y-%m-%d %H:%M:%S", &local);
-    return std::string(buffer, length);
-}
-
 std::uint32_t SecondsSinceMidnight()
 {
     const std::tm local = localNow();

@@ -5,7 +5,7 @@ namespace vantrel {
 
 namespace {
 
-// Marks a search as active for as long as one call of its FormLoad lasts.
+// Marks a search as active for as long as one call of its run lasts.
 class Activation {
 public:
     explicit Activation(bool &flag) : flag_(flag) { flag_ = true; }
@@ -19,7 +19,7 @@ private:
 
 } // namespace
 
-void SearchDriver::FormLoad(SearchWindow &window)
+void SearchDriver::run(SearchWindow &window)
 {
     const Activation activation(active_);
     if (!initialised_ && !setUp(window))

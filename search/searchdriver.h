@@ -19,10 +19,11 @@ public:
     SearchDriver(const SearchDriver &) = delete;
     SearchDriver &operator=(const SearchDriver &) = delete;
 
-    // Form_Load: the set-up on the first call, then one step after another until a Stop is
-    // seen at the end of one (or the sequential search has run out).
-    void FormLoad(SearchWindow &window);
-    // True from entry to FormLoad until it returns. A Start while it is true leaves the
+    // The search as the window's load handler runs it: the set-up on the first call, then one
+    // step after another until a Stop is seen at the end of one (or the sequential search has
+    // run out).
+    void run(SearchWindow &window);
+    // True from entry to run until it returns. A Start while it is true leaves the
     // running activation to go on: a second one would interleave with it on the same state.
     bool isActive() const { return active_; }
 

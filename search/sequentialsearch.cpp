@@ -1,6 +1,5 @@
 // own
 #include "sequentialsearch.h"
-#include "clocktext.h"
 
 // Std
 #include <algorithm>
@@ -13,11 +12,11 @@ SequentialSearch::SequentialSearch() { moveSlots_.fill(1); }
 
 void SequentialSearch::startFirstLoad()
 {
-    startTime_ = LocalDateTimeText();
-    startInstant_ = std::chrono::steady_clock::now();
+    startTime_ = std::chrono::steady_clock::now();
     tries_ = 0;
     emptyHole_ = 1;
     moveSlots_.fill(1);
+    marked_ = false;
 }
 
 inline SequentialSearch::TryEnd SequentialSearch::endTries(SearchWindow &window, std::uint32_t count)
@@ -35,6 +34,16 @@ inline SequentialSearch::TryEnd SequentialSearch::endTries(SearchWindow &window,
 }
 
 void SequentialSearch::runSteps(SearchWindow &window)
+{
+    // The mark is the running search's heartbeat: it flips with the odometer while the search
+    // runs, and a search that has returned shows the plain title. The flips go on from where
+    // they were at the next Start.
+    caption_ = Caption::fixed(marked_ ? Caption::Text::TitleMarked : Caption::Text::Title);
+    runTries(window);
+    caption_ = Caption::fixed(Caption::Text::Title);
+}
+
+void SequentialSearch::runTries(SearchWindow &window)
 {
     while (emptyHole_ <= LastStartHole) {
         Board start;
@@ -92,8 +101,8 @@ bool SequentialSearch::carry()
             return false;
         moveSlots_[i] = 1;
         if (i == 2) {
-            caption_ = caption_ == Caption::fixed(Caption::Text::Title) ? Caption::fixed(Caption::Text::TitleMarked)
-                                                                        : Caption::fixed(Caption::Text::Title);
+            marked_ = !marked_;
+            caption_ = Caption::fixed(marked_ ? Caption::Text::TitleMarked : Caption::Text::Title);
         }
     }
     ++emptyHole_;

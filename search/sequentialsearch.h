@@ -7,12 +7,11 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
-#include <string>
 
 namespace vantrel {
 
-// The odometer search of frmMainS: 13 move slots, slot 1 fastest, over start holes 1 to 5.
-// Its step is a try; once the odometer has run out it shows its closing message.
+// The odometer search of the sequential window: 13 move slots, slot 1 fastest, over start
+// holes 1 to 5. Its step is a try; once the odometer has run out it shows its closing message.
 class SequentialSearch : public SearchDriver {
 public:
     // A count of tries, one a setting. Exact: a floating-point count would stop counting
@@ -24,11 +23,12 @@ public:
     const MoveSlotArray &MoveSlots() const { return moveSlots_; }
     std::int32_t EmptyHole() const { return emptyHole_; }
     TryCount Tries() const { return tries_; }
-    const std::string &StartTime() const { return startTime_; }
-    std::chrono::steady_clock::time_point startInstant() const { return startInstant_; }
+    // The moment of the first load, on a monotonic clock: the time run is counted from it, and
+    // a local time would go wrong across a change of the clock.
+    std::chrono::steady_clock::time_point StartTime() const { return startTime_; }
 
-    // The setting lblSet17 and lblSet813 show; nothing while they are still blank. They are
-    // rewritten at the end of every try, after the window's turn, so during a turn they
+    // The setting the window's odometer labels show; nothing while they are still blank. They
+    // are rewritten at the end of every try, after the window's turn, so during a turn they
     // still show the setting of the try in progress.
     const std::optional<MoveSlotArray> &odometerShown() const { return shown_; }
 
@@ -44,6 +44,9 @@ private:
 
     void startFirstLoad() override;
     void runSteps(SearchWindow &window) override;
+    // The tries, until a Stop is seen at the end of one, the program ends or the odometer has
+    // run out.
+    void runTries(SearchWindow &window);
     // Moves the odometer on by count settings, more than one only over a run of illegal
     // first jumps, which never wraps slot 1; true when slot 13 wrapped and the start hole
     // moved on.
@@ -77,9 +80,10 @@ private:
     MoveSlotArray moveSlots_;
     std::optional<MoveSlotArray> shown_;
     std::int32_t emptyHole_ = 1;
+    // The caption's mark, flipped at every carry out of slot 2.
+    bool marked_ = false;
     TryCount tries_ = 0;
-    std::string startTime_;
-    std::chrono::steady_clock::time_point startInstant_{};
+    std::chrono::steady_clock::time_point startTime_{};
 };
 
 } // namespace vantrel

@@ -91,10 +91,10 @@ TEST(PlayCensusTest, CountsTheClassesAPlainEnumerationFinds)
     const PlayCensus census = CountPlayClasses(tables.jumps, tables.startRotationals, tables.rotationals);
 
     const PlainCensus plain;
-    EXPECT_EQ(census.OneLeft, plain.counts[0]);
-    EXPECT_EQ(census.TwoLeft, plain.counts[1]);
-    EXPECT_EQ(census.ThreeLeft, plain.counts[2]);
-    EXPECT_EQ(census.FourOrMoreLeft, plain.counts[3]);
+    EXPECT_EQ(census[PegsLeftClass::OneLeft], plain.counts[0]);
+    EXPECT_EQ(census[PegsLeftClass::TwoLeft], plain.counts[1]);
+    EXPECT_EQ(census[PegsLeftClass::ThreeLeft], plain.counts[2]);
+    EXPECT_EQ(census[PegsLeftClass::FourOrMoreLeft], plain.counts[3]);
     EXPECT_EQ(census.total(), plain.counts[0] + plain.counts[1] + plain.counts[2] + plain.counts[3]);
     for (std::size_t c = 0; c < 4; ++c) {
         EXPECT_EQ(plain.orbitClasses[c].size(), plain.orbitCounts[c]) << "tally class " << c + 1;
@@ -102,7 +102,7 @@ TEST(PlayCensusTest, CountsTheClassesAPlainEnumerationFinds)
     }
     // No play is its own rotated copy, so every class holds three plays.
     EXPECT_EQ(plain.plays, 3 * census.total());
-    EXPECT_EQ(census, (PlayCensus{146'328, 592'216, 1'100'708, 605'878}));
+    EXPECT_EQ(census, (PlayCensus{{146'328, 592'216, 1'100'708, 605'878}}));
 
     // From counts already made, as the random search's set-up shares them with the class
     // numbers, the same.

@@ -42,7 +42,7 @@ protected:
                 search.setStopRequested(true);
         };
         search.setStopRequested(false);
-        search.FormLoad(window);
+        search.run(window);
     }
 
     RandomSearch search{12345u};
@@ -81,7 +81,7 @@ TEST_F(RandomSearchTest, FirstLoadInitialisesOnceAndRecordsTheFirstPlay)
         if (n == 1)
             search.setStopRequested(true);
     };
-    search.FormLoad(window);
+    search.run(window);
     EXPECT_EQ(captions, (std::vector<Caption>{Caption::fixed(Caption::Text::InitializingStartRotationals),
                                               Caption::fixed(Caption::Text::InitializingRotationals),
                                               Caption::fixed(Caption::Text::InitializingJumpList), Caption()}));
@@ -135,7 +135,7 @@ TEST_F(RandomSearchTest, RecordsTheOneThreadSequenceWithAnyNumberOfWorkers)
         std::vector<std::uint64_t> stops;
         while (fast.playsMade() < Plays) {
             fast.setStopRequested(false);
-            fast.FormLoad(scripted);
+            fast.run(scripted);
             stops.push_back(fast.playsMade());
             ASSERT_EQ(recordingFault(fast.recording(), reference, fast.playsMade()), "")
                 << workers << " workers, stop " << stops.size();
@@ -180,7 +180,7 @@ TEST_F(RandomSearchTest, EndingTheProgramReturnsAtOnce)
             if (n == 3)
                 scripted.endProgramAt = true;
         };
-        ending.FormLoad(scripted);
+        ending.run(scripted);
         EXPECT_FALSE(ending.isActive());
         EXPECT_EQ(ending.playsMade(), 3u) << workers << " workers";
         EXPECT_EQ(recordingFault(ending.recording(), testing::ReferenceNewPlays(99u, 3, true), 3), "");

@@ -71,7 +71,7 @@ TEST_F(RecordPlayTest, FirstPlayFillsTheBlankRecord)
     EXPECT_EQ(record.StartHole, 1);
     EXPECT_EQ(record.Moves, slotsOf({12, 30, 21, 23, 31, 1}));
     EXPECT_EQ(record.PegsLeft, 8);
-    EXPECT_EQ(recording.tally, (PegTally{0, 0, 0, 1}));
+    EXPECT_EQ(recording.tally, (PegTally{{0, 0, 0, 1}}));
 }
 
 TEST_F(RecordPlayTest, TalliesByPegsLeftAndAddUp)
@@ -80,14 +80,14 @@ TEST_F(RecordPlayTest, TalliesByPegsLeftAndAddUp)
     const Board end = played(jumps, 1, oneLeft, 13);
     ASSERT_EQ(CountPegs(end), 1);
     RecordPlay(recording, end, 1, oneLeft, 13);
-    EXPECT_EQ(recording.tally, (PegTally{1, 0, 0, 0}));
+    EXPECT_EQ(recording.tally, (PegTally{{1, 0, 0, 0}}));
     EXPECT_EQ(recording.log[1].Moves, oneLeft);
 
     const MoveSlotArray short3 = slotsOf({25, 27, 35, 26});
     RecordPlay(recording, played(jumps, 5, short3, 4), 5, short3, 13);
     EXPECT_EQ(recording.log.recordCount(), 2);
     EXPECT_EQ(recording.log[2].PegsLeft, 10);
-    EXPECT_EQ(recording.tally, (PegTally{1, 0, 0, 1}));
+    EXPECT_EQ(recording.tally, (PegTally{{1, 0, 0, 1}}));
     EXPECT_EQ(recording.tally.total(), recording.PlayCount());
 }
 
@@ -118,7 +118,7 @@ TEST_F(RecordPlayTest, APackedPlayIsRecordedAsItsFieldsAre)
         EXPECT_EQ(recording.log[n].PegsLeft, 14 - c.count);
     }
     EXPECT_EQ(recording.tally, loose.tally);
-    EXPECT_EQ(recording.tally, (PegTally{1, 0, 0, 2}));
+    EXPECT_EQ(recording.tally, (PegTally{{1, 0, 0, 2}}));
 }
 
 TEST(PegTallyTest, CountsEachPegsLeftInItsCounter)
@@ -126,7 +126,7 @@ TEST(PegTallyTest, CountsEachPegsLeftInItsCounter)
     PegTally tally;
     for (int pegs : {1, 2, 2, 3, 3, 3, 4, 8, 13})
         tally.count(pegs);
-    EXPECT_EQ(tally, (PegTally{1, 2, 3, 3}));
+    EXPECT_EQ(tally, (PegTally{{1, 2, 3, 3}}));
     EXPECT_EQ(tally.total(), 9);
 }
 

@@ -37,13 +37,13 @@ protected:
             if (pump == 1)
                 search.setStopRequested(true);
         };
-        search.FormLoad(window);
+        search.run(window);
         ASSERT_EQ(search.Tries(), 1);
     }
     void start()
     {
         search.setStopRequested(false);
-        search.FormLoad(window);
+        search.run(window);
     }
 
     SequentialSearch search;
@@ -66,7 +66,7 @@ TEST_F(SequentialSearchTest, FirstLoadSetsUpShowsTheWindowAndMakesTheFirstTry)
             search.setStopRequested(true);
         }
     };
-    search.FormLoad(window);
+    search.run(window);
 
     EXPECT_EQ(setUpCaptions, (std::vector<Caption>{Caption::fixed(Caption::Text::InitializingJumpList), Caption()}));
     EXPECT_FALSE(shownDuringFirstPump.has_value()); // labels still blank during the first try
@@ -79,7 +79,7 @@ TEST_F(SequentialSearchTest, FirstLoadSetsUpShowsTheWindowAndMakesTheFirstTry)
     EXPECT_EQ(SlotsText(*search.odometerShown(), 1, 7), "02,01,01,01,01,01,01");
     EXPECT_EQ(SlotsText(*search.odometerShown(), 8, 13), "01,01,01,01,01,01");
     EXPECT_EQ(search.caption(), Caption());
-    EXPECT_FALSE(search.StartTime().empty());
+    EXPECT_NE(search.StartTime(), std::chrono::steady_clock::time_point{});
 }
 
 TEST_F(SequentialSearchTest, OdometerWrapsAndTheCaptionFlipsEvery1296Tries)
@@ -99,12 +99,39 @@ TEST_F(SequentialSearchTest, OdometerWrapsAndTheCaptionFlipsEvery1296Tries)
         if (pump == 3 * 1296)
             search.setStopRequested(true);
     };
-    search.FormLoad(window);
+    search.run(window);
     ASSERT_TRUE(at36);
     EXPECT_EQ(SlotsText(*at36, 1, 7), "01,02,01,01,01,01,01");
     using enum Caption::Text;
     EXPECT_EQ(flips, (std::vector<std::pair<std::uint64_t, Caption::Text>>{
                          {1296, TitleMarked}, {2592, Title}, {3888, TitleMarked}}));
+}
+
+// The mark is a heartbeat of the running search: a search that has returned shows the plain
+// title, whichever way the mark stood, and the next Start goes on with the mark where it was.
+TEST_F(SequentialSearchTest, AReturnedSearchShowsThePlainTitle)
+{
+    std::uint64_t stopAt = 1296 + 5;
+    std::vector<std::pair<std::uint64_t, Caption::Text>> seen;
+    window.onPump = [&](std::uint64_t pump, SearchWindow::PumpPoint point) {
+        if (point == SearchWindow::PumpPoint::SetUp)
+            return;
+        if (seen.empty() || seen.back().second != search.caption().text())
+            seen.emplace_back(pump, search.caption().text());
+        if (pump == stopAt)
+            search.setStopRequested(true);
+    };
+    using enum Caption::Text;
+    search.run(window);
+    EXPECT_EQ(search.caption(), Caption::fixed(Title));
+    stopAt = 2592 + 5;
+    start();
+    EXPECT_EQ(search.caption(), Caption::fixed(Title));
+    stopAt = 3888 + 5;
+    start();
+    EXPECT_EQ(search.caption(), Caption::fixed(Title));
+    EXPECT_EQ(seen, (std::vector<std::pair<std::uint64_t, Caption::Text>>{
+                        {1, Title}, {1296, TitleMarked}, {2592, Title}, {3888, TitleMarked}}));
 }
 
 TEST_F(SequentialSearchTest, FirstRecordForHoleOneComesAtTheNamedTry)
@@ -118,14 +145,14 @@ TEST_F(SequentialSearchTest, FirstRecordForHoleOneComesAtTheNamedTry)
             search.setStopRequested(true);
         }
     };
-    search.FormLoad(window);
+    search.run(window);
     EXPECT_EQ(recordedAt, expectedTry);
     EXPECT_EQ(search.recording().PlayCount(), 1);
     const PlayRecord &record = search.recording().log[1];
     EXPECT_EQ(record.StartHole, 1);
     EXPECT_EQ(record.Moves, slotsOf({12, 30, 21, 23, 31, 1}, 0));
     EXPECT_EQ(record.PegsLeft, 8);
-    EXPECT_EQ(search.recording().tally, (PegTally{0, 0, 0, 1}));
+    EXPECT_EQ(search.recording().tally, (PegTally{{0, 0, 0, 1}}));
 }
 
 TEST_F(SequentialSearchTest, HoleFiveRecordsItsFirstPlayAgain36ToTheFourthTriesLater)
@@ -175,7 +202,7 @@ TEST_F(SequentialSearchTest, AStopDuringTheSetUpStillMakesOneTry)
         if (point == SearchWindow::PumpPoint::SetUp)
             search.setStopRequested(true);
     };
-    search.FormLoad(window);
+    search.run(window);
     EXPECT_EQ(search.Tries(), 1);
     EXPECT_TRUE(search.jumpList().isBuilt());
     EXPECT_EQ(search.MoveSlots()[1], 2);
@@ -187,14 +214,14 @@ TEST_F(SequentialSearchTest, EndingTheProgramLeavesTheTryUnfinished)
         if (pump == 3)
             window.endProgramAt = true;
     };
-    search.FormLoad(window);
+    search.run(window);
     EXPECT_EQ(search.Tries(), 2);
     EXPECT_FALSE(search.isActive());
 
     SequentialSearch duringSetUp;
     ScriptedWindow ending;
     ending.endProgramAt = true;
-    duringSetUp.FormLoad(ending);
+    duringSetUp.run(ending);
     EXPECT_EQ(ending.setUpPumps, 1);
     EXPECT_EQ(duringSetUp.Tries(), 0);
 }

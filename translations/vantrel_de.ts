@@ -2,48 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>vantrel::ui::PlayListActions</name>
-    <message>
-        <source>plays.csv</source>
-        <comment>the file name offered</comment>
-        <translation>spiele.csv</translation>
-    </message>
-    <message>
-        <source>Save Plays As</source>
-        <translation>Spiele speichern unter</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV-Dateien (*.csv)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>&amp;Copy Play</source>
-        <translation>Spiel &amp;kopieren</translation>
-    </message>
-    <message>
-        <source>Save Plays &amp;As…</source>
-        <translation>Spiele speichern &amp;unter…</translation>
-    </message>
-    <message>
-        <source>The plays could not be saved to %1.</source>
-        <translation>Die Spiele konnten nicht in %1 gespeichert werden.</translation>
-    </message>
-</context>
-<context>
-    <name>vantrel::ui::PlaySaver</name>
-    <message numerus="yes">
-        <source>Saving %Ln plays…</source>
-        <translation>
-            <numerusform>%Ln Spiel wird gespeichert…</numerusform>
-            <numerusform>%Ln Spiele werden gespeichert…</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>vantrel::ui::Texts</name>
     <message>
         <source>Vantrel</source>
@@ -224,6 +182,42 @@
     <message>
         <source>%1 of %2 plays that leave four or more pegs (%3 %)</source>
         <translation>%1 von %2 Spielen mit vier oder mehr übrigen Stiften (%3 %)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Play</source>
+        <translation>Spiel &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Save Plays &amp;As…</source>
+        <translation>Spiele speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>Save Plays As</source>
+        <translation>Spiele speichern unter</translation>
+    </message>
+    <message>
+        <source>plays.csv</source>
+        <comment>the file name offered</comment>
+        <translation>spiele.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saving %Ln plays…</source>
+        <translation>
+            <numerusform>%Ln Spiel wird gespeichert…</numerusform>
+            <numerusform>%Ln Spiele werden gespeichert…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The plays could not be saved to %1.</source>
+        <translation>Die Spiele konnten nicht in %1 gespeichert werden.</translation>
     </message>
 </context>
 </TS>

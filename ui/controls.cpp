@@ -2,9 +2,11 @@
 #include "controls.h"
 
 // Qt
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 
 // Std
 #include <algorithm>
@@ -37,6 +39,15 @@ NumberSeparators userNumberSeparators()
     // QLocale() is the user's locale unless a default was set.
     const QLocale locale;
     return {locale.groupSeparator().toStdString(), locale.decimalPoint().toStdString()};
+}
+
+void centreOnScreen(QWidget &window)
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), window.size());
+        frame.moveCenter(screen->availableGeometry().center());
+        window.setGeometry(frame); // the client area, which move() would not place
+    }
 }
 
 void widenToShow(QWidget &window, const QList<QLabel *> &labels, QWidget *reachingPastEdge)

@@ -23,6 +23,10 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, 
 // The grouping and decimal separators of the user's locale, for the engine's number texts.
 NumberSeparators userNumberSeparators();
 
+// Places a window so that it sits, frame and all, in the middle of the primary screen's
+// available area.
+void centreOnScreen(QWidget &window);
+
 // Widens a window of fixed size, never narrows it, so that each label ends inside it; the
 // widget that reaches past its right edge widens with it.
 void widenToShow(QWidget &window, const QList<QLabel *> &labels, QWidget *reachingPastEdge);

@@ -10,10 +10,8 @@
 
 // Qt
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 namespace vantrel::ui {
@@ -58,11 +56,7 @@ frmIntro::~frmIntro() = default;
 
 void frmIntro::showCentred()
 {
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        setGeometry(frame); // the client area, which move() would not place
-    }
+    centreOnScreen(*this);
     show();
     activateWindow();
     cmdRandom->setFocus();

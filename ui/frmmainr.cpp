@@ -4,9 +4,7 @@
 #include "texts.h"
 
 // Qt
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 namespace vantrel::ui {
 
@@ -21,8 +19,8 @@ void setTip(QLabel *label, const QString &tip)
 } // namespace
 
 frmMainR::frmMainR(std::optional<std::uint32_t> seed, int workers, const SolverOptions &options, QWidget *parent)
-    // A play taken from the workers costs a few nanoseconds, one made here about a
-    // microsecond: the clock is read every 256 of them.
+    // The clock is read every 256 plays: taken from the workers a play costs far less than a
+    // look at the clock, and 256 made here still come well within a hand-over's interval.
     : SolverWindow(QStringLiteral("frmMainR"), Texts::randomName(), 624, std::make_unique<RandomSearch>(seed, workers),
                    {256, workers > 0}, options, parent)
 {
@@ -32,11 +30,7 @@ void frmMainR::showWindow()
 {
     if (!centred_) {
         centred_ = true;
-        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-            QRect frame(QPoint(), size());
-            frame.moveCenter(screen->availableGeometry().center());
-            setGeometry(frame); // the client area, which move() would not place
-        }
+        centreOnScreen(*this);
     }
     SolverWindow::showWindow();
 }
@@ -49,12 +43,10 @@ void frmMainR::bringSearchTextsUpToDate()
     if (!census || tipsCount_ == recording.PlayCount())
         return;
     tipsCount_ = recording.PlayCount();
-    const Texts::CensusTips texts = Texts::censusTips(recording.tally, *census, userNumberSeparators());
-    setTip(lblNumTried, texts.numTried);
-    setTip(lbl1, texts.oneLeft);
-    setTip(lbl2, texts.twoLeft);
-    setTip(lbl3, texts.threeLeft);
-    setTip(lbl4, texts.fourOrMoreLeft);
+    const Texts::CountTexts tips = Texts::censusTips(recording.tally, *census, userNumberSeparators());
+    setTip(lblNumTried, tips.numTried);
+    for (const PegsLeftClass c : PegsLeftClasses)
+        setTip(pegsLeftLabel(c), tips.pegsLeft[c]);
 }
 
 } // namespace vantrel::ui

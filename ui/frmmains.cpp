@@ -15,7 +15,7 @@
 namespace vantrel::ui {
 
 frmMainS::frmMainS(const SolverOptions &options, QWidget *parent)
-    // A try takes about a nanosecond: the clock is read every 16384 of them.
+    // A try costs far less than a look at the clock: the clock is read every 16384 of them.
     : SolverWindow(QStringLiteral("frmMainS"), Texts::sequentialName(), 768, std::make_unique<SequentialSearch>(),
                    {1u << 14, false}, options, parent)
 {
@@ -45,13 +45,12 @@ void frmMainS::bringSearchTextsUpToDate()
 
 void frmMainS::ShowRunStatistics()
 {
-    // A monotonic clock: a local-time difference goes wrong across a clock change.
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - search().startInstant();
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - search().StartTime();
     const auto wholeSeconds = static_cast<std::int64_t>(elapsed.count());
-    showRunStatistics(Texts::runStatistics(search().Tries(), wholeSeconds, elapsed.count(), userNumberSeparators()));
+    showStatisticsTexts(Texts::runStatistics(search().Tries(), wholeSeconds, elapsed.count(), userNumberSeparators()));
 }
 
-void frmMainS::showRunStatistics(const Texts::RunStatistics &texts)
+void frmMainS::showStatisticsTexts(const Texts::RunStatistics &texts)
 {
     setLabelText(lblTries, texts.tries);
     setLabelText(lblPerSec, texts.perSec);

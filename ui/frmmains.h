@@ -18,7 +18,8 @@ public:
 
     // The tries, the tries per second and the time run, at a Stop.
     void ShowRunStatistics();
-    void showRunStatistics(const Texts::RunStatistics &texts);
+    // The statistics labels with these texts.
+    void showStatisticsTexts(const Texts::RunStatistics &texts);
 
     SequentialSearch &search() { return static_cast<SequentialSearch &>(SolverWindow::search()); }
     const SequentialSearch &search() const { return static_cast<const SequentialSearch &>(SolverWindow::search()); }

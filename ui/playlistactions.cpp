@@ -3,6 +3,7 @@
 #include "playlistmodel.h"
 #include "playlistview.h"
 #include "programend.h"
+#include "texts.h"
 
 // search
 #include "text/playexport.h"
@@ -24,10 +25,8 @@ namespace {
 
 QString chooseWithFileDialog(QWidget *parent)
 {
-    const QString suggested = QDir::home().filePath(PlayListActions::tr("plays.csv", "the file name offered"));
-    return QFileDialog::getSaveFileName(parent, PlayListActions::tr("Save Plays As"), suggested,
-                                        PlayListActions::tr("CSV files (*.csv)") + QStringLiteral(";;") +
-                                            PlayListActions::tr("All files (*)"));
+    const QString suggested = QDir::home().filePath(Texts::suggestedFileName());
+    return QFileDialog::getSaveFileName(parent, Texts::saveDialogTitle(), suggested, Texts::saveFilters());
 }
 
 } // namespace
@@ -37,14 +36,14 @@ PlayListActions::PlayListActions(PlayListView &view, const PlayListModel &model,
       chooser_(chooseWithFileDialog)
 {
 
-    copy_ = new QAction(tr("&Copy Play"), this);
+    copy_ = new QAction(Texts::copyPlay(), this);
     copy_->setObjectName(QStringLiteral("actCopyPlay"));
     copy_->setShortcut(QKeySequence::Copy);
     copy_->setShortcutContext(Qt::WidgetShortcut);
     connect(copy_, &QAction::triggered, this, &PlayListActions::copyPlay);
     view.addAction(copy_);
 
-    save_ = new QAction(tr("Save Plays &As…"), this);
+    save_ = new QAction(Texts::savePlaysAs(), this);
     save_->setObjectName(QStringLiteral("actSavePlays"));
     connect(save_, &QAction::triggered, this, &PlayListActions::savePlays);
 
@@ -63,7 +62,7 @@ PlayListActions::PlayListActions(PlayListView &view, const PlayListModel &model,
 
 PlayListActions::~PlayListActions() = default;
 
-void PlayListActions::setPathChooser(PathChooser chooser) { chooser_ = std::move(chooser); }
+void PlayListActions::setFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
 
 std::int32_t PlayListActions::selectedPlay() const
 {
@@ -121,17 +120,19 @@ void PlayListActions::savePlays()
         return;
     // The plays of this moment: those recorded while the file is chosen or written are not in it.
     const std::int32_t count = search_.recording().PlayCount();
-    const QString path = chooser_ ? chooser_(&window_) : QString();
-    if (path.isEmpty() || programEnding() || saver_)
+    const QString fileName = chooser_ ? chooser_(&window_) : QString();
+    if (fileName.isEmpty() || programEnding() || saver_)
         return;
-    saver_ = new PlaySaver(search_.recording().log, count, path, &window_, rowsPerChunk_, this);
+    saver_ = new PlaySaver(search_.recording().log, count, fileName, &window_, rowsPerChunk_, this);
     connect(saver_, &PlaySaver::finished, this,
-            [this, path](PlaySaver::Outcome outcome, const QString &reason) { saveFinished(outcome, reason, path); });
+            [this, fileName](PlaySaver::Outcome outcome, const QString &reason) {
+                saveFinished(outcome, reason, fileName);
+            });
     updateActions();
     saver_->start();
 }
 
-void PlayListActions::saveFinished(PlaySaver::Outcome outcome, const QString &reason, const QString &path)
+void PlayListActions::saveFinished(PlaySaver::Outcome outcome, const QString &reason, const QString &fileName)
 {
     if (saver_)
         saver_->deleteLater();
@@ -140,9 +141,8 @@ void PlayListActions::saveFinished(PlaySaver::Outcome outcome, const QString &re
     if (outcome != PlaySaver::Outcome::Failed || programEnding())
         return;
     // Window-modal and opened, not run: the search goes on while the message is up.
-    auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Vantrel"),
-                                tr("The plays could not be saved to %1.").arg(QDir::toNativeSeparators(path)),
-                                QMessageBox::Ok, &window_);
+    auto *box = new QMessageBox(QMessageBox::Warning, Texts::title(),
+                                Texts::saveFailed(QDir::toNativeSeparators(fileName)), QMessageBox::Ok, &window_);
     box->setObjectName(QStringLiteral("saveFailedBox"));
     box->setInformativeText(reason);
     box->setAttribute(Qt::WA_DeleteOnClose);

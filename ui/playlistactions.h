@@ -31,8 +31,8 @@ class PlayListView;
 class PlayListActions : public QObject {
     Q_OBJECT
 public:
-    // Asks where to save; an empty path means the user changed their mind.
-    using PathChooser = std::function<QString(QWidget *parent)>;
+    // Asks for the file to save to; no name means the user changed their mind.
+    using FileChooser = std::function<QString(QWidget *parent)>;
 
     // The actions on view, a window's list, over model and the plays of search.
     PlayListActions(PlayListView &view, const PlayListModel &model, const SearchDriver &search);
@@ -42,8 +42,8 @@ public:
     QAction *saveAction() const { return save_; }
     QMenu *menu() const { return menu_; }
 
-    // The file dialog by default; tests give a path without one.
-    void setPathChooser(PathChooser chooser);
+    // The file dialog by default; tests give a file name without one.
+    void setFileChooser(FileChooser chooser);
     // Rows written at each turn of the event loop (tests choose small chunks).
     void setRowsPerChunk(int rows) { rowsPerChunk_ = rows; }
 
@@ -61,7 +61,7 @@ private:
     std::int32_t selectedPlay() const;
     void updateActions();
     void showMenu(const QPoint &at);
-    void saveFinished(PlaySaver::Outcome outcome, const QString &reason, const QString &path);
+    void saveFinished(PlaySaver::Outcome outcome, const QString &reason, const QString &fileName);
 
     const PlayListModel &model_;
     const SearchDriver &search_;
@@ -72,7 +72,7 @@ private:
     QAction *copy_;
     QAction *save_;
     QMenu *menu_;
-    PathChooser chooser_;
+    FileChooser chooser_;
     int rowsPerChunk_ = PlaySaver::DefaultRowsPerChunk;
     QPointer<PlaySaver> saver_;
 };

@@ -8,9 +8,9 @@ namespace vantrel::ui {
 // The report view of the list of plays: full rows, one selected at a time, no editing, no
 // grid, no row headers. Every row has the same height and the view places row r at
 // r × that height itself, so that it keeps nothing per row: QTableView keeps a vertical
-// header section per row and lays all of them out again after every insertion, which at two
-// million rows costs a batch of new plays milliseconds and 8 bytes a row. The list scrolls by
-// whole rows, the top row flush under the column headers.
+// header section per row and lays all of them out again after every insertion, which on a
+// long list makes every batch of new plays slow and costs memory for every row. The list
+// scrolls by whole rows, the top row flush under the column headers.
 //
 // What it still takes from QTableView, and what a Qt upgrade must check:
 // - the horizontal header for the columns (columnViewportPosition, columnAt, columnWidth), the

@@ -1,6 +1,7 @@
 // own
 #include "playsaver.h"
 #include "programend.h"
+#include "texts.h"
 
 // search
 #include "text/playexport.h"
@@ -18,10 +19,10 @@
 
 namespace vantrel::ui {
 
-PlaySaver::PlaySaver(const PlayLog &log, std::int32_t count, const QString &path, QWidget *window, int rowsPerChunk,
+PlaySaver::PlaySaver(const PlayLog &log, std::int32_t count, const QString &fileName, QWidget *window, int rowsPerChunk,
                      QObject *parent)
     : QObject(parent), log_(log), count_(count), rowsPerChunk_(std::max(rowsPerChunk, 1)), window_(window),
-      file_(std::make_unique<QSaveFile>(path))
+      file_(std::make_unique<QSaveFile>(fileName))
 {
     timer_.setInterval(0);
     connect(&timer_, &QTimer::timeout, this, [this] { step(); });
@@ -37,8 +38,8 @@ void PlaySaver::start()
     // would nest the next chunk, a click or the search's own pump inside this one.
     progress_ = new QProgressDialog(window_);
     progress_->setWindowModality(Qt::NonModal);
-    progress_->setWindowTitle(QStringLiteral("Vantrel"));
-    progress_->setLabelText(tr("Saving %Ln plays…", nullptr, count_));
+    progress_->setWindowTitle(Texts::title());
+    progress_->setLabelText(Texts::savingPlays(count_));
     progress_->setAutoClose(false);
     progress_->setAutoReset(false);
     progress_->setMinimumDuration(300);
@@ -112,10 +113,10 @@ void PlaySaver::step()
 void PlaySaver::syncNowAndThen()
 {
 #ifdef __linux__
-    // The commit syncs the file to disk: left to it alone, a hundred megabytes would hold the
-    // window as long as the disk takes to store them and the file system to record where
-    // they went (a twentieth of a second here, seconds on a slow stick). Synced every few
-    // megabytes, each wait stays a few milliseconds and the commit has little left to do.
+    // The commit syncs the file to disk: left to it alone, a large file would hold the window
+    // as long as the disk takes to store it and the file system to record where it went, which
+    // a user feels, and on a slow stick for long. Synced every few megabytes, each wait stays
+    // short and the commit has little left to do.
     constexpr qint64 SyncEveryBytes = qint64{2} << 20;
     if (file_->pos() - syncedTo_ < SyncEveryBytes || !file_->flush())
         return;

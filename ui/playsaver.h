@@ -29,12 +29,12 @@ public:
     enum class Outcome { Saved, Failed, Canceled };
     Q_ENUM(Outcome)
 
-    // About 180 KB, formatted and written in about 0.6 ms on a desktop: a pump of a running
-    // search stays far below a frame even with a chunk in it.
+    // Small enough that a pump of a running search stays far below a frame with a chunk in it
+    // (the window benchmark measures the wait).
     static constexpr int DefaultRowsPerChunk = 4096;
 
     // window: the progress dialog's parent.
-    PlaySaver(const PlayLog &log, std::int32_t count, const QString &path, QWidget *window,
+    PlaySaver(const PlayLog &log, std::int32_t count, const QString &fileName, QWidget *window,
               int rowsPerChunk = DefaultRowsPerChunk, QObject *parent = nullptr);
     ~PlaySaver() override;
 

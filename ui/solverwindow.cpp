@@ -76,13 +76,15 @@ SolverWindow::SolverWindow(const QString &name, const QString &searchName, int l
     setFont(sansFont(8));
     setFixedSize(px(4680), px(4668));
 
-    const Texts::CountLabels counts = Texts::countLabels(0, {});
+    using enum PegsLeftClass;
+    const Texts::CountTexts counts = Texts::countLabels(0, {});
     lblNumTried = makeLabel(this, "lblNumTried", counts.numTried, twipsRect(0, 0, 1080, 195));
     Label1 = makeLabel(this, "Label1", Texts::numberWith(), twipsRect(0, 240, 885, 195));
-    lbl1 = makeLabel(this, "lbl1", counts.oneLeft, twipsRect(960, 240, 525, 195));
-    lbl2 = makeLabel(this, "lbl2", counts.twoLeft, twipsRect(960, 480, 525, 195));
-    lbl3 = makeLabel(this, "lbl3", counts.threeLeft, twipsRect(960, 720, 525, 195));
-    lbl4 = makeLabel(this, "lbl4", counts.fourOrMoreLeft, twipsRect(960, 960, 1095, 195));
+    lbl1 = makeLabel(this, "lbl1", counts.pegsLeft[OneLeft], twipsRect(960, 240, 525, 195));
+    lbl2 = makeLabel(this, "lbl2", counts.pegsLeft[TwoLeft], twipsRect(960, 480, 525, 195));
+    lbl3 = makeLabel(this, "lbl3", counts.pegsLeft[ThreeLeft], twipsRect(960, 720, 525, 195));
+    lbl4 = makeLabel(this, "lbl4", counts.pegsLeft[FourOrMoreLeft], twipsRect(960, 960, 1095, 195));
+    pegsLeftLabels_ = {{lbl1, lbl2, lbl3, lbl4}};
     cmdStopStart = makeButton(this, "cmdStopStart", Texts::stop(), twipsRect(2640, 0, 1335, 375));
     Label2 = makeLabel(this, "Label2", searchName, twipsRect(2640, 480, label2Width, 192));
     lblMoveNum = makeLabel(this, "lblMoveNum", Texts::moveNumber(0), twipsRect(0, 1440, 645, 195));
@@ -123,7 +125,7 @@ SolverWindow::~SolverWindow() = default;
 void SolverWindow::Form_Load()
 {
     const WatchedCall watched(watchFormLoad_);
-    search_->FormLoad(pump_);
+    search_->run(pump_);
     if (!programEnding())
         bringUpToDate();
 }
@@ -164,12 +166,10 @@ void SolverWindow::bringUpToDate()
     const std::int32_t count = recording.PlayCount();
     if (count != shownCount_) {
         shownCount_ = count;
-        const Texts::CountLabels texts = Texts::countLabels(count, recording.tally);
+        const Texts::CountTexts texts = Texts::countLabels(count, recording.tally);
         setLabelText(lblNumTried, texts.numTried);
-        setLabelText(lbl1, texts.oneLeft);
-        setLabelText(lbl2, texts.twoLeft);
-        setLabelText(lbl3, texts.threeLeft);
-        setLabelText(lbl4, texts.fourOrMoreLeft);
+        for (const PegsLeftClass c : PegsLeftClasses)
+            setLabelText(pegsLeftLabel(c), texts.pegsLeft[c]);
         model_->announce();
     }
     bringSearchTextsUpToDate();
@@ -229,6 +229,9 @@ void SolverWindow::showReplay()
         board_->show(position, {step->From, step->To});
     else
         board_->show(position, {});
+    setLabelText(lblMoveNum, Texts::moveNumber(replay_.ShownMove()));
+    cmdNext->setEnabled(replay_.hasNext());
+    cmdPrev->setEnabled(replay_.hasPrev());
 }
 
 void SolverWindow::lsvPlays_Click()
@@ -241,13 +244,9 @@ void SolverWindow::lsvPlays_Click()
     const std::int32_t play = model_->playAt(selected.first().row());
     if (play < 1)
         return;
-    cmdNext->setEnabled(true);
-    cmdPrev->setEnabled(false);
     if (offersStop())
         cmdStopStart_Click();
     replay_.load(play);
-    lblMoveNum->setText(Texts::moveNumber(0));
-    lblMoveNum->adjustSize();
     showReplay();
 }
 
@@ -256,10 +255,6 @@ void SolverWindow::cmdNext_Click()
     if (programEnding() || !cmdNext->isEnabled() || !replay_.next())
         return;
     showReplay();
-    setLabelText(lblMoveNum, Texts::moveNumber(replay_.ShownMove()));
-    if (!replay_.hasNext())
-        cmdNext->setEnabled(false);
-    cmdPrev->setEnabled(true);
 }
 
 void SolverWindow::cmdPrev_Click()
@@ -267,10 +262,6 @@ void SolverWindow::cmdPrev_Click()
     if (programEnding() || !cmdPrev->isEnabled() || !replay_.prev())
         return;
     showReplay();
-    setLabelText(lblMoveNum, Texts::moveNumber(replay_.ShownMove()));
-    if (!replay_.hasPrev())
-        cmdPrev->setEnabled(false);
-    cmdNext->setEnabled(true);
 }
 
 void SolverWindow::lsvPlays_ColumnClick(int column)

@@ -5,6 +5,7 @@
 #include "searchpump.h"
 
 // search
+#include "search/pegtally.h"
 #include "search/searchdriver.h"
 
 // Qt
@@ -74,6 +75,8 @@ public:
     // The list's sort key: a header click sets both at once, so the model keeps the one value.
     std::int32_t SortColumn() const;
 
+    // lbl1 to lbl4: the count of plays that leave pegs of the class.
+    QLabel *pegsLeftLabel(PegsLeftClass pegsLeft) const { return pegsLeftLabels_[pegsLeft]; }
     HoleIndicator *optPyramid(int hole) const;
     QWidget *pctPyramid(int index) const;
     PlayListModel *playListModel() const { return model_; }
@@ -129,13 +132,15 @@ private:
 
     // cmdStopStart's caption, from the run control's state.
     void showRunControl();
-    // The loaded play's position on the board, the holes of the last step greyed.
+    // The loaded play as the replay stands: its position on the board with the holes of the
+    // last step greyed, the move number, and Next and Prev enabled where there is a move.
     void showReplay();
 
     const std::unique_ptr<SearchDriver> search_;
     SearchPump pump_;
     Replay replay_;
     const std::function<void(bool)> watchFormLoad_;
+    ByPegsLeft<QLabel *> pegsLeftLabels_;
     std::unique_ptr<BoardDisplay> board_;
     PlayListModel *model_ = nullptr;
     PlayListActions *listActions_ = nullptr;

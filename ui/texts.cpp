@@ -70,16 +70,25 @@ QString Texts::playsName() { return tr("Plays"); }
 //: A hole of the board, as assistive technology names it.
 QString Texts::holeName(int hole) { return tr("Hole %1").arg(decimal(hole)); }
 
-Texts::CountLabels Texts::countLabels(std::int32_t playCount, const PegTally &tally)
+QString Texts::copyPlay() { return tr("&Copy Play"); }
+QString Texts::savePlaysAs() { return tr("Save Plays &As…"); }
+QString Texts::saveDialogTitle() { return tr("Save Plays As"); }
+QString Texts::suggestedFileName() { return tr("plays.csv", "the file name offered"); }
+QString Texts::saveFilters() { return tr("CSV files (*.csv)") + QStringLiteral(";;") + tr("All files (*)"); }
+QString Texts::savingPlays(std::int32_t count) { return tr("Saving %Ln plays…", nullptr, count); }
+QString Texts::saveFailed(const QString &fileName) { return tr("The plays could not be saved to %1.").arg(fileName); }
+
+Texts::CountTexts Texts::countLabels(std::int32_t playCount, const PegTally &tally)
 {
-    return {
-        //: The number of plays recorded.
-        tr("Number tried: %1").arg(decimal(playCount)),
-        tr("1 left: %1").arg(decimal(tally.OneLeft)),
-        tr("2 left: %1").arg(decimal(tally.TwoLeft)),
-        tr("3 left: %1").arg(decimal(tally.ThreeLeft)),
-        tr("4 or more left: %1").arg(decimal(tally.FourOrMoreLeft)),
-    };
+    using enum PegsLeftClass;
+    CountTexts texts;
+    //: The number of plays recorded.
+    texts.numTried = tr("Number tried: %1").arg(decimal(playCount));
+    texts.pegsLeft[OneLeft] = tr("1 left: %1").arg(decimal(tally[OneLeft]));
+    texts.pegsLeft[TwoLeft] = tr("2 left: %1").arg(decimal(tally[TwoLeft]));
+    texts.pegsLeft[ThreeLeft] = tr("3 left: %1").arg(decimal(tally[ThreeLeft]));
+    texts.pegsLeft[FourOrMoreLeft] = tr("4 or more left: %1").arg(decimal(tally[FourOrMoreLeft]));
+    return texts;
 }
 
 //: A count of tries, its digits grouped; for none the count is empty and only the word shows.
@@ -112,52 +121,53 @@ Texts::RunStatistics Texts::runStatistics(std::uint64_t triesMade, std::int64_t 
             elapsedTime(elapsedSeconds)};
 }
 
-QString Texts::censusTip(CensusClass censusClass, std::uint64_t found, std::uint64_t total,
+QString Texts::censusTip(std::optional<PegsLeftClass> pegsLeft, std::uint64_t found, std::uint64_t total,
                          const NumberSeparators &separators)
 {
+    using enum PegsLeftClass;
     const QString all = text(CensusCountText(total, separators));
     if (found >= total) {
-        switch (censusClass) {
-        case CensusClass::All:
+        if (!pegsLeft)
             return tr("All %1 distinct plays found").arg(all);
-        case CensusClass::OneLeft:
+        switch (*pegsLeft) {
+        case OneLeft:
             return tr("All %1 plays that leave one peg found").arg(all);
-        case CensusClass::TwoLeft:
+        case TwoLeft:
             return tr("All %1 plays that leave two pegs found").arg(all);
-        case CensusClass::ThreeLeft:
+        case ThreeLeft:
             return tr("All %1 plays that leave three pegs found").arg(all);
-        case CensusClass::FourOrMoreLeft:
+        case FourOrMoreLeft:
             return tr("All %1 plays that leave four or more pegs found").arg(all);
         }
         return {};
     }
     const QString some = text(CensusCountText(found, separators));
     const QString share = text(ShareText(found, total, separators));
-    switch (censusClass) {
-    case CensusClass::All:
+    if (!pegsLeft) {
         //: Found of all distinct plays, and the share found in per cent.
         return tr("%1 of %2 distinct plays (%3 %)").arg(some, all, share);
-    case CensusClass::OneLeft:
+    }
+    switch (*pegsLeft) {
+    case OneLeft:
         return tr("%1 of %2 plays that leave one peg (%3 %)").arg(some, all, share);
-    case CensusClass::TwoLeft:
+    case TwoLeft:
         return tr("%1 of %2 plays that leave two pegs (%3 %)").arg(some, all, share);
-    case CensusClass::ThreeLeft:
+    case ThreeLeft:
         return tr("%1 of %2 plays that leave three pegs (%3 %)").arg(some, all, share);
-    case CensusClass::FourOrMoreLeft:
+    case FourOrMoreLeft:
         return tr("%1 of %2 plays that leave four or more pegs (%3 %)").arg(some, all, share);
     }
     return {};
 }
 
-Texts::CensusTips Texts::censusTips(const PegTally &found, const PlayCensus &census,
+Texts::CountTexts Texts::censusTips(const PegTally &found, const PlayCensus &census,
                                     const NumberSeparators &separators)
 {
-    const auto count = [](std::int64_t n) { return static_cast<std::uint64_t>(n); };
-    return {censusTip(CensusClass::All, count(found.total()), census.total(), separators),
-            censusTip(CensusClass::OneLeft, count(found.OneLeft), census.OneLeft, separators),
-            censusTip(CensusClass::TwoLeft, count(found.TwoLeft), census.TwoLeft, separators),
-            censusTip(CensusClass::ThreeLeft, count(found.ThreeLeft), census.ThreeLeft, separators),
-            censusTip(CensusClass::FourOrMoreLeft, count(found.FourOrMoreLeft), census.FourOrMoreLeft, separators)};
+    CountTexts tips;
+    tips.numTried = censusTip(std::nullopt, static_cast<std::uint64_t>(found.total()), census.total(), separators);
+    for (const PegsLeftClass c : PegsLeftClasses)
+        tips.pegsLeft[c] = censusTip(c, static_cast<std::uint64_t>(found[c]), census[c], separators);
+    return tips;
 }
 
 } // namespace vantrel::ui

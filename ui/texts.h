@@ -13,6 +13,7 @@
 
 // Std
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace vantrel::ui {
@@ -46,15 +47,24 @@ public:
     static QString playsName();
     static QString holeName(int hole);
 
-    // The count labels, as the recording leaves them.
-    struct CountLabels {
+    // What the user takes away from the list: the actions, the file dialog, the save's progress
+    // and its failure.
+    static QString copyPlay();
+    static QString savePlaysAs();
+    static QString saveDialogTitle();
+    static QString suggestedFileName();
+    // The file dialog's filters, as QFileDialog takes them.
+    static QString saveFilters();
+    static QString savingPlays(std::int32_t count);
+    static QString saveFailed(const QString &fileName);
+
+    // A text for each count label: lblNumTried for every play, lbl1 to lbl4 by pegs left.
+    struct CountTexts {
         QString numTried;
-        QString oneLeft;
-        QString twoLeft;
-        QString threeLeft;
-        QString fourOrMoreLeft;
+        ByPegsLeft<QString> pegsLeft;
     };
-    static CountLabels countLabels(std::int32_t playCount, const PegTally &tally);
+    // The count labels, as the recording leaves them.
+    static CountTexts countLabels(std::int32_t playCount, const PegTally &tally);
 
     // The run statistics of frmMainS.
     struct RunStatistics {
@@ -70,19 +80,12 @@ public:
     static RunStatistics runStatistics(std::uint64_t tries, std::int64_t elapsedSeconds, double exactSeconds,
                                        const NumberSeparators &separators = {});
 
-    // How far the random search has come in each tally class and in all: the count labels'
-    // tool tips, such as "57,155 of 146,328 plays that leave one peg (39.1 %)".
-    enum class CensusClass { All, OneLeft, TwoLeft, ThreeLeft, FourOrMoreLeft };
-    static QString censusTip(CensusClass censusClass, std::uint64_t found, std::uint64_t total,
+    // How far the random search has come in a class of pegs left, or in all (none): a count
+    // label's tool tip, such as "57,155 of 146,328 plays that leave one peg (39.1 %)".
+    static QString censusTip(std::optional<PegsLeftClass> pegsLeft, std::uint64_t found, std::uint64_t total,
                              const NumberSeparators &separators = {});
-    struct CensusTips {
-        QString numTried;
-        QString oneLeft;
-        QString twoLeft;
-        QString threeLeft;
-        QString fourOrMoreLeft;
-    };
-    static CensusTips censusTips(const PegTally &found, const PlayCensus &census,
+    // The count labels' tool tips.
+    static CountTexts censusTips(const PegTally &found, const PlayCensus &census,
                                  const NumberSeparators &separators = {});
 };
 

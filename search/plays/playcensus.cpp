@@ -2,43 +2,30 @@
 #include "playcensus.h"
 
 // Std
-#include <algorithm>
 #include <bit>
 #include <cassert>
 
 namespace vantrel {
-
-namespace {
-
-std::size_t tallyClass(Board board)
-{
-    const int pegs = CountPegs(board);
-    return static_cast<std::size_t>(pegs < 4 ? pegs - 1 : 3);
-}
-
-} // namespace
 
 PlayCounts::PlayCounts(const JumpList &jumps, std::uint64_t allowed)
     : jumps_(jumps), allowed_(allowed), memo_(std::size_t{1} << HoleCount), known_(memo_.size(), false)
 {
 }
 
-const PlayCounts::ByPegs &PlayCounts::from(Board board)
+const ByPegsLeft<std::uint64_t> &PlayCounts::from(Board board)
 {
     const std::size_t at = board.bits();
     if (known_[at])
         return memo_[at];
-    ByPegs counts{};
+    ByPegsLeft<std::uint64_t> counts;
     const std::uint64_t legal = jumps_.legalJumps(board);
     if (legal == 0) {
-        counts[tallyClass(board)] = 1;
+        counts.count(CountPegs(board));
     } else {
         for (std::uint64_t moves = legal & allowed_; moves != 0; moves &= moves - 1) {
             Board next = board;
             jumps_.apply(next, std::countr_zero(moves));
-            const ByPegs &after = from(next);
-            for (std::size_t c = 0; c < counts.size(); ++c)
-                counts[c] += after[c];
+            counts += from(next);
         }
     }
     known_[at] = true;
@@ -59,15 +46,11 @@ PlayCensus CountPlayClasses(PlayCounts &every, const JumpList &jumps, const Star
     // Burnside: the classes are the average over the three rotations (the identity
     // among them) of the plays each leaves unchanged. A rotation leaves a play
     // unchanged when it keeps its start hole and each of its moves.
-    PlayCounts::ByPegs sum{};
-    const auto add = [&sum](const PlayCounts::ByPegs &counts) {
-        for (std::size_t c = 0; c < sum.size(); ++c)
-            sum[c] += counts[c];
-    };
+    PlayCensus sum;
     Board board;
     for (Hole h = 1; h <= HoleCount; ++h) {
         SetStartPosition(board, h);
-        add(every.from(board));
+        sum += every.from(board);
     }
     for (int q = 1; q <= RotationCount; ++q) {
         std::uint64_t kept = 0;
@@ -79,12 +62,15 @@ PlayCensus CountPlayClasses(PlayCounts &every, const JumpList &jumps, const Star
                 continue;
             PlayCounts unchanged(jumps, kept);
             SetStartPosition(board, h);
-            add(unchanged.from(board));
+            sum += unchanged.from(board);
         }
     }
     constexpr std::uint64_t Group = RotationCount + 1;
-    assert(std::all_of(sum.begin(), sum.end(), [](std::uint64_t s) { return s % Group == 0; }));
-    return {sum[0] / Group, sum[1] / Group, sum[2] / Group, sum[3] / Group};
+    for (std::uint64_t &count : sum.values) {
+        assert(count % Group == 0);
+        count /= Group;
+    }
+    return sum;
 }
 
 } // namespace vantrel

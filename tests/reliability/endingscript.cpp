@@ -35,6 +35,7 @@
 
 // Std
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -247,31 +248,33 @@ private:
         QWidget *intro = chooser();
         if (ending_ == QLatin1String("closeS") || ending_ == QLatin1String("closeR")) {
             QWidget *window = topLevel(ending_ == QLatin1String("closeS") ? "frmMainS" : "frmMainR");
-            failUnless(window && window->isVisible(), "the window to close is not open");
-            if (driver_.ended())
-                return;
-            driver_.announce();
-            closeFromTheWindowSystem(window);
+            endBy(window && window->isVisible(), "the window to close is not open",
+                  [window] { closeFromTheWindowSystem(window); });
         } else if (ending_ == QLatin1String("exit")) {
             QAbstractButton *exit = button(intro, "cmdExit");
-            failUnless(exit && exit->isVisible(), "E&xit is not on the screen");
-            if (driver_.ended())
-                return;
-            driver_.announce();
-            click(exit);
+            endBy(exit && exit->isVisible(), "E&xit is not on the screen", [this, exit] { click(exit); });
         } else if (ending_ == QLatin1String("escape")) {
-            failUnless(intro && intro->isVisible(), "the chooser is not open");
-            if (driver_.ended())
-                return;
-            driver_.announce();
-            QWidget *focus = intro->focusWidget();
-            QTest::keyClick(focus ? focus : intro, Qt::Key_Escape);
+            endBy(intro && intro->isVisible(), "the chooser is not open", [intro] {
+                QWidget *focus = intro->focusWidget();
+                QTest::keyClick(focus ? focus : intro, Qt::Key_Escape);
+            });
         } else if (ending_ == QLatin1String("closeChooser")) {
             driver_.announce();
             closeFromTheWindowSystem(intro);
         } else {
             driver_.fail(QStringLiteral("unknown ending"));
         }
+    }
+
+    // Ends the program with act once what it acts on is there, said first so that the ending
+    // is timed from it; nothing when a failure has ended the run already.
+    void endBy(bool ready, const char *notReady, const std::function<void()> &act)
+    {
+        failUnless(ready, notReady);
+        if (driver_.ended())
+            return;
+        driver_.announce();
+        act();
     }
 
     ScriptDriver driver_;

@@ -62,7 +62,7 @@ Undisturbed undisturbedSequential(std::uint64_t tries, const std::optional<Setti
     while (static_cast<std::uint64_t>(search.Tries()) < tries &&
            search.EmptyHole() <= SequentialSearch::LastStartHole) {
         search.setStopRequested(false);
-        search.FormLoad(window);
+        search.run(window);
     }
     Undisturbed result = recordsOf(search);
     result.emptyHole = search.EmptyHole();
@@ -89,7 +89,7 @@ Undisturbed undisturbedRandom(std::uint32_t seed, std::uint64_t plays)
     };
     while (search.playsMade() < plays) {
         search.setStopRequested(false);
-        search.FormLoad(window);
+        search.run(window);
     }
     return recordsOf(search);
 }

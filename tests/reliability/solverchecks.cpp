@@ -27,6 +27,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+// Std
+#include <utility>
+#include <vector>
+
 namespace vantrel::reliability {
 
 namespace {
@@ -293,14 +297,13 @@ std::string SolverChecker::checkRecording()
         return "the list has " + std::to_string(rows) + " rows for " + std::to_string(n) + " plays";
 
     const PegTally &tally = recording.tally;
-    const ui::Texts::CountLabels counts = ui::Texts::countLabels(n, tally);
-    const QString expectedLabels[] = {counts.numTried, counts.oneLeft, counts.twoLeft, counts.threeLeft,
-                                      counts.fourOrMoreLeft};
-    const QLabel *labels[] = {window_->lblNumTried, window_->lbl1, window_->lbl2, window_->lbl3, window_->lbl4};
-    for (int i = 0; i < 5; ++i)
-        if (labels[i]->text() != expectedLabels[i])
-            return labels[i]->objectName().toStdString() + " reads " + str(labels[i]->text()) + ", expected " +
-                   str(expectedLabels[i]);
+    const ui::Texts::CountTexts counts = ui::Texts::countLabels(n, tally);
+    std::vector<std::pair<const QLabel *, QString>> expectedLabels{{window_->lblNumTried, counts.numTried}};
+    for (const PegsLeftClass c : PegsLeftClasses)
+        expectedLabels.emplace_back(window_->pegsLeftLabel(c), counts.pegsLeft[c]);
+    for (const auto &[label, expected] : expectedLabels)
+        if (label->text() != expected)
+            return label->objectName().toStdString() + " reads " + str(label->text()) + ", expected " + str(expected);
 
     for (auto i = static_cast<std::int32_t>(seen_.size()) + 1; i <= n; ++i) {
         const PlayRecord &play = recording.log[i];
@@ -532,7 +535,8 @@ std::string SolverChecker::checkSequential()
                str(sequential_->lblSet813->text()) + " after " + decimal(static_cast<SignedIndex>(tries)) +
                " tries, expected " + str(expected17) + " " + str(expected813);
 
-    // The caption flips at every carry out of slot 2.
+    // The caption flips at every carry out of slot 2 while the search runs; a search that has
+    // returned shows the plain title.
     const QString title = sequential_->windowTitle();
     if (inSetUp || (!sequential_->isLoaded())) {
         if (title != captionText(Caption::Text::Title) && title != captionText(Caption::Text::InitializingJumpList))
@@ -540,7 +544,8 @@ std::string SolverChecker::checkSequential()
         return {};
     }
     const SettingIndex flips = (at - 1) / (JumpCount * JumpCount) - (firstTry_ - 1) / (JumpCount * JumpCount);
-    const QString expectedTitle = captionText(flips % 2 == 1 ? Caption::Text::TitleMarked : Caption::Text::Title);
+    const bool marked = active && flips % 2 == 1;
+    const QString expectedTitle = captionText(marked ? Caption::Text::TitleMarked : Caption::Text::Title);
     if (title != expectedTitle)
         return "the caption reads " + str(title) + " at " + settingText(hole, settingSlots) + ", expected " +
                str(expectedTitle);

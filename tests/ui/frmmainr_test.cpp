@@ -23,6 +23,7 @@
 #include <vector>
 
 using namespace vantrel;
+using enum vantrel::PegsLeftClass;
 using namespace vantrel::uitest;
 
 namespace {
@@ -197,10 +198,10 @@ QStringList tipsInLocale(const PegTally &found)
 {
     // The census of play classes, which the engine's test counts independently.
     return {tipInLocale(static_cast<qulonglong>(found.total()), 2'445'130, "distinct plays"),
-            tipInLocale(static_cast<qulonglong>(found.OneLeft), 146'328, "plays that leave one peg"),
-            tipInLocale(static_cast<qulonglong>(found.TwoLeft), 592'216, "plays that leave two pegs"),
-            tipInLocale(static_cast<qulonglong>(found.ThreeLeft), 1'100'708, "plays that leave three pegs"),
-            tipInLocale(static_cast<qulonglong>(found.FourOrMoreLeft), 605'878, "plays that leave four or more pegs")};
+            tipInLocale(static_cast<qulonglong>(found[OneLeft]), 146'328, "plays that leave one peg"),
+            tipInLocale(static_cast<qulonglong>(found[TwoLeft]), 592'216, "plays that leave two pegs"),
+            tipInLocale(static_cast<qulonglong>(found[ThreeLeft]), 1'100'708, "plays that leave three pegs"),
+            tipInLocale(static_cast<qulonglong>(found[FourOrMoreLeft]), 605'878, "plays that leave four or more pegs")};
 }
 
 QStringList tipsOf(const ui::SolverWindow &window)
@@ -300,7 +301,7 @@ private slots:
     void nextAndPrevWalkThroughAOnePegPlay()
     {
         ui::frmMainR window{std::optional<std::uint32_t>(Seed), PlayPipeline::defaultWorkers(), testOptions()};
-        QVERIFY(runUntil(window, [&] { return window.search().recording().tally.OneLeft >= 1; }));
+        QVERIFY(runUntil(window, [&] { return window.search().recording().tally[OneLeft] >= 1; }));
         const std::int32_t play = firstPlayLeaving(window, 1);
         QVERIFY(play > 0);
         const PlayRecord &record = window.search().recording().log[play];
@@ -416,7 +417,7 @@ private slots:
         ui::frmMainR window{std::optional<std::uint32_t>(Seed), PlayPipeline::defaultWorkers(), testOptions()};
         // Pegs left of 10 and of 2: ordered as text, "10" would come first.
         QVERIFY(runUntil(window, [&] {
-            return firstPlayLeavingAtLeast(window, 10) > 0 && window.search().recording().tally.TwoLeft > 0;
+            return firstPlayLeavingAtLeast(window, 10) > 0 && window.search().recording().tally[TwoLeft] > 0;
         }));
         QAbstractItemModelTester tester(window.lsvPlays->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(window.SortColumn(), 0);
@@ -618,7 +619,7 @@ private slots:
         window.stopAt = 30'000;
         QVERIFY(runUntil(window, [&] { return window.search().playsMade() >= 30'000; }));
         const PegTally &tally = window.search().recording().tally;
-        QVERIFY(tally.OneLeft > 0 && tally.FourOrMoreLeft > 0);
+        QVERIFY(tally[OneLeft] > 0 && tally[FourOrMoreLeft] > 0);
         QCOMPARE(tipsOf(window), tipsInLocale(tally));
         for (const QLabel *label : countLabels(window))
             QCOMPARE(label->accessibleDescription(), label->toolTip());

@@ -27,6 +27,7 @@
 #include <vector>
 
 using namespace vantrel;
+using enum vantrel::PegsLeftClass;
 using namespace vantrel::uitest;
 
 namespace {
@@ -101,7 +102,7 @@ QString secondsPattern() { return textPattern("%1 second(s)", QStringLiteral("\\
 // A window whose statistics labels can be given any texts, as ShowRunStatistics writes them.
 class StatisticsShown : public ui::frmMainS {
 public:
-    using frmMainS::showRunStatistics;
+    using frmMainS::showStatisticsTexts;
 };
 
 struct Snapshot {
@@ -224,6 +225,37 @@ private slots:
         QCOMPARE(window.windowTitle(), ui::Texts::caption(window.search().caption()));
     }
 
+    // Stopped at a try whose caption shows the mark: the mark was a heartbeat of the running
+    // search, and once the search has returned the title is the plain one.
+    void aStoppedWindowShowsNoHeartbeat()
+    {
+        constexpr SequentialSearch::TryCount Marked = 1296 + 3;
+        SequentialWindowSeenAt window({Marked});
+        QString titleWhileRunning;
+        QVERIFY(runUntil(window, [&] {
+            titleWhileRunning = window.windowTitle();
+            return window.tryInPump() == Marked;
+        }));
+        QCOMPARE(titleWhileRunning, translated("Vantrel **"));
+        QCOMPARE(window.search().Tries(), Marked);
+        QCOMPARE(window.windowTitle(), translated("Vantrel"));
+        QCOMPARE(window.windowTitle(), ui::Texts::caption(window.search().caption()));
+
+        // Started again, the heartbeat goes on where it was.
+        QString titleAfterStart;
+        DuringEvents watch(
+            [&] {
+                titleAfterStart = window.windowTitle();
+                clickStop(window);
+                return true;
+            },
+            [&] { clickStop(window); });
+        QTest::mouseClick(window.cmdStopStart, Qt::LeftButton);
+        QVERIFY(watch.done());
+        QCOMPARE(titleAfterStart, translated("Vantrel **"));
+        QCOMPARE(window.windowTitle(), translated("Vantrel"));
+    }
+
     void firstRecordComesAtItsTry()
     {
         SequentialWindowSeenAt window({FirstRecordTry - 1, FirstRecordTry});
@@ -283,7 +315,7 @@ private slots:
         QVERIFY2(matches(secondsPattern(), window.lblTimeRun->text()), qPrintable(window.lblTimeRun->text()));
         const QString triesAtFirstStop = window.lblTries->text();
         const QString shownAtStop = window.lblSet17->text();
-        const std::string startTime = window.search().StartTime();
+        const auto startTime = window.search().StartTime();
 
         std::vector<Snapshot> firstAfterStart;
         DuringEvents watch(
@@ -315,14 +347,14 @@ private slots:
         QCOMPARE(window.lsvPlays->model()->index(0, 1).data().toString(), QStringLiteral("8"));
         QCOMPARE(window.lblNumTried->text(), translated("Number tried: %1").arg(3));
         const PegTally &tally = window.search().recording().tally;
-        QCOMPARE(window.lbl1->text(), translated("1 left: %1").arg(tally.OneLeft));
-        QCOMPARE(window.lbl2->text(), translated("2 left: %1").arg(tally.TwoLeft));
-        QCOMPARE(window.lbl3->text(), translated("3 left: %1").arg(tally.ThreeLeft));
-        QCOMPARE(window.lbl4->text(), translated("4 or more left: %1").arg(tally.FourOrMoreLeft));
+        QCOMPARE(window.lbl1->text(), translated("1 left: %1").arg(tally[OneLeft]));
+        QCOMPARE(window.lbl2->text(), translated("2 left: %1").arg(tally[TwoLeft]));
+        QCOMPARE(window.lbl3->text(), translated("3 left: %1").arg(tally[ThreeLeft]));
+        QCOMPARE(window.lbl4->text(), translated("4 or more left: %1").arg(tally[FourOrMoreLeft]));
         QCOMPARE(tally.total(), 3);
         QVERIFY2(matches(groupedTriesPattern(), window.lblTries->text()), qPrintable(window.lblTries->text()));
         QVERIFY(triesShown(window.lblTries->text()) > triesShown(triesAtFirstStop));
-        QCOMPARE(window.search().StartTime(), startTime);
+        QVERIFY(window.search().StartTime() == startTime);
         QCOMPARE(window.lblEmpty->text(), QStringLiteral("1"));
     }
 
@@ -421,7 +453,7 @@ private slots:
             QCOMPARE(texts.tries.size(), 17 + words + 5);
             QCOMPARE(texts.perSec.size(), 11 + 1 + 3 + ui::Texts::perSec("").size());
             QCOMPARE(texts.timeRun, translated("%1 day(s) %2").arg(QStringLiteral("365"), QStringLiteral("0:00:00")));
-            window.showRunStatistics(texts);
+            window.showStatisticsTexts(texts);
             const QRect client(QPoint(), window.size());
             for (const QLabel *label : {window.lblTries, window.lblPerSec, window.lblTimeRun}) {
                 QVERIFY2(client.contains(label->geometry()), qPrintable(label->text()));
@@ -441,7 +473,7 @@ private slots:
         // The places of the table stay.
         QCOMPARE(window.lblTries->pos(), QPoint(176, 96));
         QCOMPARE(window.lblPerSec->pos(), QPoint(184, 112));
-        window.showRunStatistics(ui::Texts::runStatistics(10, 3, 3.5, separators));
+        window.showStatisticsTexts(ui::Texts::runStatistics(10, 3, 3.5, separators));
         QCOMPARE(window.width(), widest);
         QCOMPARE(window.lblPerSec->text(),
                  translated("%1 tries/sec").arg(QStringLiteral("3") + locale.decimalPoint() + QStringLiteral("333")));

@@ -140,7 +140,7 @@ class PlayListActionsTest : public QObject {
     {
         return runUntil(window, [&] {
             const Recording &recording = window.search().recording();
-            return recording.PlayCount() >= plays && recording.tally.OneLeft >= 1;
+            return recording.PlayCount() >= plays && recording.tally[PegsLeftClass::OneLeft] >= 1;
         });
     }
 
@@ -188,7 +188,7 @@ private slots:
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("plays.csv"));
         int asked = 0;
-        actions->setPathChooser([&](QWidget *parent) {
+        actions->setFileChooser([&](QWidget *parent) {
             ++asked;
             return parent == &window ? path : QString();
         });
@@ -264,7 +264,7 @@ private slots:
         QVERIFY(recordPlays(window, 50));
         const std::int32_t count = window.search().recording().PlayCount();
         ui::PlayListActions *actions = window.playListActions();
-        actions->setPathChooser([&](QWidget *) { return path; });
+        actions->setFileChooser([&](QWidget *) { return path; });
         actions->saveAction()->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(!actions->saver(), SaveGuardMs);
 
@@ -308,7 +308,7 @@ private slots:
         ui::frmMainR window{std::optional<std::uint32_t>(Seed), 0, testOptions()};
         QVERIFY(recordPlays(window, 1000));
         ui::PlayListActions *actions = window.playListActions();
-        actions->setPathChooser([&](QWidget *) { return path; });
+        actions->setFileChooser([&](QWidget *) { return path; });
         actions->setRowsPerChunk(SmallChunk);
         actions->saveAction()->trigger();
         QPointer<ui::PlaySaver> saver = actions->saver();
@@ -342,7 +342,7 @@ private slots:
         ui::frmMainR window{std::optional<std::uint32_t>(Seed), 0, testOptions()};
         QVERIFY(recordPlays(window, 1000));
         ui::PlayListActions *actions = window.playListActions();
-        actions->setPathChooser([&](QWidget *) { return path; });
+        actions->setFileChooser([&](QWidget *) { return path; });
         actions->setRowsPerChunk(SmallChunk);
         actions->saveAction()->trigger();
         QPointer<ui::PlaySaver> saver = actions->saver();

@@ -3,6 +3,9 @@
 // scrolling by whole rows; new rows; painting only what shows; and the table that assistive
 // technology sees.
 
+// own
+#include "uitesting.h"
+
 // ui
 #include "ui/playlistview.h"
 
@@ -464,14 +467,8 @@ private slots:
             QVERIFY(tableCell);
             QCOMPARE(tableCell->rowIndex(), row);
             QCOMPARE(tableCell->columnIndex(), column);
-            const QList<QAccessibleInterface *> headers = tableCell->columnHeaderCells();
-            const QString headerText = headers.isEmpty() ? QString() : headers.first()->text(QAccessible::Name);
-            const auto headerCount = headers.size();
-            // Qt hands these out unregistered: registering them lets QAccessible delete them.
-            for (QAccessibleInterface *header : headers)
-                QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
-            QCOMPARE(headerCount, 1);
-            QCOMPARE(headerText, column == 0 ? QStringLiteral("Row") : QStringLiteral("Column"));
+            QCOMPARE(vantrel::uitest::columnHeaderNames(*tableCell),
+                     QStringList{column == 0 ? QStringLiteral("Row") : QStringLiteral("Column")});
         }
         // A row scrolled away is there, only not on the screen.
         const int away = row == 0 ? ManyRowCount - 1 : 0;

@@ -347,14 +347,7 @@ private slots:
         for (int column = 0; column < 2; ++column) {
             QAccessibleTableCellInterface *cell = table->cellAt(0, column)->tableCellInterface();
             QVERIFY(cell);
-            const QList<QAccessibleInterface *> headers = cell->columnHeaderCells();
-            // Qt hands these out unregistered: registering them lets QAccessible delete them.
-            const QString headerText = headers.isEmpty() ? QString() : headers.first()->text(QAccessible::Name);
-            const auto headerCount = headers.size();
-            for (QAccessibleInterface *header : headers)
-                QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
-            QCOMPARE(headerCount, 1);
-            QCOMPARE(headerText, model->headerData(column, Qt::Horizontal).toString());
+            QCOMPARE(columnHeaderNames(*cell), QStringList{model->headerData(column, Qt::Horizontal).toString()});
         }
         QStringList headerChildren;
         for (int i = 0; i < list->childCount(); ++i) {

@@ -122,13 +122,11 @@ private slots:
         const QList<ui::SolverWindow *> windows{&sequential, &random};
         for (ui::SolverWindow *window : windows) {
             // The counts as long as they come: every play class complete, the last move of a play.
-            const ui::Texts::CountLabels counts =
-                ui::Texts::countLabels(2'445'130, {146'328, 592'216, 1'100'708, 605'878});
+            const ui::Texts::CountTexts counts =
+                ui::Texts::countLabels(2'445'130, {{146'328, 592'216, 1'100'708, 605'878}});
             window->lblNumTried->setText(counts.numTried);
-            window->lbl1->setText(counts.oneLeft);
-            window->lbl2->setText(counts.twoLeft);
-            window->lbl3->setText(counts.threeLeft);
-            window->lbl4->setText(counts.fourOrMoreLeft);
+            for (const PegsLeftClass c : PegsLeftClasses)
+                window->pegsLeftLabel(c)->setText(counts.pegsLeft[c]);
             window->lblMoveNum->setText(ui::Texts::moveNumber(13));
             // Beside the Stop button; the board's apex hole beside the move number.
             const int besideTheButtons = 2640;

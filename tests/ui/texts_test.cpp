@@ -18,6 +18,7 @@
 #include <limits>
 
 using namespace vantrel;
+using enum vantrel::PegsLeftClass;
 using namespace vantrel::uitest;
 using ui::Texts;
 
@@ -108,35 +109,37 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, germanNumbers);
         QFETCH(QString, germanText);
-        QCOMPARE(Texts::censusTip(Texts::CensusClass::OneLeft, found, total), text);
-        QCOMPARE(Texts::censusTip(Texts::CensusClass::OneLeft, found, total, German), germanNumbers);
+        QCOMPARE(Texts::censusTip(OneLeft, found, total), text);
+        QCOMPARE(Texts::censusTip(OneLeft, found, total, German), germanNumbers);
         QVERIFY(ui::installTranslations(InGerman));
-        QCOMPARE(Texts::censusTip(Texts::CensusClass::OneLeft, found, total, German), germanText);
+        QCOMPARE(Texts::censusTip(OneLeft, found, total, German), germanText);
     }
 
     void censusTipsOfEveryClass()
     {
-        const PlayCensus census{146328, 592216, 1100708, 605878};
+        const PlayCensus census{{146328, 592216, 1100708, 605878}};
         PegTally found;
-        found.OneLeft = 146328;
-        found.TwoLeft = 1;
-        found.ThreeLeft = 550354;
-        found.FourOrMoreLeft = 0;
-        const Texts::CensusTips tips = Texts::censusTips(found, census);
+        found[OneLeft] = 146328;
+        found[TwoLeft] = 1;
+        found[ThreeLeft] = 550354;
+        found[FourOrMoreLeft] = 0;
+        const Texts::CountTexts tips = Texts::censusTips(found, census);
         QCOMPARE(tips.numTried, QStringLiteral("696,683 of 2,445,130 distinct plays (28.5 %)"));
-        QCOMPARE(tips.oneLeft, QStringLiteral("All 146,328 plays that leave one peg found"));
-        QCOMPARE(tips.twoLeft, QStringLiteral("1 of 592,216 plays that leave two pegs (0.0 %)"));
-        QCOMPARE(tips.threeLeft, QStringLiteral("550,354 of 1,100,708 plays that leave three pegs (50.0 %)"));
-        QCOMPARE(tips.fourOrMoreLeft, QStringLiteral("0 of 605,878 plays that leave four or more pegs (0.0 %)"));
-        const PegTally all{146328, 592216, 1100708, 605878};
+        QCOMPARE(tips.pegsLeft[OneLeft], QStringLiteral("All 146,328 plays that leave one peg found"));
+        QCOMPARE(tips.pegsLeft[TwoLeft], QStringLiteral("1 of 592,216 plays that leave two pegs (0.0 %)"));
+        QCOMPARE(tips.pegsLeft[ThreeLeft], QStringLiteral("550,354 of 1,100,708 plays that leave three pegs (50.0 %)"));
+        QCOMPARE(tips.pegsLeft[FourOrMoreLeft],
+                 QStringLiteral("0 of 605,878 plays that leave four or more pegs (0.0 %)"));
+        const PegTally all{{146328, 592216, 1100708, 605878}};
         QCOMPARE(Texts::censusTips(all, census, German).numTried, QStringLiteral("All 2.445.130 distinct plays found"));
 
         QVERIFY(ui::installTranslations(InGerman));
-        const Texts::CensusTips german = Texts::censusTips(found, census, German);
+        const Texts::CountTexts german = Texts::censusTips(found, census, German);
         QCOMPARE(german.numTried, QStringLiteral("696.683 von 2.445.130 verschiedenen Spielen (28,5 %)"));
-        QCOMPARE(german.twoLeft, QStringLiteral("1 von 592.216 Spielen mit zwei übrigen Stiften (0,0 %)"));
-        QCOMPARE(german.threeLeft, QStringLiteral("550.354 von 1.100.708 Spielen mit drei übrigen Stiften (50,0 %)"));
-        QCOMPARE(german.fourOrMoreLeft,
+        QCOMPARE(german.pegsLeft[TwoLeft], QStringLiteral("1 von 592.216 Spielen mit zwei übrigen Stiften (0,0 %)"));
+        QCOMPARE(german.pegsLeft[ThreeLeft],
+                 QStringLiteral("550.354 von 1.100.708 Spielen mit drei übrigen Stiften (50,0 %)"));
+        QCOMPARE(german.pegsLeft[FourOrMoreLeft],
                  QStringLiteral("0 von 605.878 Spielen mit vier oder mehr übrigen Stiften (0,0 %)"));
         QCOMPARE(Texts::censusTips(all, census, German).numTried,
                  QStringLiteral("Alle 2.445.130 verschiedenen Spiele gefunden"));
@@ -174,20 +177,20 @@ private slots:
 
     void countLabels()
     {
-        const Texts::CountLabels texts = Texts::countLabels(7, PegTally{1, 2, 3, 1});
+        const Texts::CountTexts texts = Texts::countLabels(7, PegTally{{1, 2, 3, 1}});
         QCOMPARE(texts.numTried, QStringLiteral("Number tried: 7"));
-        QCOMPARE(texts.oneLeft, QStringLiteral("1 left: 1"));
-        QCOMPARE(texts.twoLeft, QStringLiteral("2 left: 2"));
-        QCOMPARE(texts.threeLeft, QStringLiteral("3 left: 3"));
-        QCOMPARE(texts.fourOrMoreLeft, QStringLiteral("4 or more left: 1"));
+        QCOMPARE(texts.pegsLeft[OneLeft], QStringLiteral("1 left: 1"));
+        QCOMPARE(texts.pegsLeft[TwoLeft], QStringLiteral("2 left: 2"));
+        QCOMPARE(texts.pegsLeft[ThreeLeft], QStringLiteral("3 left: 3"));
+        QCOMPARE(texts.pegsLeft[FourOrMoreLeft], QStringLiteral("4 or more left: 1"));
         // Plain digits, never grouped.
         QCOMPARE(Texts::countLabels(1234567, {}).numTried, QStringLiteral("Number tried: 1234567"));
 
         QVERIFY(ui::installTranslations(InGerman));
-        const Texts::CountLabels german = Texts::countLabels(1234567, PegTally{1, 2, 3, 1});
+        const Texts::CountTexts german = Texts::countLabels(1234567, PegTally{{1, 2, 3, 1}});
         QCOMPARE(german.numTried, QStringLiteral("Erfasst: 1234567"));
-        QCOMPARE(german.oneLeft, QStringLiteral("1 übrig: 1"));
-        QCOMPARE(german.fourOrMoreLeft, QStringLiteral("4 oder mehr: 1"));
+        QCOMPARE(german.pegsLeft[OneLeft], QStringLiteral("1 übrig: 1"));
+        QCOMPARE(german.pegsLeft[FourOrMoreLeft], QStringLiteral("4 oder mehr: 1"));
     }
 
     void captionsAndMessage()

@@ -226,6 +226,18 @@ inline QString accessibleName(QObject *object)
     return iface ? iface->text(QAccessible::Name) : QStringLiteral("<no accessible interface>");
 }
 
+// The names of a table cell's column headers, as assistive technology reads them. Qt hands the
+// headers out unregistered: registering them lets QAccessible delete them.
+inline QStringList columnHeaderNames(QAccessibleTableCellInterface &cell)
+{
+    QStringList names;
+    for (QAccessibleInterface *header : cell.columnHeaderCells()) {
+        names << header->text(QAccessible::Name);
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
+    }
+    return names;
+}
+
 // Sets the program's default locale for a test, as a desktop in that language would.
 class LocaleSetting {
 public:
