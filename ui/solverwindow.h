@@ -128,6 +128,7 @@ private:
     // SearchPump::Host
     bool ending() const override;
     void handOver() override;
+    void handOverPosted() override;
     void showMessage(SearchWindow::Message message) override;
 
     // cmdStopStart's caption, from the run control's state.
