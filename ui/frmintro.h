@@ -1,7 +1,7 @@
 #pragma once
 
 // own
-#include "solverwindow.h"
+#include "solveroptions.h"
 
 // Qt
 #include <QDialog>
@@ -15,6 +15,7 @@ class QPushButton;
 
 namespace vantrel::ui {
 
+class SolverWindow;
 class frmMainR;
 class frmMainS;
 

@@ -26,15 +26,20 @@ SearchWindow::PumpResult SearchPump::pumpEvents(PumpPoint point)
     if (host_.ending())
         return {true, 1};
     const Clock::time_point now = settings_.now();
-    if (point != PumpPoint::SetUp && now - lastHandover_ < handover_)
-        return {false, batch()};
+    if (point != PumpPoint::SetUp && now - lastHandover_ < handover_) {
+        if (now - lastPostedHandover_ < settings_.pace.postedHandover)
+            return {false, batch()};
+        host_.handOverPosted();
+        lastPostedHandover_ = settings_.now();
+        return {host_.ending(), batch()};
+    }
     // A caption of the set-up is always shown; the search's other texts at the display's rate.
     if (point == PumpPoint::SetUp || now - lastRefresh_ >= settings_.pace.refresh) {
         host_.bringUpToDate();
         lastRefresh_ = now;
     }
     host_.handOver();
-    lastHandover_ = settings_.now();
+    lastHandover_ = lastPostedHandover_ = settings_.now();
     return {host_.ending(), batch()};
 }
 

@@ -22,6 +22,10 @@ struct PumpPace {
     // A search whose steps are made by workers: the window's thread only takes them, so it can
     // hand over far more often at no cost to the search.
     std::chrono::microseconds workersHandover{50};
+    // Between two hand-overs, the events posted to the window's thread alone: a screen reader's
+    // questions come that way, one at a time, and handling them costs far less than a hand-over,
+    // which also asks the window system for its events.
+    std::chrono::microseconds postedHandover{50};
 };
 
 // The window's side of the search interface, apart from its widgets: when a running search
@@ -43,6 +47,8 @@ public:
         virtual void bringUpToDate() = 0;
         // Lets Qt handle every pending event: the user's clicks run here, on top of the search.
         virtual void handOver() = 0;
+        // Lets Qt handle the events posted to the window's thread, and only those.
+        virtual void handOverPosted() = 0;
         virtual void showWindow() = 0;
         virtual bool isMinimized() const = 0;
         virtual void showMessage(SearchWindow::Message message) = 0;
@@ -83,6 +89,7 @@ private:
     const Settings settings_;
     const Clock::duration handover_;
     Clock::time_point lastHandover_{};
+    Clock::time_point lastPostedHandover_{};
     Clock::time_point lastRefresh_{};
     std::optional<Caption> shownCaption_;
     Clock::time_point captionShownAt_{};

@@ -179,6 +179,8 @@ bool SolverWindow::ending() const { return programEnding(); }
 
 void SolverWindow::handOver() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
+void SolverWindow::handOverPosted() { QCoreApplication::sendPostedEvents(); }
+
 void SolverWindow::showWindow()
 {
     show();

@@ -3,6 +3,7 @@
 // own
 #include "replay.h"
 #include "searchpump.h"
+#include "solveroptions.h"
 
 // search
 #include "search/pegtally.h"
@@ -26,17 +27,6 @@ class HoleIndicator;
 class PlayListActions;
 class PlayListModel;
 class PlayListView;
-
-// What tests and the benchmark may choose of a solver window; the program keeps the defaults.
-struct SolverOptions {
-    // How often the search hands over to Qt and the widgets are rewritten.
-    PumpPace pace;
-    // Given the pump points the window lets pass between two looks at the clock, the number to
-    // use instead: a test makes the search hand over at the points it watches.
-    std::function<std::uint32_t(std::uint32_t)> limitPumpBatch;
-    // Called as a call of Form_Load begins (true) and as it returns (false).
-    std::function<void(bool)> watchFormLoad;
-};
 
 // What frmMainS and frmMainR share: the layout, run control, the replay and the list, and the
 // widgets' side of the search's pump. The search runs inside Form_Load and hands over to Qt
@@ -128,6 +118,7 @@ private:
     // SearchPump::Host
     bool ending() const override;
     void handOver() override;
+    void handOverPosted() override;
     void showMessage(SearchWindow::Message message) override;
 
     // cmdStopStart's caption, from the run control's state.

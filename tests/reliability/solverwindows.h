@@ -55,7 +55,7 @@ inline bool searchActive(const ui::SolverWindow *window) { return window && Sear
 inline ui::SolverOptions monkeyOptions(std::function<void(bool)> watch = {})
 {
     using std::chrono::microseconds;
-    return {{microseconds(0), microseconds(0), microseconds(0), microseconds(0)}, {}, std::move(watch)};
+    return {{microseconds(0), microseconds(0), microseconds(0), microseconds(0), microseconds(0)}, {}, std::move(watch)};
 }
 
 // A solver window that counts the calls of its search driver under way, so that a second

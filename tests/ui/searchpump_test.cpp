@@ -21,13 +21,17 @@ namespace {
 // Counts what the pump asks of its window, on a clock the test moves.
 class CountingHost final : public ui::SearchPump::Host {
 public:
-    bool ending() const override { return endingNow || (endAtHandOver && handOvers > 0); }
+    bool ending() const override
+    {
+        return endingNow || (endAtHandOver && handOvers > 0) || (endAtPostedHandOver && postedHandOvers > 0);
+    }
     void bringUpToDate() override { ++refreshes; }
     void handOver() override
     {
         ++handOvers;
         clock += costOfHandOver;
     }
+    void handOverPosted() override { ++postedHandOvers; }
     void showWindow() override { ++shows; }
     bool isMinimized() const override { return false; }
     void showMessage(SearchWindow::Message) override { ++messages; }
@@ -42,21 +46,27 @@ public:
     std::chrono::microseconds costOfHandOver{0};
     bool endingNow = false;
     bool endAtHandOver = false;
+    bool endAtPostedHandOver = false;
     int refreshes = 0;
     int handOvers = 0;
+    int postedHandOvers = 0;
     int shows = 0;
     int messages = 0;
 };
+
+// What the window's thread does at a call of the pump: nothing, the events posted to it, or
+// every pending event.
+enum class Turn { None, Posted, Full };
 
 // A call of the pump at a time, and what the window does in it.
 struct Call {
     int atMicroseconds;
     Point point;
-    bool handsOver;
+    Turn turn;
     bool refreshes;
 };
 
-const ui::PumpPace Pace{1000us, 16000us, 500000us, 50us};
+const ui::PumpPace Pace{1000us, 16000us, 500000us, 50us, 50us};
 
 } // namespace
 
@@ -67,29 +77,32 @@ class SearchPumpTest : public QObject {
 
 private slots:
     // The window's turn comes at the pump's first call and then once the hand-over interval has
-    // passed; the widgets are rewritten at the refresh's pace. A caption of the set-up is always
-    // handed over and shown.
+    // passed, the events posted to it alone more often in between; the widgets are rewritten at
+    // the refresh's pace. A caption of the set-up is always handed over and shown.
     void handsOverWhenDue_data()
     {
         QTest::addColumn<bool>("onWorkers");
         QTest::addColumn<std::vector<Call>>("calls");
+        using enum Turn;
         QTest::newRow("steps made here") << false
-                                         << std::vector<Call>{{0, Point::Loop, true, true},
-                                                              {999, Point::Loop, false, false},
-                                                              {1000, Point::Loop, true, false},
-                                                              {1500, Point::Wait, false, false},
-                                                              {2000, Point::Wait, true, false},
-                                                              {2001, Point::SetUp, true, true},
-                                                              {16000, Point::Loop, true, false},
-                                                              {18001, Point::Loop, true, true},
-                                                              {18500, Point::Loop, false, false}};
+                                         << std::vector<Call>{{0, Point::Loop, Full, true},
+                                                              {30, Point::Loop, None, false},
+                                                              {60, Point::Loop, Posted, false},
+                                                              {100, Point::Wait, None, false},
+                                                              {999, Point::Loop, Posted, false},
+                                                              {1000, Point::Loop, Full, false},
+                                                              {1020, Point::SetUp, Full, true},
+                                                              {16000, Point::Loop, Full, false},
+                                                              {17020, Point::Loop, Full, true},
+                                                              {17060, Point::Loop, None, false},
+                                                              {17080, Point::Wait, Posted, false}};
         QTest::newRow("steps made by workers") << true
-                                               << std::vector<Call>{{0, Point::Loop, true, true},
-                                                                    {49, Point::Loop, false, false},
-                                                                    {50, Point::Loop, true, false},
-                                                                    {120, Point::Wait, true, false},
-                                                                    {16000, Point::Loop, true, true},
-                                                                    {16049, Point::Loop, false, false}};
+                                               << std::vector<Call>{{0, Point::Loop, Full, true},
+                                                                    {49, Point::Loop, None, false},
+                                                                    {50, Point::Loop, Full, false},
+                                                                    {120, Point::Wait, Full, false},
+                                                                    {16000, Point::Loop, Full, true},
+                                                                    {16049, Point::Loop, None, false}};
     }
     void handsOverWhenDue()
     {
@@ -100,10 +113,15 @@ private slots:
         for (const Call &call : calls) {
             host.clock = std::chrono::microseconds(call.atMicroseconds);
             const int handOvers = host.handOvers;
+            const int postedHandOvers = host.postedHandOvers;
             const int refreshes = host.refreshes;
             const SearchWindow::PumpResult result = pump.pumpEvents(call.point);
+            const Turn turn = host.handOvers > handOvers           ? Turn::Full
+                              : host.postedHandOvers > postedHandOvers ? Turn::Posted
+                                                                       : Turn::None;
             const QByteArray at = QByteArray::number(call.atMicroseconds) + " µs";
-            QVERIFY2((host.handOvers > handOvers) == call.handsOver, at.constData());
+            QVERIFY2(turn == call.turn, at.constData());
+            QVERIFY2(host.handOvers + host.postedHandOvers <= handOvers + postedHandOvers + 1, at.constData());
             QVERIFY2((host.refreshes > refreshes) == call.refreshes, at.constData());
             QVERIFY(!result.endProgram);
             QCOMPARE(result.nextAfter, 64u);
@@ -141,13 +159,23 @@ private slots:
     {
         CountingHost host;
         ui::SearchPump pump(host, host.settings(Pace));
+        QVERIFY(!pump.pumpEvents(Point::Loop).endProgram);
+        host.endAtPostedHandOver = true;
+        host.clock = 100us;
+        QVERIFY(pump.pumpEvents(Point::Loop).endProgram);
+        QCOMPARE(host.postedHandOvers, 1);
+        host.endAtPostedHandOver = false;
         host.endAtHandOver = true;
+        host.handOvers = 0;
         QVERIFY(pump.pumpEvents(Point::SetUp).endProgram);
         QCOMPARE(host.handOvers, 1);
         host.endingNow = true;
         QVERIFY(pump.pumpEvents(Point::SetUp).endProgram);
+        host.clock = 5000us;
+        QVERIFY(pump.pumpEvents(Point::Loop).endProgram);
         QCOMPARE(host.handOvers, 1);
-        QCOMPARE(host.refreshes, 1);
+        QCOMPARE(host.postedHandOvers, 1);
+        QCOMPARE(host.refreshes, 2);
     }
 
     void theRestGoesToTheWindow()

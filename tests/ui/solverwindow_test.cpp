@@ -26,12 +26,38 @@ using namespace vantrel::uitest;
 
 namespace {
 
-std::unique_ptr<ui::SolverWindow> makeWindow(const QString &name)
+std::unique_ptr<ui::SolverWindow> makeWindow(const QString &name, const ui::SolverOptions &options = testOptions())
 {
     if (name == QLatin1String("frmMainS"))
-        return std::make_unique<ui::frmMainS>(testOptions());
-    return std::make_unique<ui::frmMainR>(std::optional<std::uint32_t>(7u), PlayPipeline::defaultWorkers(), testOptions());
+        return std::make_unique<ui::frmMainS>(options);
+    return std::make_unique<ui::frmMainR>(std::optional<std::uint32_t>(7u), PlayPipeline::defaultWorkers(), options);
 }
+
+// Events that post the next one as each is handled, as a screen reader asks its questions one
+// after another; the last of them clicks Stop.
+class QuestionChain : public QObject {
+public:
+    QuestionChain(ui::SolverWindow &window, int questions) : window_(window), left_(questions) {}
+    void ask() { QCoreApplication::postEvent(this, new QEvent(QEvent::User)); }
+    int answered = 0;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        ++answered;
+        if (--left_ > 0)
+            ask();
+        else
+            clickStop(window_);
+        return true;
+    }
+
+private:
+    ui::SolverWindow &window_;
+    int left_;
+};
 
 QString controlText(const QWidget *control)
 {
@@ -430,6 +456,37 @@ private slots:
         QVERIFY(!resumed.done());
         QCOMPARE(window->cmdStopStart->text(), startCaption());
         QCOMPARE(window->ShownMove(), 0);
+    }
+
+    // Between two hand-overs the window's thread handles the events posted to it, a screen
+    // reader's questions among them: here the hand-overs never come again after the set-up,
+    // and a chain of questions posted one at a time is answered while the search runs.
+    void postedEventsAreHandledBetweenHandOvers_data() { windows_data(); }
+    void postedEventsAreHandledBetweenHandOvers()
+    {
+        QFETCH(QString, name);
+        using std::chrono::microseconds;
+        const auto never = std::chrono::duration_cast<microseconds>(std::chrono::hours(24));
+        ui::SolverOptions options;
+        options.pace = {never, never, never, never, microseconds(0)};
+        // A hang guard: should the questions not be answered, the search stops after so many
+        // pump points.
+        SearchDriver *search = nullptr;
+        int looks = 0;
+        options.limitPumpBatch = [&](std::uint32_t batch) {
+            if (++looks == 20'000 && search)
+                search->setStopRequested(true);
+            return batch;
+        };
+        const auto window = makeWindow(name, options);
+        search = &window->search();
+        QuestionChain questions(*window, 200);
+        questions.ask();
+        window->showFromChooser();
+        QCOMPARE(questions.answered, 200);
+        QVERIFY(!window->offersStop());
+        QVERIFY(!window->search().isActive());
+        QVERIFY(looks < 20'000);
     }
 
     // Stop and Start handled before the search has returned: the same search goes on,

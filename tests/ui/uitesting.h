@@ -47,7 +47,7 @@ inline ui::SolverOptions testOptions(std::function<std::uint32_t(std::uint32_t)>
 {
     using std::chrono::microseconds;
     ui::SolverOptions options;
-    options.pace = {microseconds(0), microseconds(0), microseconds(0), microseconds(0)};
+    options.pace = {microseconds(0), microseconds(0), microseconds(0), microseconds(0), microseconds(0)};
     options.limitPumpBatch = std::move(limitPumpBatch);
     return options;
 }
