@@ -225,5 +225,17 @@
         <source>%1 of %2 plays that leave four or more pegs (%3 %)</source>
         <translation>%1 von %2 Spielen mit vier oder mehr übrigen Stiften (%3 %)</translation>
     </message>
+    <message>
+        <source>Every play has been found!</source>
+        <extracomment>The random search has found every distinct play there is, and has ended.</extracomment>
+        <translation>Alle Spiele sind gefunden!</translation>
+    </message>
+    <message>
+        <source>The search has stopped because of an error: %1
+The plays found so far are kept.</source>
+        <extracomment>%1 is the failure as the program&apos;s engine names it, in English (such as std::bad_alloc).</extracomment>
+        <translation>Die Suche wurde wegen eines Fehlers angehalten: %1
+Die bisher gefundenen Spiele bleiben erhalten.</translation>
+    </message>
 </context>
 </TS>

@@ -4,8 +4,11 @@
 #include "texts.h"
 
 // Qt
+#include <QAbstractEventDispatcher>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 
 namespace vantrel::ui {
@@ -20,11 +23,12 @@ void setTip(QLabel *label, const QString &tip)
 
 } // namespace
 
-frmMainR::frmMainR(std::optional<std::uint32_t> seed, int workers, QWidget *parent)
+frmMainR::frmMainR(std::optional<std::uint32_t> seed, std::optional<int> workers, PlayPipelineHooks hooks,
+                   QWidget *parent)
     // A play taken from the workers costs a few nanoseconds, one made here about a
     // microsecond: the clock is read every 256 of them.
     : SolverWindow(QStringLiteral("frmMainR"), Texts::randomName(), 624, search_, 256, parent),
-      search_(seed, workers)
+      search_(seed, workers, std::nullopt, std::move(hooks))
 {
     attachPlayList();
 }
@@ -40,6 +44,35 @@ void frmMainR::showWindow()
         }
     }
     SolverWindow::showWindow();
+}
+
+void frmMainR::showMessage(Message message)
+{
+    if (message == Message::EveryPlayFound || message == Message::SearchFailed) {
+        // The search has ended as at a Stop; with every play found there is nothing to start.
+        if (cmdStopStart->text() == Texts::stop())
+            cmdStopStart_Click();
+        cmdStopStart->setEnabled(message != Message::EveryPlayFound);
+    }
+    if (message != Message::SearchFailed) {
+        SolverWindow::showMessage(message);
+        return;
+    }
+    bringUpToDate();
+    QMessageBox box(QMessageBox::Warning, Texts::title(), Texts::message(message, search_.failure()),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("searchFailedBox"));
+    box.exec();
+}
+
+std::function<void()> frmMainR::wakeCallback()
+{
+    // Qt's event dispatcher may be woken from any thread, and this thread's outlives the
+    // window and its search.
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(thread());
+    if (dispatcher == nullptr)
+        return {};
+    return [dispatcher] { dispatcher->wakeUp(); };
 }
 
 void frmMainR::bringSearchTextsUpToDate()

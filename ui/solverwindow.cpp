@@ -184,14 +184,17 @@ SearchWindow::PumpResult SolverWindow::pumpEvents(PumpPoint point)
         return {true, 1};
     const auto now = std::chrono::steady_clock::now();
     const auto handover = searchRunsOnWorkers() ? pace.workersHandover : pace.handover;
-    if (point != PumpPoint::SetUp && now - lastHandover_ < handover)
+    // A search that sleeps has nothing to do until its workers wake this thread.
+    const bool sleep = point == PumpPoint::Sleep;
+    if (point != PumpPoint::SetUp && !sleep && now - lastHandover_ < handover)
         return {false, pumpBatch()};
     // A caption of the set-up is always shown; the search's other texts at the display's rate.
     if (point == PumpPoint::SetUp || now - lastRefresh_ >= pace.refresh) {
         bringUpToDate();
         lastRefresh_ = now;
     }
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::processEvents(sleep ? QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents
+                                          : QEventLoop::AllEvents);
     lastHandover_ = std::chrono::steady_clock::now();
     return {programEnding(), pumpBatch()};
 }
