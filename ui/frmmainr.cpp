@@ -15,10 +15,10 @@ namespace vantrel::ui {
 
 namespace {
 
-void setTip(QLabel *label, const QString &tip)
+void setTip(QWidget *widget, const QString &tip)
 {
-    label->setToolTip(tip);
-    label->setAccessibleDescription(tip);
+    widget->setToolTip(tip);
+    widget->setAccessibleDescription(tip);
 }
 
 } // namespace
@@ -49,10 +49,14 @@ void frmMainR::showWindow()
 void frmMainR::showMessage(Message message)
 {
     if (message == Message::EveryPlayFound || message == Message::SearchFailed) {
-        // The search has ended as at a Stop; with every play found there is nothing to start.
+        // The search has ended as at a Stop; with every play found there is nothing to start,
+        // and the greyed button says why.
         if (cmdStopStart->text() == Texts::stop())
             cmdStopStart_Click();
-        cmdStopStart->setEnabled(message != Message::EveryPlayFound);
+        if (message == Message::EveryPlayFound) {
+            cmdStopStart->setEnabled(false);
+            setTip(cmdStopStart, Texts::message(message));
+        }
     }
     if (message != Message::SearchFailed) {
         SolverWindow::showMessage(message);

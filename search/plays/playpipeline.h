@@ -97,7 +97,8 @@ public:
     int workers() const;
     // Workers started that have not ended (by a failure, or as the census completed).
     int liveWorkers() const;
-    // Workers asleep that cannot go on: the ring holds nothing for them to fill.
+    // Workers asleep that cannot go on: the ring holds nothing for them to fill. On the
+    // consumer's thread.
     int sleepingWorkers() const;
     // A worker's failure not yet taken, oldest first; null when there is none.
     std::exception_ptr takeFailure();

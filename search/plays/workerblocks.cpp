@@ -7,13 +7,13 @@
 
 namespace vantrel::playblocks {
 
-// Memory orders. Three handshakes between a worker and the consumer are of the form "I
-// write mine, then read yours", where each side must see the other's write or be seen:
-// a sleeping worker's count against the consumer's release (claim, release), the
-// consumer's arming of its wake against a worker's publishing, abandoning or failing
-// (wakeWhenMade, publish, end). Acquire and release cannot order a write before a later
-// read, so the operations of these handshakes are sequentially consistent: in the one
-// order of all of them, whichever side comes second sees the first.
+// Memory orders. Two handshakes between a worker and the consumer are of the form "I
+// write mine, then read yours", where one side at least must see the other's write: a
+// sleeping worker's count against the consumer's release (claim, release), and the
+// consumer's arming of its wake against a worker's publishing a block, or abandoning it,
+// failing and ending (wakeWhenMade, publish, end). Acquire and release cannot order a
+// write before a later read, so the operations of these handshakes are sequentially
+// consistent: in the one order of all of them, whichever side comes second sees the first.
 
 WorkerBlocks::WorkerBlocks(const BlockMaker &maker, std::size_t slotCount, int workers,
                            const PlayPipelineHooks &hooks)
@@ -101,7 +101,8 @@ bool WorkerBlocks::claim(const std::stop_token &stop, std::uint64_t &block)
         sleeping_.fetch_add(1, std::memory_order_seq_cst);
         if (next - released_.load(std::memory_order_seq_cst) >= slotCount_ && !stop.stop_requested())
             releases_.wait(seen, std::memory_order_seq_cst);
-        sleeping_.fetch_sub(1, std::memory_order_seq_cst);
+        // Relaxed: a consumer that still counts this thread only notifies once more.
+        sleeping_.fetch_sub(1, std::memory_order_relaxed);
         next = nextToMake_.load(std::memory_order_relaxed);
     }
 }
@@ -246,20 +247,25 @@ std::exception_ptr WorkerBlocks::takeFailure()
         failure = failures_.front();
         failures_.erase(failures_.begin());
     }
-    failuresPending_.fetch_sub(1, std::memory_order_seq_cst);
+    // Relaxed: only this thread takes failures; a look at the count that misses this only
+    // keeps the consumer awake once more.
+    failuresPending_.fetch_sub(1, std::memory_order_relaxed);
     return failure;
 }
 
-int WorkerBlocks::liveWorkers() const { return live_.load(std::memory_order_acquire); }
+// Relaxed in both: counts to look at, for tests and the benchmark; what a worker made is
+// read only through take(), which acquires it.
+int WorkerBlocks::liveWorkers() const { return live_.load(std::memory_order_relaxed); }
 
 int WorkerBlocks::sleepingWorkers() const
 {
-    // Released first: it never passes nextToMake_, so the difference cannot go below zero.
-    const std::uint64_t released = released_.load(std::memory_order_acquire);
-    const std::uint64_t inUse = nextToMake_.load(std::memory_order_acquire) - released;
+    // Released first: on the consumer's thread, which took every block it released after
+    // the block's claim, it never passes nextToMake_, so the difference stays at 0 or more.
+    const std::uint64_t released = released_.load(std::memory_order_relaxed);
+    const std::uint64_t inUse = nextToMake_.load(std::memory_order_relaxed) - released;
     // A sleeper that a free slot has woken, or is about to, can still run.
     const auto freeSlots = static_cast<std::int64_t>(slotCount_) - static_cast<std::int64_t>(inUse);
-    return static_cast<int>(std::max<std::int64_t>(0, sleeping_.load(std::memory_order_acquire) - freeSlots));
+    return static_cast<int>(std::max<std::int64_t>(0, sleeping_.load(std::memory_order_relaxed) - freeSlots));
 }
 
 std::size_t WorkerBlocks::bufferBytes() const

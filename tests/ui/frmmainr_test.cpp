@@ -665,6 +665,8 @@ private slots:
         QVERIFY(!window.search().isActive());
         QCOMPARE(window.cmdStopStart->text(), startCaption());
         QVERIFY(!window.cmdStopStart->isEnabled());
+        QCOMPARE(window.cmdStopStart->toolTip(), translated("Every play has been found!"));
+        QCOMPARE(window.cmdStopStart->accessibleDescription(), translated("Every play has been found!"));
         QCOMPARE(window.search().playsMade(), reference[300].number + 1);
         QCOMPARE(columnTexts(window, 0),
                  QStringList({QStringLiteral("000001"), QStringLiteral("000002"), QStringLiteral("000003")}));
@@ -729,6 +731,7 @@ private slots:
                                   .arg(QString::fromLatin1(std::bad_alloc().what()))}));
         QCOMPARE(box.buttonText, startCaption());
         QVERIFY(box.buttonEnabled);
+        QVERIFY(window.cmdStopStart->toolTip().isEmpty());
         QVERIFY(!window.search().isActive());
         QCOMPARE(window.cmdStopStart->text(), startCaption());
         QVERIFY(window.cmdStopStart->isEnabled());
