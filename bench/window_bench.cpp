@@ -3,8 +3,11 @@
 // printed beside the engine's own rate measured in the same run, with a window that does
 // nothing. One figure a line: `name: value unit`.
 //   --long    also the long run: the random window until two million plays are recorded
-//   --census  also the random window until every class of plays is complete
+//   --census  also the random window until every class of plays is complete, and the
+//             processor it takes after that
 //   --list    only the list of 2.4 million plays: a reorder, batches of new plays
+//   --resting only the random window's thread at the start and late in a census, and the
+//             processor the program takes once every play is found
 
 // own
 #include "figures.h"
@@ -19,6 +22,8 @@
 // search
 #include "reference/drawposition.h"
 #include "reference/drawsource.h"
+#include "search/plays/playclasses.h"
+#include "search/plays/playpipeline.h"
 #include "search/randomsearch.h"
 #include "search/sequentialsearch.h"
 
@@ -28,7 +33,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointingDevice>
 #include <QPushButton>
 #include <QTimer>
 
@@ -40,9 +47,12 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <memory>
+#include <pthread.h>
 #include <sys/resource.h>
 #include <string>
 #include <thread>
+#include <time.h>
 #include <vector>
 
 namespace {
@@ -189,6 +199,174 @@ double processCpuSeconds()
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// The processor time of one thread so far, read from any thread.
+class ThreadCpuClock {
+public:
+    ThreadCpuClock() { pthread_getcpuclockid(pthread_self(), &clock_); }
+    double seconds() const
+    {
+        timespec now{};
+        clock_gettime(clock_, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+    }
+
+private:
+    clockid_t clock_{};
+};
+
+// The share of a processor the window's thread takes while its search runs (its first
+// load, or a Start): over [from, from + seconds] after the call, then the window is stopped.
+double windowThreadCpuPercent(ui::SolverWindow &window, double from, double seconds, bool firstLoad)
+{
+    const ThreadCpuClock windowThread;
+    double percent = -1;
+    std::thread user([&] {
+        std::this_thread::sleep_for(std::chrono::duration<double>(from));
+        const double cpuBefore = windowThread.seconds();
+        const Clock::time_point begin = Clock::now();
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        percent = 100 * (windowThread.seconds() - cpuBefore) / secondsSince(begin);
+        postClick(window.cmdStopStart);
+    });
+    if (firstLoad)
+        window.showFromChooser();
+    else
+        window.cmdStopStart_Click();
+    user.join();
+    return percent;
+}
+
+// Answers the search's closing message with OK whenever one is shown, as the user would.
+class MessageAnswerer {
+public:
+    MessageAnswerer()
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                ++answered;
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        timer_.start(20);
+    }
+    int answered = 0;
+
+private:
+    QTimer timer_;
+};
+
+// The census of a seed's stream after its first `plays` plays: found before, for the
+// window's search, are all classes but those of the new plays among them.
+std::function<bool(std::uint32_t)> foundAllButTheNewAmong(std::uint32_t seed, std::uint64_t plays)
+{
+    JumpList jumps;
+    StartRotationals startRotationals;
+    Rotationals rotationals;
+    BuildJumpList(jumps);
+    BuildStartRotationals(startRotationals);
+    BuildRotationals(rotationals);
+    PlayCounts every(jumps);
+    const PlayClasses classes(jumps, startRotationals, rotationals, every);
+    PlayPipeline pipeline(jumps, classes, seed);
+    std::vector<PlayPipeline::NewPlay> found;
+    while (pipeline.taken() < plays)
+        pipeline.take(std::min<std::uint64_t>(1 << 20, plays - pipeline.taken()), found, std::chrono::milliseconds(1));
+    auto before = std::make_shared<std::vector<bool>>(PlayClasses::Count, true);
+    for (const PlayPipeline::NewPlay &play : found)
+        (*before)[PlayClasses::classOf(classes.word(play.play))] = false;
+    return [before](std::uint32_t number) { return bool((*before)[number]); };
+}
+
+// Late in a census the classes left are the least likely: found before, for the window's
+// search, are all classes but the least likely ones that together come up about once in
+// `playsPerNew` plays.
+std::function<bool(std::uint32_t)> foundAllButTheLeastLikely(double playsPerNew)
+{
+    JumpList jumps;
+    StartRotationals startRotationals;
+    Rotationals rotationals;
+    BuildJumpList(jumps);
+    BuildStartRotationals(startRotationals);
+    BuildRotationals(rotationals);
+    PlayCounts every(jumps);
+    const PlayClasses classes(jumps, startRotationals, rotationals, every);
+    // A play's chance: its start hole one in 15, then each move one of the legal jumps,
+    // all alike; a class is its three rotated copies.
+    std::vector<std::pair<double, std::uint32_t>> chances(PlayClasses::Count);
+    for (std::uint32_t number = 0; number < PlayClasses::Count; ++number) {
+        const PackedPlay play = classes.play(number << 2);
+        Board board;
+        SetStartPosition(board, play.startHole);
+        double chance = 3.0 / 15;
+        for (int m = 0; m < MoveSlotCount && play.moves[m] != 0; ++m) {
+            chance /= std::popcount(jumps.legalJumps(board));
+            jumps.apply(board, play.moves[m]);
+        }
+        chances[number] = {chance, number};
+    }
+    std::sort(chances.begin(), chances.end());
+    auto before = std::make_shared<std::vector<bool>>(PlayClasses::Count, true);
+    double left = 0;
+    for (const auto &[chance, number] : chances) {
+        if (left + chance > 1 / playsPerNew)
+            break;
+        left += chance;
+        (*before)[number] = false;
+    }
+    return [before](std::uint32_t number) { return bool((*before)[number]); };
+}
+
+// The process's share of a processor while the window waits in its event loop.
+double idleCpuPercent(double seconds)
+{
+    const double cpuBefore = processCpuSeconds();
+    const Clock::time_point quietBegin = Clock::now();
+    QEventLoop idle;
+    QTimer::singleShot(static_cast<int>(seconds * 1000), &idle, &QEventLoop::quit);
+    idle.exec();
+    return 100 * (processCpuSeconds() - cpuBefore) / secondsSince(quietBegin);
+}
+
+// The random window's thread while the workers run: at the start of a census, where
+// many plays are new, and late in one, where a new play comes once in a few hundred
+// million. Then a census that the search completes:
+// the processor the program takes once it has ended by itself and said so.
+void randomWindowThread()
+{
+    {
+        ui::frmMainR window(std::optional<std::uint32_t>(7u));
+        figure("rnd_window_thread_cpu_percent_start", windowThreadCpuPercent(window, 0.5, 3.0, true), "%");
+        figure("rnd_window_thread_start_recorded_plays", window.search().recording().PlayCount(), "plays");
+    }
+    {
+        PlayPipelineHooks late;
+        late.foundBefore = foundAllButTheLeastLikely(3e8);
+        ui::frmMainR window(std::optional<std::uint32_t>(7u), std::nullopt, ui::SolverOptions{}, late);
+        const double percent = windowThreadCpuPercent(window, 0.5, 3.0, true);
+        figure("rnd_window_thread_cpu_percent_late", percent, "%");
+        figure("rnd_window_thread_late_plays_per_s", static_cast<double>(window.search().playsMade()) / 3.5,
+               "plays/s");
+        figure("rnd_window_thread_late_recorded_plays", window.search().recording().PlayCount(), "plays");
+    }
+    {
+        PlayPipelineHooks nearlyComplete;
+        nearlyComplete.foundBefore = foundAllButTheNewAmong(13u, 20'000'000);
+        ui::frmMainR window(std::optional<std::uint32_t>(13u), std::nullopt, ui::SolverOptions{}, nearlyComplete);
+        const Clock::time_point begin = Clock::now();
+        int answered = 0;
+        {
+            MessageAnswerer answerer;
+            window.showFromChooser(); // returns when the search has ended by itself
+            answered = answerer.answered;
+        }
+        figure("rnd_complete_after_s", window.search().complete() ? secondsSince(begin) : -1, "s");
+        figure("rnd_complete_messages", answered, "messages");
+        const double percent = idleCpuPercent(2.0);
+        figure("rnd_complete_cpu_percent", percent, "%");
+        figure("rnd_complete_live_workers", window.search().pipeline()->liveWorkers(), "threads");
+    }
+}
+
 // The random window's log, its index and its list, for each play recorded.
 double bytesPerRecordedPlay(ui::frmMainR &window)
 {
@@ -249,12 +427,7 @@ void randomLive()
     // Stopped, the window waits in the event loop; the workers fill their ring and sleep.
     while (search.pipeline()->sleepingWorkers() < search.workers())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    const double cpuBefore = processCpuSeconds();
-    const Clock::time_point quietBegin = Clock::now();
-    QEventLoop idle;
-    QTimer::singleShot(2000, &idle, &QEventLoop::quit);
-    idle.exec();
-    figure("rnd_stopped_cpu_percent", 100 * (processCpuSeconds() - cpuBefore) / secondsSince(quietBegin), "%");
+    figure("rnd_stopped_cpu_percent", idleCpuPercent(2.0), "%");
 }
 
 // Distinct plays found in the first minute, the window shown.
@@ -276,6 +449,7 @@ void randomMinute()
 void censusRun()
 {
     ui::frmMainR window(std::optional<std::uint32_t>(17u));
+    MessageAnswerer answerer;
     const Clock::time_point begin = Clock::now();
     runAndStop(window, 1.0, true);
     const RandomSearch &search = window.search();
@@ -293,6 +467,9 @@ void censusRun()
     }
     figure("rnd_census_complete_s", complete() ? secondsSince(begin) : -1, "s");
     figure("rnd_census_complete_plays", static_cast<double>(search.playsMade()), "plays");
+    // The search has ended by itself and said so; the window waits for the user.
+    figure("rnd_census_complete_messages", answerer.answered, "messages");
+    figure("rnd_census_complete_cpu_percent", idleCpuPercent(2.0), "%");
 }
 
 // Random plays, duplicates and all: only their number, their length and their pegs matter here.
@@ -451,17 +628,25 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Made on the window's thread: the clicks posted from other threads use it.
+    QPointingDevice::primaryPointingDevice();
     const bool longToo = argc > 1 && std::strcmp(argv[1], "--long") == 0;
     const bool censusToo = argc > 1 && std::strcmp(argv[1], "--census") == 0;
     const bool listOnly = argc > 1 && std::strcmp(argv[1], "--list") == 0;
+    const bool restingOnly = argc > 1 && std::strcmp(argv[1], "--resting") == 0;
     std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
     if (listOnly) {
         largeList();
         return 0;
     }
+    if (restingOnly) {
+        randomWindowThread();
+        return 0;
+    }
     sequentialLive();
     randomLive();
     eventLatency();
+    randomWindowThread();
     randomMinute();
     largeList();
     saveLargeLog();

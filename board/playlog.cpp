@@ -16,10 +16,11 @@ void PlayLog::reset()
 PlayRecord &PlayLog::grow()
 {
     assert(playCount_ < std::numeric_limits<std::int32_t>::max());
-    ++playCount_;
-    const auto i = static_cast<std::size_t>(playCount_ - 1);
+    const auto i = static_cast<std::size_t>(playCount_);
+    // The block first: when there is no memory for it, the log stays as it was.
     if ((i >> BlockShift) == blocks_.size())
         blocks_.push_back(std::make_unique<PlayRecord[]>(BlockSize));
+    ++playCount_;
     return blocks_[i >> BlockShift][i & BlockMask];
 }
 

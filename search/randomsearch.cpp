@@ -1,10 +1,16 @@
 // own
 #include "randomsearch.h"
 #include "clocktext.h"
+#include "search/plays/playclasses.h"
+#include "search/plays/workerthreads.h"
 
 // Std
 #include <algorithm>
+#include <bit>
+#include <cassert>
 #include <chrono>
+#include <exception>
+#include <limits>
 
 namespace vantrel {
 
@@ -19,10 +25,28 @@ constexpr std::uint32_t TakeAtOnce = 1024;
 
 } // namespace
 
-RandomSearch::RandomSearch(std::optional<std::uint32_t> seed, int workers, PlayPath path)
-    : fixedSeed_(seed), workers_(std::max(workers, 0)), path_(path)
+std::int32_t RecordPlay(Recording &recording, const PackedPlay &play)
+{
+    PlayRecord &record = recording.log.grow();
+    const std::int32_t n = recording.log.PlayCount();
+    for (int i = 1; i <= MoveSlotCount; ++i)
+        record.Moves[i] = play.moves[i - 1];
+    record.StartHole = play.startHole;
+    const int p = std::popcount(play.endBits);
+    record.PegsLeft = p;
+    assert(record.moveCount() + p == 14);
+    recording.tally.count(p);
+    return n;
+}
+
+RandomSearch::RandomSearch(std::optional<std::uint32_t> seed, std::optional<int> workers,
+                           std::optional<PlayPath> path, PlayPipelineHooks hooks)
+    : fixedSeed_(seed), workers_(workers ? std::max(*workers, 0) : DefaultWorkers()), path_(path),
+      hooks_(std::move(hooks))
 {
 }
+
+RandomSearch::~RandomSearch() = default;
 
 void RandomSearch::startFirstLoad() { seed_ = fixedSeed_ ? *fixedSeed_ : SecondsSinceMidnight(); }
 
@@ -44,20 +68,41 @@ void RandomSearch::finishFirstLoad()
     PlayCounts every(jumpList_);
     census_ = CountPlayClasses(every, jumpList_, startRotationals_, rotationals_);
     classes_ = std::make_unique<PlayClasses>(jumpList_, startRotationals_, rotationals_, every);
-    pipeline_ = std::make_unique<PlayPipeline>(jumpList_, *classes_, seed_, workers_, path_);
+    pipeline_ = std::make_unique<PlayPipeline>(jumpList_, *classes_, seed_, workers_, path_, PlayPipelineShape{},
+                                               std::move(hooks_));
 }
 
 void RandomSearch::runSteps(SearchWindow &window)
 {
+    if (!wakeAsked_) {
+        // Asked once: the workers may call it until the search goes.
+        wakeAsked_ = true;
+        std::function<void()> wake = window.wakeCallback();
+        windowSleeps_ = static_cast<bool>(wake);
+        pipeline_->setWake(std::move(wake));
+    }
     for (;;) {
+        if (complete()) {
+            endWith(window, SearchWindow::Message::EveryPlayFound);
+            return;
+        }
         // The plays up to the window's next turn, as far as they are ready, a bounded
         // number at a time (with no worker this thread makes them); after a Stop that
         // came before any play was taken, the one play that ends it.
         const std::uint32_t due = gate_.remaining();
         const std::uint32_t want = stopRequested_ ? 1 : std::min(due, TakeAtOnce);
-        newPlays_.clear();
-        const auto taken = static_cast<std::uint32_t>(pipeline_->take(want, newPlays_, WaitForWorkers));
-        recordNew(window);
+        std::uint32_t taken = 0;
+        try {
+            taken = takeAndRecord(window, want);
+        } catch (...) {
+            endFailed(window, std::current_exception());
+            return;
+        }
+        // The play that completes the census ends the search.
+        if (complete()) {
+            endWith(window, SearchWindow::Message::EveryPlayFound);
+            return;
+        }
         if (taken == due) {
             gate_.skip(due - 1);
             gate_.due();
@@ -65,7 +110,8 @@ void RandomSearch::runSteps(SearchWindow &window)
                 return;
         } else {
             gate_.skip(taken);
-            if (!waitPoint(window))
+            // Fewer than asked for: the rest is not ready yet.
+            if (taken < want && !waitPoint(window))
                 return;
         }
         // A Stop takes effect at the end of a play: of the last one taken, or, when it
@@ -75,19 +121,79 @@ void RandomSearch::runSteps(SearchWindow &window)
     }
 }
 
+std::uint32_t RandomSearch::takeAndRecord(const SearchWindow &window, std::uint32_t want)
+{
+    // Left by a recording that failed: they come first.
+    recordNew(window);
+    // A window that sleeps is woken when plays are ready: its thread does not wait here,
+    // but for the one play that ends a Stop, as long as a hand-over, so that a window whose
+    // event loop never rests (a zero-interval timer) does not spin through that wait.
+    const bool waitHere = !windowSleeps_ || stopRequested_;
+    const auto taken = static_cast<std::uint32_t>(
+        pipeline_->take(want, newPlays_, waitHere ? WaitForWorkers : std::chrono::microseconds{0}));
+    recordNew(window);
+    if (const std::exception_ptr failure = pipeline_->takeFailure())
+        std::rethrow_exception(failure);
+    return taken;
+}
+
 void RandomSearch::recordNew(const SearchWindow &window)
 {
     if (newPlays_.empty())
         return;
-    std::int32_t n = 0;
-    for (const PlayPipeline::NewPlay &made : newPlays_)
-        n = RecordPlay(recording_, made.play);
-    caption_ = window.isMinimized() ? Caption::counted(n) : Caption::fixed(Caption::Text::Title);
+    std::size_t recorded = 0;
+    const auto captionFollows = [&] {
+        if (recorded > 0)
+            caption_ = window.isMinimized() ? Caption::counted(recording_.PlayCount())
+                                            : Caption::fixed(Caption::Text::Title);
+    };
+    try {
+        for (; recorded < newPlays_.size(); ++recorded)
+            RecordPlay(recording_, newPlays_[recorded].play);
+    } catch (...) {
+        newPlays_.erase(newPlays_.begin(), newPlays_.begin() + static_cast<std::ptrdiff_t>(recorded));
+        captionFollows();
+        throw;
+    }
+    newPlays_.clear();
+    captionFollows();
 }
 
 bool RandomSearch::waitPoint(SearchWindow &window)
 {
+    // A window that sleeps does so until the next plays are ready or an event comes: as
+    // many plays as half the workers' ring holds, so that it wakes seldom and they never
+    // run out of room, or after a Stop the one play that ends it.
+    if (windowSleeps_ && pipeline_->wakeWhenReady(stopRequested_ ? 1 : std::numeric_limits<std::uint64_t>::max())) {
+        const bool ending = window.pumpEvents(SearchWindow::PumpPoint::Sleep).endProgram;
+        pipeline_->cancelWake();
+        return !ending;
+    }
     return !window.pumpEvents(SearchWindow::PumpPoint::Wait).endProgram;
+}
+
+void RandomSearch::endFailed(SearchWindow &window, const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception &error) {
+        failure_ = error.what();
+    } catch (...) {
+        failure_ = "unknown failure";
+    }
+    // The new plays taken before the failure are recorded before the window is told, as
+    // far as that can be done now; the rest wait for the next Start.
+    try {
+        recordNew(window);
+    } catch (...) {
+    }
+    endWith(window, SearchWindow::Message::SearchFailed);
+}
+
+void RandomSearch::endWith(SearchWindow &window, SearchWindow::Message message)
+{
+    stopRequested_ = true;
+    window.showMessage(message);
 }
 
 } // namespace vantrel

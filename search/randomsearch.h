@@ -2,7 +2,6 @@
 
 // own
 #include "search/plays/playcensus.h"
-#include "search/plays/playclasses.h"
 #include "search/plays/playpipeline.h"
 #include "searchdriver.h"
 
@@ -12,31 +11,49 @@
 // Std
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace vantrel {
+
+class PlayClasses;
 
 // The random search of frmMainR: random plays from random start holes, each kept
 // only when it is new up to the two rotations of the board. Its step is a play.
 //
 // The plays are made ahead by a PlayPipeline's workers; the window's thread takes them
 // in the order of their numbers and records the new ones, so the recording is the one
-// thread's sequence with any number of workers. Each play taken is a pump point.
+// thread's sequence with any number of workers. Each play taken is a pump point. With a
+// window that can sleep, its thread sleeps while it waits for the workers.
+//
+// The search ends by itself as at a Stop, and says why, when every play there is has
+// been found, and when something fails (a worker, or a recording for want of memory);
+// what was recorded stays, and after a failure a Start goes on where it stopped.
 class RandomSearch : public SearchDriver {
 public:
     // Without a seed the plays are seeded from the seconds since midnight at the first
-    // load. workers: the threads that make plays ahead; with none the window's thread
-    // makes them itself. path: how plays are made, for tests and the benchmark.
-    explicit RandomSearch(std::optional<std::uint32_t> seed = std::nullopt,
-                          int workers = PlayPipeline::defaultWorkers(), PlayPath path = PlayMaker::bestPath());
+    // load. workers: the threads that make plays ahead, with none the window's thread makes
+    // them itself; by default one a processor this process may use, less one for the
+    // window's thread. path: how plays are made, for tests and the benchmark; by default
+    // the fastest this processor has. hooks: for tests and the benchmark (PlayPipelineHooks).
+    explicit RandomSearch(std::optional<std::uint32_t> seed = std::nullopt, std::optional<int> workers = std::nullopt,
+                          std::optional<PlayPath> path = std::nullopt, PlayPipelineHooks hooks = {});
+    ~RandomSearch() override;
 
     // The plays taken since the first load, recorded or dropped.
     std::uint64_t playsMade() const { return pipeline_ ? pipeline_->taken() : 0; }
-    int workers() const { return workers_; }
+    // The threads that make plays ahead: those asked for until the first load, then those
+    // that started.
+    int workers() const { return pipeline_ ? pipeline_->workers() : workers_; }
     // The distinct plays there are in each tally class: known from the first load's set-up.
     const std::optional<PlayCensus> &census() const { return census_; }
+    // Every play there is has been found: the search has ended for good.
+    bool complete() const { return pipeline_ && pipeline_->complete() && newPlays_.empty(); }
+    // The failure the search last stopped on, in the engine's words; empty when none.
+    const std::string &failure() const { return failure_; }
     // The duplicate index and the class tables; the workers' buffers apart.
     std::size_t indexBytes() const { return pipeline_ ? pipeline_->indexBytes() : 0; }
     std::size_t bufferBytes() const { return pipeline_ ? pipeline_->bufferBytes() : 0; }
@@ -48,23 +65,37 @@ private:
     void finishFirstLoad() override;
     void runSteps(SearchWindow &window) override;
 
-    // Records the new plays just taken; the caption follows the last one.
+    // Takes the plays up to the window's next turn and records the new ones; a failure
+    // on the way, a worker's included, is thrown.
+    std::uint32_t takeAndRecord(const SearchWindow &window, std::uint32_t want);
+    // Records the new plays taken and not yet recorded; the caption follows the last one.
     void recordNew(const SearchWindow &window);
-    // The window's turn while the workers catch up, when its clock says it is due; false
-    // when the program is ending.
+    // The window's turn while the workers catch up; false when the program is ending.
     bool waitPoint(SearchWindow &window);
+    // Ends the steps as a Stop does, with the window told why.
+    void endWith(SearchWindow &window, SearchWindow::Message message);
+    void endFailed(SearchWindow &window, const std::exception_ptr &failure);
 
     const std::optional<std::uint32_t> fixedSeed_;
     const int workers_;
-    const PlayPath path_;
+    const std::optional<PlayPath> path_;
+    PlayPipelineHooks hooks_;
     std::uint32_t seed_ = 0;
     StartRotationals startRotationals_;
     Rotationals rotationals_;
     std::optional<PlayCensus> census_;
     std::unique_ptr<PlayClasses> classes_;
+    // Taken and new, not yet recorded: a recording that failed leaves the rest here.
     std::vector<PlayPipeline::NewPlay> newPlays_;
+    std::string failure_;
+    bool wakeAsked_ = false;
+    bool windowSleeps_ = false;
     // Last: its workers are stopped and joined before the tables they read go.
     std::unique_ptr<PlayPipeline> pipeline_;
 };
+
+// Records a finished play of the random search in the form its workers make it, as
+// RecordPlay records a play's fields: the pegs left are those of its last position.
+std::int32_t RecordPlay(Recording &recording, const PackedPlay &play);
 
 } // namespace vantrel

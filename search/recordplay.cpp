@@ -5,7 +5,6 @@
 #include "board/jumplist.h"
 
 // Std
-#include <bit>
 #include <cassert>
 
 namespace vantrel {
@@ -20,20 +19,6 @@ std::int32_t RecordPlay(Recording &recording, const Board &board, Hole startHole
         record.Moves[i] = i <= movesToCopy ? moves[i] : 0;
     record.StartHole = startHole;
     const int p = CountPegs(board);
-    record.PegsLeft = p;
-    assert(record.moveCount() + p == 14);
-    recording.tally.count(p);
-    return n;
-}
-
-std::int32_t RecordPlay(Recording &recording, const PackedPlay &play)
-{
-    PlayRecord &record = recording.log.grow();
-    const std::int32_t n = recording.log.PlayCount();
-    for (int i = 1; i <= MoveSlotCount; ++i)
-        record.Moves[i] = play.moves[i - 1];
-    record.StartHole = play.startHole;
-    const int p = std::popcount(play.endBits);
     record.PegsLeft = p;
     assert(record.moveCount() + p == 14);
     recording.tally.count(p);

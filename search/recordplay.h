@@ -2,7 +2,6 @@
 
 // own
 #include "pegtally.h"
-#include "search/plays/kernels/playmaker.h"
 
 // Std
 #include <cstdint>
@@ -33,8 +32,5 @@ struct Recording {
 // so nothing here formats text.
 std::int32_t RecordPlay(Recording &recording, const Board &board, Hole startHole,
                         const MoveSlotArray &moves, int movesToCopy);
-// The same for a finished play of the random search in the form its workers make it:
-// the pegs left are those of its last position.
-std::int32_t RecordPlay(Recording &recording, const PackedPlay &play);
 
 } // namespace vantrel

@@ -2,6 +2,7 @@
 
 // Std
 #include <cstdint>
+#include <functional>
 
 namespace vantrel {
 
@@ -18,13 +19,18 @@ public:
 
     // The messages a search shows; the window words them.
     enum class Message {
-        NoMorePlays, // the sequential search has run out of settings
+        NoMorePlays,    // the sequential search has run out of settings
+        EveryPlayFound, // the random search has found every play there is, and has ended
+        SearchFailed,   // the random search has stopped on a failure, which it tells
     };
 
     enum class PumpPoint {
         SetUp, // a caption of the set-up: hand over, so that it is really shown
         Loop,  // a pump point of the search loop: hand over when due
         Wait,  // the search waits for its workers between pump points: hand over when due
+        // The search has nothing to do until its workers call the wake callback: hand over,
+        // and sleep until an event comes or the wake. Only with a wake callback.
+        Sleep,
     };
 
     virtual ~SearchWindow() = default;
@@ -36,6 +42,10 @@ public:
     virtual bool isMinimized() const = 0;
     // Modal; returns when closed.
     virtual void showMessage(Message message) = 0;
+    // What ends a pump's sleep at a Sleep point: callable from any thread, at any time while
+    // the search lives. None when the window cannot sleep there; the search then waits for
+    // its workers itself, between Wait points.
+    virtual std::function<void()> wakeCallback() { return {}; }
 };
 
 // Counts the pump points of a search loop down, so that the window is called only

@@ -1,6 +1,8 @@
 // own
+#include "nearlycomplete.h"
 #include "playchecks.h"
 #include "referenceplays.h"
+#include "workerleash.h"
 
 // search
 #include "search/plays/playclasses.h"
@@ -10,15 +12,19 @@
 // Std
 #include <gtest/gtest.h>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <iostream>
 #include <random>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
 #ifdef __linux__
@@ -267,6 +273,234 @@ TEST_F(PlayPipelineTest, WorkersRunAtALowerPriorityThanTheConsumer)
     EXPECT_EQ(threadStates().at(static_cast<long>(gettid())).niceness, own) << "the consumer's own priority changed";
 }
 #endif
+
+// Waits (a hang guard only) until the pipeline's workers have all ended.
+void waitUntilEnded(const PlayPipeline &pipeline)
+{
+    const Clock::time_point guard = Clock::now() + std::chrono::seconds(60);
+    while (pipeline.liveWorkers() > 0) {
+        ASSERT_LT(Clock::now(), guard) << "workers still running";
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+// With every class found but a few, the pipeline finds exactly the first play of each
+// of those, stops taking at the one that completes the census, and its workers end.
+TEST_F(PlayPipelineTest, CompletesAtTheFirstPlayOfTheLastClassAndItsWorkersEnd)
+{
+    const std::vector<ReferenceNewPlay> &reference = setReference();
+    const std::vector<std::size_t> last = {0, 3, 50, 400, 2000};
+    std::vector<ReferenceNewPlay> expected;
+    std::vector<PlayRecord> plays;
+    for (const std::size_t n : last) {
+        expected.push_back(reference.at(n));
+        plays.push_back(reference.at(n).play);
+    }
+    PlayPipeline::Hooks hooks;
+    hooks.foundBefore = testing::EveryClassFoundBut(plays);
+    for (const PipelineCase &c : {PipelineCase{0, {}}, PipelineCase{1, {}}, PipelineCase{3, {64, 2}},
+                                  PipelineCase{14, {}}}) {
+        SCOPED_TRACE(::testing::Message() << c.workers << " workers");
+        PlayPipeline pipeline(jumps, classes(), Seed, c.workers, PlayPath::Portable, c.shape, hooks);
+        EXPECT_EQ(pipeline.classesFound(), PlayClasses::Count - last.size());
+        std::vector<PlayPipeline::NewPlay> found;
+        std::mt19937 schedule(3);
+        const Clock::time_point guard = Clock::now() + std::chrono::seconds(60);
+        while (!pipeline.complete()) {
+            ASSERT_LT(Clock::now(), guard) << "never complete";
+            pipeline.take(1 + schedule() % 5000, found, std::chrono::milliseconds(1));
+        }
+        ASSERT_NO_FATAL_FAILURE(expectSame(found, expected, expected.size()));
+        EXPECT_EQ(found.size(), expected.size());
+        EXPECT_EQ(pipeline.taken(), expected.back().number + 1);
+        EXPECT_EQ(pipeline.classesFound(), PlayClasses::Count);
+        // Nothing more is taken, and no worker goes on.
+        EXPECT_EQ(pipeline.take(5000, found, std::chrono::milliseconds(1)), 0u);
+        EXPECT_FALSE(pipeline.wakeWhenReady(1));
+        ASSERT_NO_FATAL_FAILURE(waitUntilEnded(pipeline));
+        EXPECT_EQ(pipeline.takeFailure(), nullptr);
+    }
+
+    // Complete from the start: no worker starts, and nothing is taken.
+    hooks.foundBefore = [](std::uint32_t) { return true; };
+    PlayPipeline full(jumps, classes(), Seed, 3, PlayPath::Portable, {}, hooks);
+    std::vector<PlayPipeline::NewPlay> found;
+    EXPECT_TRUE(full.complete());
+    EXPECT_EQ(full.workers(), 0);
+    EXPECT_EQ(full.take(100, found, std::chrono::milliseconds(1)), 0u);
+    EXPECT_TRUE(found.empty());
+}
+
+// A worker that throws ends alone and is heard of; the plays it did not make are made by
+// the others, or by the consumer once none is left: the sequence stays the same.
+TEST_F(PlayPipelineTest, AWorkerThatFailsEndsAloneAndItsPlaysAreMadeAllTheSame)
+{
+    constexpr std::uint64_t Plays = 50'000;
+    struct Case {
+        const char *name;
+        int workers;
+        PlayPipelineShape shape;
+        int failing; // workers that end by a failure
+        bool everyBlock;
+    };
+    const Case cases[] = {{"one of three fails at block 5", 3, {256, 4}, 1, false},
+                          {"the only worker fails at its first block", 1, {256, 4}, 1, true},
+                          {"every worker fails", 3, {256, 4}, 3, true},
+                          {"one of fourteen fails, small blocks", 14, {16, 2}, 1, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::atomic<bool> failed{false};
+        PlayPipeline::Hooks hooks;
+        hooks.makingBlock = [&](std::uint64_t block) {
+            if (c.everyBlock || (block == 5 && !failed.exchange(true)))
+                throw std::bad_alloc();
+        };
+        PlayPipeline pipeline(jumps, classes(), Seed, c.workers, PlayPath::Portable, c.shape, hooks);
+        std::vector<PlayPipeline::NewPlay> found;
+        std::mt19937 schedule(11);
+        ASSERT_NO_FATAL_FAILURE(takeUntil(pipeline, Plays, schedule, found));
+        ASSERT_EQ(found.size(), newAmongFirst(setReference(), Plays));
+        ASSERT_NO_FATAL_FAILURE(expectSame(found, setReference(), found.size()));
+        int failures = 0;
+        const Clock::time_point guard = Clock::now() + std::chrono::seconds(60);
+        while (failures < c.failing) {
+            ASSERT_LT(Clock::now(), guard) << failures << " failures heard of";
+            if (const std::exception_ptr failure = pipeline.takeFailure()) {
+                ++failures;
+                EXPECT_THROW(std::rethrow_exception(failure), std::bad_alloc);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(pipeline.takeFailure(), nullptr);
+        EXPECT_EQ(pipeline.workers(), c.workers);
+        EXPECT_EQ(pipeline.liveWorkers(), c.workers - c.failing);
+    }
+}
+
+// A thread the system will not start ends the starting: the pipeline goes on with the
+// workers that started, or with none, and gives the same sequence.
+TEST_F(PlayPipelineTest, AThreadThatCannotStartIsDoneWithout)
+{
+    constexpr std::uint64_t Plays = 20'000;
+    for (const int failingStart : {0, 1, 2}) {
+        SCOPED_TRACE(::testing::Message() << "worker " << failingStart << " of 3 fails to start");
+        PlayPipeline::Hooks hooks;
+        hooks.startingWorker = [&](int worker) {
+            if (worker == failingStart)
+                throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+        };
+        std::optional<PlayPipeline> pipeline;
+        ASSERT_NO_THROW(pipeline.emplace(jumps, classes(), Seed, 3, PlayPath::Portable, PlayPipelineShape{}, hooks));
+        EXPECT_EQ(pipeline->workers(), failingStart);
+        std::vector<PlayPipeline::NewPlay> found;
+        std::mt19937 schedule(2);
+        ASSERT_NO_FATAL_FAILURE(takeUntil(*pipeline, Plays, schedule, found));
+        ASSERT_EQ(found.size(), newAmongFirst(setReference(), Plays));
+        ASSERT_NO_FATAL_FAILURE(expectSame(found, setReference(), found.size()));
+        EXPECT_EQ(pipeline->takeFailure(), nullptr);
+    }
+}
+
+// A new play is kept before it is marked found: when its push fails, the plays before it
+// are taken, it is not, and the next take finds it new again.
+TEST_F(PlayPipelineTest, APushThatFailsLosesNoPlay)
+{
+    constexpr std::uint64_t Plays = 20'000;
+    const std::vector<ReferenceNewPlay> &expected = setReference();
+    for (const int workers : {0, 3}) {
+        for (const std::size_t failing : {std::size_t{0}, std::size_t{1}, std::size_t{777}}) {
+            SCOPED_TRACE(::testing::Message() << workers << " workers, new play " << failing << "'s push fails");
+            const std::uint64_t failingPlay = expected.at(failing).number;
+            bool failed = false;
+            PlayPipeline::Hooks hooks;
+            hooks.keepingPlay = [&](std::uint64_t play) {
+                if (play == failingPlay && !failed) {
+                    failed = true;
+                    throw std::bad_alloc();
+                }
+            };
+            PlayPipeline pipeline(jumps, classes(), Seed, workers, PlayPath::Portable, {256, 4}, hooks);
+            std::vector<PlayPipeline::NewPlay> found;
+            const Clock::time_point guard = Clock::now() + std::chrono::seconds(60);
+            bool thrown = false;
+            while (pipeline.taken() < Plays) {
+                ASSERT_LT(Clock::now(), guard) << "no plays came";
+                try {
+                    pipeline.take(std::min<std::uint64_t>(1000, Plays - pipeline.taken()), found,
+                                  std::chrono::milliseconds(1));
+                } catch (const std::bad_alloc &) {
+                    thrown = true;
+                    EXPECT_EQ(pipeline.taken(), failingPlay);
+                    EXPECT_EQ(found.size(), failing);
+                    EXPECT_EQ(pipeline.classesFound(), failing);
+                }
+            }
+            EXPECT_TRUE(thrown);
+            ASSERT_EQ(found.size(), newAmongFirst(expected, Plays));
+            ASSERT_NO_FATAL_FAILURE(expectSame(found, expected, found.size()));
+        }
+    }
+}
+
+// Armed when the next plays are held back, the wake comes once they are made, whether the
+// consumer waits for the next play (after a Stop) or for half the ring; with the workers
+// let out, the sleep that only the wake ends always ends.
+TEST_F(PlayPipelineTest, TheWakeComesOnceThePlaysAreMade)
+{
+    constexpr std::uint64_t Plays = 60'000;
+    for (const PipelineCase &c : {PipelineCase{1, {}}, PipelineCase{3, {64, 2}}, PipelineCase{14, {16, 1}}}) {
+        SCOPED_TRACE(::testing::Message() << c.workers << " workers");
+        struct Wake {
+            std::mutex mutex;
+            std::condition_variable woken;
+            bool called = false;
+        } wake;
+        testing::WorkerLeash leash;
+        PlayPipeline::Hooks hooks;
+        hooks.makingBlock = [&](std::uint64_t block) { leash.hold(block); };
+        PlayPipeline pipeline(jumps, classes(), Seed, c.workers, PlayPath::Portable, c.shape, hooks);
+        const testing::WorkerLeash::LetGoAtEnd letGo{leash};
+        pipeline.setWake([&wake] {
+            {
+                const std::lock_guard lock(wake.mutex);
+                wake.called = true;
+            }
+            wake.woken.notify_one();
+        });
+        const std::uint64_t blockPlays = c.shape.blockPlays;
+        const std::uint64_t halfRing = pipeline.slotCount() / 2;
+        std::vector<PlayPipeline::NewPlay> found;
+        std::mt19937 chunks(9);
+        std::mt19937 asks(10);
+        std::uint64_t letOut = 0;
+        int sleeps = 0;
+        while (pipeline.taken() < Plays) {
+            // Every block let out is taken; the next is held, so the wake must be armed.
+            const Clock::time_point guard = Clock::now() + std::chrono::seconds(60);
+            while (pipeline.taken() < (letOut + 1) * blockPlays) {
+                ASSERT_LT(Clock::now(), guard) << "no plays came";
+                pipeline.take(1 + chunks() % 3000, found, std::chrono::milliseconds(1));
+            }
+            const bool next = asks() % 2 == 0;
+            ASSERT_TRUE(pipeline.wakeWhenReady(next ? 1 : ~std::uint64_t{0})) << "at play " << pipeline.taken();
+            ++sleeps;
+            letOut = pipeline.taken() / blockPlays + (next ? 0 : halfRing - 1);
+            leash.letOutTo(letOut);
+            {
+                std::unique_lock lock(wake.mutex);
+                ASSERT_TRUE(wake.woken.wait_for(lock, std::chrono::seconds(60), [&] { return wake.called; }))
+                    << "no wake after " << pipeline.taken() << " plays";
+                wake.called = false;
+            }
+            pipeline.cancelWake();
+        }
+        // At most half the ring is let out at a time.
+        EXPECT_GE(sleeps, 5);
+        EXPECT_FALSE(leash.heldTooLong());
+        ASSERT_NO_FATAL_FAILURE(expectSame(found, setReference(), found.size()));
+        EXPECT_EQ(found.size(), newAmongFirst(setReference(), pipeline.taken()));
+    }
+}
 
 // Ending joins the workers from any state: never taken, running, asleep.
 TEST_F(PlayPipelineTest, EndingJoinsTheWorkersFromAnyState)

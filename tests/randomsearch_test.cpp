@@ -1,7 +1,9 @@
 // own
+#include "nearlycomplete.h"
 #include "playchecks.h"
 #include "referenceplays.h"
 #include "scriptedwindow.h"
+#include "workerleash.h"
 
 // search
 #include "search/plays/playclasses.h"
@@ -10,8 +12,10 @@
 // Std
 #include <gtest/gtest.h>
 #include <chrono>
+#include <new>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <thread>
 
 namespace vantrel {
@@ -184,6 +188,173 @@ TEST_F(RandomSearchTest, EndingTheProgramReturnsAtOnce)
         EXPECT_FALSE(ending.isActive());
         EXPECT_EQ(ending.playsMade(), 3u) << workers << " workers";
         EXPECT_EQ(recordingFault(ending.recording(), testing::ReferenceNewPlays(99u, 3, true), 3), "");
+    }
+}
+
+// Waits (a hang guard only) until the search's workers have all ended.
+void waitUntilEnded(const RandomSearch &search)
+{
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (search.pipeline()->liveWorkers() > 0) {
+        ASSERT_LT(std::chrono::steady_clock::now(), guard) << "workers still running";
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+// With every class found but three, the search records the first play of each, ends by
+// itself at the last as at a Stop, says that every play has been found, and its workers
+// end; a Start after that says so again and plays nothing.
+TEST_F(RandomSearchTest, EndsAndSaysSoWhenEveryPlayIsFound)
+{
+    constexpr std::uint32_t Seed = 2026;
+    static const std::vector<ReferenceNewPlay> reference = testing::ReferenceNewPlays(Seed, 6000, false);
+    const std::vector<PlayRecord> last = testing::playsOf(reference, {1, 10, 2500});
+    PlayPipelineHooks hooks;
+    hooks.foundBefore = testing::EveryClassFoundBut(last);
+    for (const bool sleeps : {false, true}) {
+        for (const int workers : {0, 3}) {
+            SCOPED_TRACE(::testing::Message() << workers << " workers, " << (sleeps ? "a window that sleeps" : ""));
+            RandomSearch ending(Seed, workers, std::nullopt, hooks);
+            ScriptedWindow scripted;
+            scripted.sleeps = sleeps;
+            scripted.nextAfter = 100;
+            ending.run(scripted);
+            EXPECT_EQ(scripted.messages, std::vector<SearchWindow::Message>{SearchWindow::Message::EveryPlayFound});
+            EXPECT_TRUE(ending.complete());
+            EXPECT_TRUE(ending.StopRequested());
+            EXPECT_FALSE(ending.isActive());
+            EXPECT_EQ(ending.playsMade(), reference[2500].number + 1);
+            ASSERT_EQ(ending.recording().PlayCount(), 3);
+            for (std::int32_t n = 1; n <= 3; ++n)
+                EXPECT_EQ(ending.recording().log[n], last[static_cast<std::size_t>(n - 1)]) << "record " << n;
+            EXPECT_EQ(testing::logFault(ending.jumpList(), ending.recording().log, ending.recording().tally), "");
+            ASSERT_NO_FATAL_FAILURE(waitUntilEnded(ending));
+            EXPECT_EQ(scripted.lostWakes, 0u);
+
+            const std::uint64_t loopPumps = scripted.loopPumps;
+            ending.setStopRequested(false);
+            ending.run(scripted);
+            EXPECT_EQ(scripted.messages.size(), 2u);
+            EXPECT_EQ(scripted.messages.back(), SearchWindow::Message::EveryPlayFound);
+            EXPECT_EQ(ending.playsMade(), reference[2500].number + 1);
+            EXPECT_EQ(ending.recording().PlayCount(), 3);
+            EXPECT_EQ(scripted.loopPumps, loopPumps);
+        }
+    }
+}
+
+// A failure, in a worker or in keeping a new play, stops the search at the end of a
+// play and is told; what was recorded stays, and a Start goes on with the same sequence.
+TEST_F(RandomSearchTest, AFailureStopsTheSearchAndLosesNothing)
+{
+    constexpr std::uint32_t Seed = 31;
+    constexpr std::uint64_t Plays = 30'000;
+    static const std::vector<ReferenceNewPlay> reference = testing::ReferenceNewPlays(Seed, Plays + 6000, false);
+    struct Case {
+        const char *name;
+        int workers;
+        bool inWorker; // else in keeping new play 100
+    };
+    const Case cases[] = {{"a worker fails", 3, true},
+                          {"the only worker fails", 1, true},
+                          {"a push fails, no worker", 0, false},
+                          {"a push fails, three workers", 3, false}};
+    for (const bool sleeps : {false, true}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.name << (sleeps ? ", a window that sleeps" : ""));
+            std::atomic<bool> failed{false};
+            PlayPipelineHooks hooks;
+            if (c.inWorker) {
+                hooks.makingBlock = [&](std::uint64_t block) {
+                    if (block == 2 && !failed.exchange(true))
+                        throw std::bad_alloc();
+                };
+            } else {
+                hooks.keepingPlay = [&](std::uint64_t play) {
+                    if (play == reference[100].number && !failed.exchange(true))
+                        throw std::bad_alloc();
+                };
+            }
+            RandomSearch failing(Seed, c.workers, std::nullopt, hooks);
+            ScriptedWindow scripted;
+            scripted.sleeps = sleeps;
+            scripted.nextAfter = 50;
+            scripted.onPump = [&](std::uint64_t, SearchWindow::PumpPoint) {
+                if (failing.playsMade() >= Plays)
+                    failing.setStopRequested(true);
+            };
+            failing.run(scripted);
+            ASSERT_EQ(scripted.messages, std::vector<SearchWindow::Message>{SearchWindow::Message::SearchFailed});
+            EXPECT_EQ(failing.failure(), std::bad_alloc().what());
+            EXPECT_TRUE(failing.StopRequested());
+            EXPECT_FALSE(failing.complete());
+            ASSERT_EQ(recordingFault(failing.recording(), reference, failing.playsMade()), "");
+            if (!c.inWorker) {
+                EXPECT_EQ(failing.playsMade(), reference[100].number);
+                EXPECT_EQ(failing.recording().PlayCount(), 100);
+            }
+            // Started again, it goes on where it stopped, the failed worker's plays made all the same.
+            failing.setStopRequested(false);
+            failing.run(scripted);
+            EXPECT_EQ(scripted.messages.size(), 1u);
+            EXPECT_GE(failing.playsMade(), Plays);
+            ASSERT_EQ(recordingFault(failing.recording(), reference, failing.playsMade()), "");
+            EXPECT_EQ(scripted.lostWakes, 0u);
+        }
+    }
+}
+
+// A window that sleeps while the search waits for its workers is always woken: the
+// one-thread sequence comes with any number of workers, Stops included, and a Stop
+// during a sleep ends the search at the next play. The workers are held back until the
+// window sleeps, so that it does.
+TEST_F(RandomSearchTest, AWindowThatSleepsIsWokenWhenThePlaysAreReady)
+{
+    constexpr std::uint32_t Seed = 77;
+    constexpr std::uint64_t Plays = 60'000;
+    static const std::vector<ReferenceNewPlay> reference = testing::ReferenceNewPlays(Seed, Plays + 6000, false);
+    const std::uint64_t blockPlays = PlayPipelineShape{}.blockPlays;
+    for (const int workers : {1, 2, 3}) {
+        SCOPED_TRACE(::testing::Message() << workers << " workers");
+        testing::WorkerLeash leash;
+        PlayPipelineHooks hooks;
+        hooks.makingBlock = [&](std::uint64_t block) { leash.hold(block); };
+        RandomSearch sleeping(Seed, workers, std::nullopt, hooks);
+        const testing::WorkerLeash::LetGoAtEnd letGo{leash};
+        ScriptedWindow scripted;
+        scripted.sleeps = true;
+        // Asleep, the window lets the workers make what its search may wait for: half
+        // the ring (four slots a worker) and a few blocks more.
+        scripted.onSleep = [&] {
+            leash.letOutTo(sleeping.playsMade() / blockPlays + 4 * static_cast<std::uint64_t>(workers) + 2);
+        };
+        std::mt19937 schedule(8);
+        const std::uint32_t nextAfters[] = {1, 7, 256, 5000};
+        scripted.onPump = [&](std::uint64_t, SearchWindow::PumpPoint point) {
+            if (point != SearchWindow::PumpPoint::Loop)
+                return;
+            scripted.nextAfter = nextAfters[schedule() % 4];
+            if (schedule() % 50 == 0 || sleeping.playsMade() >= Plays)
+                sleeping.setStopRequested(true);
+        };
+        // Now and then a Stop while asleep: the play it waits for ends the search.
+        scripted.onWait = [&] {
+            if (schedule() % 20 == 0)
+                sleeping.setStopRequested(true);
+        };
+        int stops = 0;
+        while (sleeping.playsMade() < Plays) {
+            const std::uint64_t before = sleeping.playsMade();
+            sleeping.setStopRequested(false);
+            sleeping.run(scripted);
+            ++stops;
+            EXPECT_GT(sleeping.playsMade(), before);
+            ASSERT_EQ(recordingFault(sleeping.recording(), reference, sleeping.playsMade()), "") << "stop " << stops;
+        }
+        EXPECT_GE(scripted.sleepPumps, 2u);
+        EXPECT_EQ(scripted.lostWakes, 0u);
+        EXPECT_FALSE(leash.heldTooLong());
+        EXPECT_TRUE(scripted.messages.empty());
     }
 }
 

@@ -1,4 +1,5 @@
 // search
+#include "search/randomsearch.h"
 #include "search/recordplay.h"
 
 // own

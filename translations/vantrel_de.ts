@@ -219,5 +219,17 @@
         <source>The plays could not be saved to %1.</source>
         <translation>Die Spiele konnten nicht in %1 gespeichert werden.</translation>
     </message>
+    <message>
+        <source>Every play has been found!</source>
+        <extracomment>The random search has found every distinct play there is, and has ended.</extracomment>
+        <translation>Alle Spiele sind gefunden!</translation>
+    </message>
+    <message>
+        <source>The search has stopped because of an error: %1
+The plays found so far are kept.</source>
+        <extracomment>%1 is the failure as the program&apos;s engine names it, in English (such as std::bad_alloc).</extracomment>
+        <translation>Die Suche wurde wegen eines Fehlers angehalten: %1
+Die bisher gefundenen Spiele bleiben erhalten.</translation>
+    </message>
 </context>
 </TS>

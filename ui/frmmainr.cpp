@@ -4,25 +4,31 @@
 #include "texts.h"
 
 // Qt
+#include <QAbstractEventDispatcher>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 
 namespace vantrel::ui {
 
 namespace {
 
-void setTip(QLabel *label, const QString &tip)
+void setTip(QWidget *widget, const QString &tip)
 {
-    label->setToolTip(tip);
-    label->setAccessibleDescription(tip);
+    widget->setToolTip(tip);
+    widget->setAccessibleDescription(tip);
 }
 
 } // namespace
 
-frmMainR::frmMainR(std::optional<std::uint32_t> seed, int workers, const SolverOptions &options, QWidget *parent)
+frmMainR::frmMainR(std::optional<std::uint32_t> seed, std::optional<int> workers, const SolverOptions &options,
+                   PlayPipelineHooks hooks, QWidget *parent)
     // The clock is read every 256 plays: taken from the workers a play costs far less than a
     // look at the clock, and 256 made here still come well within a hand-over's interval.
-    : SolverWindow(QStringLiteral("frmMainR"), Texts::randomName(), 624, std::make_unique<RandomSearch>(seed, workers),
-                   {256, workers > 0}, options, parent)
+    // Without a count the search starts workers (at least one).
+    : SolverWindow(QStringLiteral("frmMainR"), Texts::randomName(), 624,
+                   std::make_unique<RandomSearch>(seed, workers, std::nullopt, std::move(hooks)),
+                   {256, workers.value_or(1) > 0}, options, parent)
 {
 }
 
@@ -33,6 +39,43 @@ void frmMainR::showWindow()
         centreOnScreen(*this);
     }
     SolverWindow::showWindow();
+}
+
+void frmMainR::showMessage(SearchWindow::Message message)
+{
+    using Message = SearchWindow::Message;
+    if (message == Message::EveryPlayFound || message == Message::SearchFailed) {
+        // The search has ended as at a Stop; with every play found there is nothing to start,
+        // and the greyed button says why.
+        // The search may have stopped itself: the caption follows either way.
+        if (offersStop())
+            cmdStopStart_Click();
+        else
+            showRunControl();
+        if (message == Message::EveryPlayFound) {
+            cmdStopStart->setEnabled(false);
+            setTip(cmdStopStart, Texts::message(message));
+        }
+    }
+    if (message != Message::SearchFailed) {
+        SolverWindow::showMessage(message);
+        return;
+    }
+    bringUpToDate();
+    QMessageBox box(QMessageBox::Warning, Texts::title(), Texts::message(message, search().failure()),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("searchFailedBox"));
+    box.exec();
+}
+
+std::function<void()> frmMainR::wakeCallback()
+{
+    // Qt's event dispatcher may be woken from any thread, and this thread's outlives the
+    // window and its search.
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(thread());
+    if (dispatcher == nullptr)
+        return {};
+    return [dispatcher] { dispatcher->wakeUp(); };
 }
 
 void frmMainR::bringSearchTextsUpToDate()

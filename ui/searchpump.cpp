@@ -26,7 +26,9 @@ SearchWindow::PumpResult SearchPump::pumpEvents(PumpPoint point)
     if (host_.ending())
         return {true, 1};
     const Clock::time_point now = settings_.now();
-    if (point != PumpPoint::SetUp && now - lastHandover_ < handover_) {
+    // A search with nothing to do until its workers wake this thread hands over and sleeps.
+    const bool sleep = point == PumpPoint::Sleep;
+    if (point != PumpPoint::SetUp && !sleep && now - lastHandover_ < handover_) {
         if (now - lastPostedHandover_ < settings_.pace.postedHandover)
             return {false, batch()};
         host_.handOverPosted();
@@ -38,7 +40,10 @@ SearchWindow::PumpResult SearchPump::pumpEvents(PumpPoint point)
         host_.bringUpToDate();
         lastRefresh_ = now;
     }
-    host_.handOver();
+    if (sleep)
+        host_.handOverAndSleep();
+    else
+        host_.handOver();
     lastHandover_ = lastPostedHandover_ = settings_.now();
     return {host_.ending(), batch()};
 }

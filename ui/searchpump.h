@@ -49,6 +49,11 @@ public:
         virtual void handOver() = 0;
         // Lets Qt handle the events posted to the window's thread, and only those.
         virtual void handOverPosted() = 0;
+        // Lets Qt handle every pending event, then sleeps until the next one comes or the wake
+        // callback is called.
+        virtual void handOverAndSleep() { handOver(); }
+        // What ends that sleep, callable from any thread; none where the window cannot sleep.
+        virtual std::function<void()> wakeCallback() { return {}; }
         virtual void showWindow() = 0;
         virtual bool isMinimized() const = 0;
         virtual void showMessage(SearchWindow::Message message) = 0;
@@ -77,6 +82,7 @@ public:
     void showWindow() override { host_.showWindow(); }
     bool isMinimized() const override { return host_.isMinimized(); }
     void showMessage(Message message) override { host_.showMessage(message); }
+    std::function<void()> wakeCallback() override { return host_.wakeCallback(); }
 
     // The caption the title is to take up now, none when it keeps what it shows: any new caption
     // at once, but a flip of the mark alone only at the heartbeat's pace while the search runs.

@@ -179,6 +179,11 @@ bool SolverWindow::ending() const { return programEnding(); }
 
 void SolverWindow::handOver() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
+void SolverWindow::handOverAndSleep()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
 void SolverWindow::handOverPosted() { QCoreApplication::sendPostedEvents(); }
 
 void SolverWindow::showWindow()

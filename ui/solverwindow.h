@@ -109,20 +109,21 @@ protected:
 
     // SearchPump::Host
     void showWindow() override;
+    void showMessage(SearchWindow::Message message) override;
 
     void closeEvent(QCloseEvent *event) override;
 
     static void setLabelText(QLabel *label, const QString &text);
+    // cmdStopStart's caption, from the run control's state.
+    void showRunControl();
 
 private:
     // SearchPump::Host
     bool ending() const override;
     void handOver() override;
+    void handOverAndSleep() override;
     void handOverPosted() override;
-    void showMessage(SearchWindow::Message message) override;
 
-    // cmdStopStart's caption, from the run control's state.
-    void showRunControl();
     // The loaded play as the replay stands: its position on the board with the holes of the
     // last step greyed, the move number, and Next and Prev enabled where there is a move.
     void showReplay();

@@ -34,11 +34,18 @@ QString Texts::caption(const Caption &caption)
     return title();
 }
 
-QString Texts::message(SearchWindow::Message message)
+QString Texts::message(SearchWindow::Message message, const std::string &failure)
 {
     switch (message) {
     case SearchWindow::Message::NoMorePlays:
         return tr("No more plays!");
+    case SearchWindow::Message::EveryPlayFound:
+        //: The random search has found every distinct play there is, and has ended.
+        return tr("Every play has been found!");
+    case SearchWindow::Message::SearchFailed:
+        //: %1 is the failure as the program's engine names it, in English (such as std::bad_alloc).
+        return tr("The search has stopped because of an error: %1\nThe plays found so far are kept.")
+            .arg(text(failure));
     }
     return {};
 }

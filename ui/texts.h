@@ -26,7 +26,8 @@ class Texts {
 public:
     static QString title();
     static QString caption(const Caption &caption);
-    static QString message(SearchWindow::Message message);
+    // failure: what SearchFailed tells, in the engine's words.
+    static QString message(SearchWindow::Message message, const std::string &failure = {});
 
     // The chooser's buttons.
     static QString startRandom();

@@ -1,20 +1,21 @@
 // own
 #include "playpipeline.h"
+#include "playblocks.h"
+#include "workerblocks.h"
 #include "workerthreads.h"
 
 // Std
 #include <algorithm>
-#include <cassert>
-#include <new>
 #include <stdexcept>
 
 namespace vantrel {
 
-namespace {
+using playblocks::Block;
+using playblocks::BlockMaker;
+using playblocks::BlockSource;
+using playblocks::LineBytes;
 
-// Plays made at a time: their packed forms stay in the first-level cache until ranked,
-// and a stop is seen within a fraction of a millisecond.
-constexpr std::size_t MakeAtOnce = 512;
+namespace {
 
 std::size_t checkedSlotCount(int workers, const PlayPipelineShape &shape)
 {
@@ -27,222 +28,187 @@ std::size_t checkedSlotCount(int workers, const PlayPipelineShape &shape)
     return std::max<std::size_t>(2, shape.slotsPerWorker * static_cast<std::size_t>(workers));
 }
 
+constexpr std::size_t FoundWords = (PlayClasses::Count + 63) / 64;
+
 } // namespace
 
-int PlayPipeline::defaultWorkers() { return DefaultWorkers(); }
-
-PlayPipeline::Block::Block(std::size_t plays)
-{
-    // Rounded up to whole lines, so that the next allocation starts on a line of its own.
-    const std::size_t bytes = (plays * sizeof(std::uint64_t) + LineBytes - 1) / LineBytes * LineBytes;
-    candidates.reset(static_cast<std::uint64_t *>(::operator new[](bytes, std::align_val_t{LineBytes})));
-}
-
-PlayPipeline::PlayPipeline(const JumpList &jumps, const PlayClasses &classes, std::uint64_t seed, int workers,
-                           PlayPath path, Shape shape)
-    : classes_(classes), maker_(jumps, path), seed_(seed), shape_(shape),
-      slotCount_(checkedSlotCount(workers, shape)), found_((PlayClasses::Count + 63) / 64)
-{
-    slots_.reserve(slotCount_);
-    for (std::size_t s = 0; s < slotCount_; ++s)
-        slots_.push_back(std::make_unique<Block>(shape_.blockPlays));
-    if (workers == 0)
-        ownScratch_ = std::make_unique<Scratch>(std::min(shape_.blockPlays, MakeAtOnce));
-    threads_.reserve(static_cast<std::size_t>(workers));
-    for (int w = 0; w < workers; ++w)
-        threads_.emplace_back([this](std::stop_token stop) { work(stop); });
-}
-
-PlayPipeline::~PlayPipeline()
-{
-    // Every worker is told first, so that none makes a block while another is joined.
-    for (std::jthread &thread : threads_)
-        thread.request_stop();
-    // A sleeper wakes on its stop token; told here as well, under the lock so that none is
-    // between its look at the token and its wait, in case a library's wait does not wake.
+// The consumer's side: it takes the blocks from its source in order and tests each
+// candidate against its bit set over the class numbers, in the order of the plays, so
+// the first play of a class is the one a single thread finds first; only the new plays
+// are rebuilt from their words. Late in a run nearly every play is a duplicate, the
+// workers keep almost no candidate, and the consumer reads almost nothing.
+class PlayPipeline::Impl {
+public:
+    Impl(const JumpList &jumps, const PlayClasses &classes, std::uint64_t seed, int workers, PlayPath path,
+         Shape shape, Hooks hooks)
+        : classes_(classes), shape_(shape), hooks_(std::move(hooks)),
+          requestedSlots_(checkedSlotCount(workers, shape)), found_(new std::atomic<std::uint64_t>[FoundWords]()),
+          maker_(jumps, classes, seed, path, shape.blockPlays, found_.get())
     {
-        const std::lock_guard lock(mutex_);
-        slotFreed_.notify_all();
-    }
-}
-
-void PlayPipeline::work(std::stop_token stop)
-{
-    NameThisThreadAsWorker();
-    LowerThisThreadsPriority();
-    Scratch scratch(std::min(shape_.blockPlays, MakeAtOnce));
-    std::uint64_t block = 0;
-    while (claim(stop, block)) {
-        if (makePlays(block, 0, shape_.blockPlays, scratch, &stop) < shape_.blockPlays)
-            return;
-        publish(block);
-    }
-}
-
-bool PlayPipeline::claim(std::stop_token stop, std::uint64_t &block)
-{
-    std::unique_lock lock(mutex_);
-    const auto hasRoom = [this] { return nextToMake_ - released_ < slotCount_; };
-    if (!hasRoom()) {
-        ++sleeping_;
-        slotFreed_.wait(lock, stop, hasRoom);
-        --sleeping_;
-    }
-    if (stop.stop_requested())
-        return false;
-    // The slot was released by the consumer under the lock, so its last use is over.
-    block = nextToMake_++;
-    return true;
-}
-
-std::size_t PlayPipeline::makePlays(std::uint64_t block, std::size_t from, std::size_t to, Scratch &scratch,
-                                    const std::stop_token *stop)
-{
-    Block &slot = slotOf(block);
-    if (from == 0)
-        slot.candidateCount = 0;
-    std::uint64_t *candidates = slot.candidates.get();
-    std::size_t n = slot.candidateCount;
-    const std::uint64_t first = block * shape_.blockPlays;
-    for (std::size_t p = from; p < to;) {
-        if (stop != nullptr && stop->stop_requested())
-            return p;
-        const std::size_t count = std::min(to - p, scratch.plays.size());
-        maker_.make(seed_, first + p, count, scratch.plays.data());
-        classes_.words(scratch.plays.data(), count, scratch.words.data(), maker_.path());
-        for (std::size_t k = 0; k < count; ++k) {
-            const std::uint32_t word = scratch.words[k];
-            const std::uint32_t number = PlayClasses::classOf(word);
-            // Relaxed: a bit the consumer has just set and this thread does not see yet
-            // only makes the play a candidate, which the consumer then finds found.
-            const std::uint64_t bits = found_[number >> 6].load(std::memory_order_relaxed);
-            if ((bits >> (number & 63) & 1) == 0)
-                candidates[n++] = static_cast<std::uint64_t>(p + k) << 32 | word;
+        if (hooks_.foundBefore) {
+            for (std::uint32_t number = 0; number < PlayClasses::Count; ++number) {
+                if (!hooks_.foundBefore(number))
+                    continue;
+                // Relaxed: no worker runs yet; starting one orders this before its reads.
+                found_[number >> 6].fetch_or(std::uint64_t{1} << (number & 63), std::memory_order_relaxed);
+                ++classesFound_;
+            }
         }
-        p += count;
+        if (workers > 0 && !complete()) {
+            auto onWorkers = std::make_unique<playblocks::WorkerBlocks>(maker_, requestedSlots_, workers, hooks_);
+            if (onWorkers->workers() > 0)
+                source_ = std::move(onWorkers);
+        }
+        if (!source_)
+            source_ = std::make_unique<playblocks::OwnBlocks>(maker_);
     }
-    slot.candidateCount = n;
-    return to;
-}
 
-void PlayPipeline::publish(std::uint64_t block)
-{
-    // Release: the consumer that sees the number sees the block's candidates.
-    slotOf(block).madeAs.store(block + 1, std::memory_order_release);
-    bool wake = false;
+    std::uint64_t take(std::uint64_t maxPlays, std::vector<NewPlay> &newPlays, std::chrono::microseconds maxWait)
     {
-        // Under the lock, so that a consumer about to wait cannot miss it.
-        const std::lock_guard lock(mutex_);
-        wake = consumerWaits_;
+        std::uint64_t count = 0;
+        std::uint64_t budget = maxPlays;
+        bool waited = false;
+        while (count < maxPlays && !complete()) {
+            const std::uint64_t before = budget;
+            if (const Block *block = source_->made(takeBlock_, budget)) {
+                count += takeFrom(*block, maxPlays - count, newPlays);
+                continue;
+            }
+            if (budget != before) {
+                // Plays made here, the block not yet whole.
+                if (budget == 0)
+                    break;
+                continue;
+            }
+            // Waits only while it has nothing, and once.
+            if (count > 0 || waited || maxWait.count() <= 0)
+                break;
+            waited = true;
+            source_->waitFor(takeBlock_, maxWait);
+        }
+        return count;
     }
-    if (wake)
-        made_.notify_one();
-}
 
-std::uint64_t PlayPipeline::makeHere(std::uint64_t budget)
-{
-    if (!ownClaimed_) {
-        const std::lock_guard lock(mutex_);
-        // With no worker only the block being taken is ever in the ring.
-        assert(nextToMake_ - released_ < slotCount_);
-        ownBlock_ = nextToMake_++;
-        ownMade_ = 0;
-        ownClaimed_ = true;
+    bool wakeWhenReady(std::uint64_t plays)
+    {
+        if (complete())
+            return false;
+        // No further than half the ring: the workers go on filling the rest meanwhile.
+        const std::uint64_t halfRing = std::max<std::size_t>(1, source_->slotCount() / 2);
+        const std::uint64_t wanted = std::clamp<std::uint64_t>(plays, 1, halfRing * shape_.blockPlays);
+        const std::uint64_t ahead = std::min<std::uint64_t>(halfRing - 1, (takePlace_ + wanted - 1) / shape_.blockPlays);
+        return source_->wakeWhenMade(takeBlock_, takeBlock_ + ahead);
     }
-    // At least a run of MakeAtOnce: the block is ready only once whole, and a kernel that
-    // carries plays in lanes makes a few plays at a time many times slower.
-    const std::uint64_t run = std::max<std::uint64_t>(budget, MakeAtOnce);
-    const std::size_t to = static_cast<std::size_t>(std::min<std::uint64_t>(shape_.blockPlays, ownMade_ + run));
-    const std::uint64_t made = to - ownMade_;
-    ownMade_ = makePlays(ownBlock_, ownMade_, to, *ownScratch_, nullptr);
-    if (ownMade_ == shape_.blockPlays) {
-        ownClaimed_ = false;
-        slotOf(ownBlock_).madeAs.store(ownBlock_ + 1, std::memory_order_relaxed); // this thread's own
-    }
-    return made;
-}
 
-std::uint64_t PlayPipeline::takeFrom(Block &slot, std::uint64_t budget, std::vector<NewPlay> &newPlays)
+    std::uint64_t taken() const { return takeBlock_ * shape_.blockPlays + takePlace_; }
+    std::uint64_t classesFound() const { return classesFound_; }
+    bool complete() const { return classesFound_ == PlayClasses::Count; }
+    BlockSource &source() const { return *source_; }
+    PlayPath path() const { return maker_.path(); }
+    const Shape &shape() const { return shape_; }
+    std::size_t indexBytes() const { return FoundWords * sizeof(found_[0]) + classes_.bytesUsed(); }
+
+private:
+    std::uint64_t takeFrom(const Block &block, std::uint64_t budget, std::vector<NewPlay> &newPlays);
+
+    const PlayClasses &classes_;
+    const Shape shape_;
+    const Hooks hooks_;
+    const std::size_t requestedSlots_;
+    // A bit a class, set when found: written by the consumer alone, read by the makers of
+    // blocks through their own copy of the pointer.
+    const std::unique_ptr<std::atomic<std::uint64_t>[]> found_;
+    const BlockMaker maker_;
+
+    // The consumer's own state.
+    alignas(LineBytes) std::uint64_t takeBlock_ = 0;
+    std::size_t takePlace_ = 0;
+    std::size_t takeCandidate_ = 0;
+    std::uint64_t classesFound_ = 0;
+
+    std::unique_ptr<BlockSource> source_; // last: its workers are joined before the rest goes
+};
+
+std::uint64_t PlayPipeline::Impl::takeFrom(const Block &block, std::uint64_t budget, std::vector<NewPlay> &newPlays)
 {
-    const std::size_t end = static_cast<std::size_t>(std::min<std::uint64_t>(shape_.blockPlays, takePlace_ + budget));
-    const std::uint64_t *candidates = slot.candidates.get();
+    std::size_t end = static_cast<std::size_t>(std::min<std::uint64_t>(shape_.blockPlays, takePlace_ + budget));
+    const std::uint64_t *candidates = block.candidates.get();
     const std::uint64_t first = takeBlock_ * shape_.blockPlays;
-    for (; takeCandidate_ < slot.candidateCount && (candidates[takeCandidate_] >> 32) < end; ++takeCandidate_) {
-        const auto word = static_cast<std::uint32_t>(candidates[takeCandidate_]);
+    for (; takeCandidate_ < block.candidateCount; ++takeCandidate_) {
+        const std::uint64_t candidate = candidates[takeCandidate_];
+        const auto place = static_cast<std::size_t>(candidate >> 32);
+        if (place >= end)
+            break;
+        const auto word = static_cast<std::uint32_t>(candidate);
         const std::uint32_t number = PlayClasses::classOf(word);
         std::atomic<std::uint64_t> &bits = found_[number >> 6];
         const std::uint64_t bit = std::uint64_t{1} << (number & 63);
         // This thread is the only writer: relaxed loads and stores keep its own order, and
-        // a worker needs no more than some value the word has had (see makePlays).
+        // a maker needs no more than some value the word has had (see BlockMaker::make).
         const std::uint64_t now = bits.load(std::memory_order_relaxed);
         if ((now & bit) != 0)
             continue;
+        // Kept first, then marked found: a push that throws leaves the play untaken and its
+        // class unfound, so the next take finds it new again.
+        try {
+            if (hooks_.keepingPlay)
+                hooks_.keepingPlay(first + place);
+            newPlays.push_back({first + place, classes_.play(word)});
+        } catch (...) {
+            takePlace_ = place;
+            throw;
+        }
         bits.store(now | bit, std::memory_order_relaxed);
-        ++classesFound_;
-        newPlays.push_back({first + (candidates[takeCandidate_] >> 32), classes_.play(word)});
+        if (++classesFound_ == PlayClasses::Count) {
+            // Nothing after this play can be new: the take ends with it, and the workers.
+            end = place + 1;
+            ++takeCandidate_;
+            source_->stop();
+            break;
+        }
     }
     const std::uint64_t count = end - takePlace_;
     takePlace_ = end;
     if (takePlace_ == shape_.blockPlays) {
         takePlace_ = 0;
         takeCandidate_ = 0;
+        source_->release(takeBlock_);
         ++takeBlock_;
-        {
-            const std::lock_guard lock(mutex_);
-            ++released_;
-        }
-        slotFreed_.notify_one();
     }
     return count;
 }
+
+int PlayPipeline::defaultWorkers() { return DefaultWorkers(); }
+
+PlayPipeline::PlayPipeline(const JumpList &jumps, const PlayClasses &classes, std::uint64_t seed,
+                           std::optional<int> workers, std::optional<PlayPath> path, Shape shape, Hooks hooks)
+    : impl_(std::make_unique<Impl>(jumps, classes, seed, workers ? *workers : defaultWorkers(),
+                                   path ? *path : PlayMaker::bestPath(), shape, std::move(hooks)))
+{
+}
+
+PlayPipeline::~PlayPipeline() = default;
 
 std::uint64_t PlayPipeline::take(std::uint64_t maxPlays, std::vector<NewPlay> &newPlays,
                                  std::chrono::microseconds maxWait)
 {
-    std::uint64_t count = 0;
-    std::uint64_t makeBudget = maxPlays;
-    bool waited = false;
-    while (count < maxPlays) {
-        Block &slot = slotOf(takeBlock_);
-        const std::uint64_t expected = takeBlock_ + 1;
-        // Acquire: pairs with the worker's release in publish.
-        if (slot.madeAs.load(std::memory_order_acquire) == expected) {
-            count += takeFrom(slot, maxPlays - count, newPlays);
-            continue;
-        }
-        if (threads_.empty()) {
-            if (makeBudget == 0)
-                break;
-            makeBudget -= std::min(makeBudget, makeHere(makeBudget));
-            continue;
-        }
-        // Waits only while it has nothing, and once.
-        if (count > 0 || waited || maxWait.count() <= 0)
-            break;
-        waited = true;
-        std::unique_lock lock(mutex_);
-        consumerWaits_ = true;
-        made_.wait_for(lock, maxWait, [&] { return slot.madeAs.load(std::memory_order_acquire) == expected; });
-        consumerWaits_ = false;
-    }
-    return count;
+    return impl_->take(maxPlays, newPlays, maxWait);
 }
 
-int PlayPipeline::sleepingWorkers() const
-{
-    const std::lock_guard lock(mutex_);
-    // A sleeper that a free slot has woken, or is about to, can still run.
-    const auto freeSlots = static_cast<std::int64_t>(slotCount_ - (nextToMake_ - released_));
-    return static_cast<int>(std::max<std::int64_t>(0, sleeping_ - freeSlots));
-}
-
-std::size_t PlayPipeline::indexBytes() const { return found_.capacity() * sizeof(found_[0]) + classes_.bytesUsed(); }
-
-std::size_t PlayPipeline::bufferBytes() const
-{
-    const std::size_t scratch = std::min(shape_.blockPlays, MakeAtOnce) * (sizeof(PackedPlay) + sizeof(std::uint32_t));
-    return slotCount_ * (sizeof(Block) + shape_.blockPlays * sizeof(std::uint64_t)) +
-           std::max<std::size_t>(threads_.size(), 1) * scratch;
-}
+std::uint64_t PlayPipeline::taken() const { return impl_->taken(); }
+std::uint64_t PlayPipeline::classesFound() const { return impl_->classesFound(); }
+bool PlayPipeline::complete() const { return impl_->complete(); }
+int PlayPipeline::workers() const { return impl_->source().workers(); }
+int PlayPipeline::liveWorkers() const { return impl_->source().liveWorkers(); }
+int PlayPipeline::sleepingWorkers() const { return impl_->source().sleepingWorkers(); }
+std::exception_ptr PlayPipeline::takeFailure() { return impl_->source().takeFailure(); }
+void PlayPipeline::setWake(std::function<void()> wake) { impl_->source().setWake(std::move(wake)); }
+bool PlayPipeline::wakeWhenReady(std::uint64_t plays) { return impl_->wakeWhenReady(plays); }
+void PlayPipeline::cancelWake() { impl_->source().cancelWake(); }
+PlayPath PlayPipeline::path() const { return impl_->path(); }
+const PlayPipeline::Shape &PlayPipeline::shape() const { return impl_->shape(); }
+std::size_t PlayPipeline::slotCount() const { return impl_->source().slotCount(); }
+std::size_t PlayPipeline::indexBytes() const { return impl_->indexBytes(); }
+std::size_t PlayPipeline::bufferBytes() const { return impl_->source().bufferBytes(); }
 
 } // namespace vantrel

@@ -2,6 +2,7 @@
 // the list, and the caption of a minimized window.
 
 // own
+#include "nearlycomplete.h"
 #include "uitesting.h"
 
 // ui
@@ -14,9 +15,13 @@
 #include <QScrollBar>
 #include <QLabel>
 #include <QLocale>
+#include <QMessageBox>
 
 // Std
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <new>
 #include <numeric>
 #include <optional>
 #include <random>
@@ -203,6 +208,46 @@ QStringList tipsInLocale(const PegTally &found)
             tipInLocale(static_cast<qulonglong>(found[ThreeLeft]), 1'100'708, "plays that leave three pegs"),
             tipInLocale(static_cast<qulonglong>(found[FourOrMoreLeft]), 605'878, "plays that leave four or more pegs")};
 }
+
+// Empty when the window's records are the reference's new plays among the plays it made.
+QString recordsProblem(const ui::frmMainR &window, const std::vector<testing::ReferenceNewPlay> &reference)
+{
+    const Recording &recording = window.search().recording();
+    std::int32_t n = 0;
+    for (const testing::ReferenceNewPlay &expected : reference) {
+        if (expected.number >= window.search().playsMade())
+            break;
+        if (++n > recording.PlayCount())
+            return QStringLiteral("%1 plays recorded, expected more").arg(recording.PlayCount());
+        if (!(recording.log[n] == expected.play))
+            return QStringLiteral("record %1 is not play %2").arg(n).arg(expected.number);
+    }
+    if (n != recording.PlayCount())
+        return QStringLiteral("%1 plays recorded, expected %2").arg(recording.PlayCount()).arg(n);
+    return {};
+}
+
+// Answers the modal box that the search shows when it ends by itself: its text, and the
+// Stop/Start button's text and state while it is shown.
+struct EndingBox {
+    QStringList texts;
+    QString buttonText;
+    bool buttonEnabled = true;
+    QString objectName;
+
+    bool answer(const ui::SolverWindow &window)
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return false;
+        texts << box->text();
+        objectName = box->objectName();
+        buttonText = window.cmdStopStart->text();
+        buttonEnabled = window.cmdStopStart->isEnabled();
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        return true;
+    }
+};
 
 QStringList tipsOf(const ui::SolverWindow &window)
 {
@@ -590,6 +635,120 @@ private slots:
                 alone = results;
             QVERIFY2(results == *alone, qPrintable(QStringLiteral("%1 workers").arg(workers)));
         }
+    }
+
+    // With every class found but three, the search ends by itself at the first play of
+    // the last, as at a Stop, and says that every play has been found; "&Start" is then
+    // disabled, and nothing starts the search again.
+    void everyPlayFoundEndsTheSearchForGood_data()
+    {
+        QTest::addColumn<int>("workers");
+        QTest::newRow("no worker") << 0;
+        QTest::newRow("two workers") << 2;
+    }
+    void everyPlayFoundEndsTheSearchForGood()
+    {
+        QFETCH(int, workers);
+        static const std::vector<testing::ReferenceNewPlay> reference = testing::ReferenceNewPlays(Seed, 3000, false);
+        const std::vector<PlayRecord> last = testing::playsOf(reference, {0, 4, 300});
+        PlayPipelineHooks hooks;
+        hooks.foundBefore = testing::EveryClassFoundBut(last);
+        ui::frmMainR window(std::optional<std::uint32_t>(Seed), workers, ui::SolverOptions{}, hooks);
+        EndingBox box;
+        {
+            DuringEvents answer([&] { return box.answer(window); }, [&] { clickStop(window); });
+            window.showFromChooser();
+            QVERIFY(answer.done());
+        }
+        QCOMPARE(box.texts, QStringList({translated("Every play has been found!")}));
+        if (inGerman())
+            QCOMPARE(box.texts.first(), QStringLiteral("Alle Spiele sind gefunden!"));
+        // Stopped before the message is shown.
+        QCOMPARE(box.buttonText, startCaption());
+        QVERIFY(!box.buttonEnabled);
+        QVERIFY(!window.search().isActive());
+        QCOMPARE(window.cmdStopStart->text(), startCaption());
+        QVERIFY(!window.cmdStopStart->isEnabled());
+        QCOMPARE(window.cmdStopStart->toolTip(), translated("Every play has been found!"));
+        QCOMPARE(window.cmdStopStart->accessibleDescription(), translated("Every play has been found!"));
+        QCOMPARE(window.search().playsMade(), reference[300].number + 1);
+        QCOMPARE(columnTexts(window, 0),
+                 QStringList({QStringLiteral("000001"), QStringLiteral("000002"), QStringLiteral("000003")}));
+        QCOMPARE(window.lblNumTried->text(), translated("Number tried: %1").arg(3));
+        for (std::int32_t n = 1; n <= 3; ++n)
+            QVERIFY(window.search().recording().log[n] == last[static_cast<std::size_t>(n - 1)]);
+
+        // The button takes no click, and a Start by its handler only says so again.
+        QTest::mouseClick(window.cmdStopStart, Qt::LeftButton);
+        QCOMPARE(window.cmdStopStart->text(), startCaption());
+        {
+            DuringEvents answer([&] { return box.answer(window); }, [&] { clickStop(window); }, 1000);
+            window.cmdStopStart_Click();
+            QVERIFY(answer.done());
+        }
+        QCOMPARE(box.texts.size(), 2);
+        QCOMPARE(window.cmdStopStart->text(), startCaption());
+        QVERIFY(!window.cmdStopStart->isEnabled());
+        QCOMPARE(window.search().playsMade(), reference[300].number + 1);
+        QCOMPARE(window.search().recording().PlayCount(), 3);
+        // No worker goes on (a hang guard only).
+        QTRY_COMPARE_WITH_TIMEOUT(window.search().pipeline()->liveWorkers(), 0, 60000);
+    }
+
+    // A failure, in a worker or in keeping a new play, stops the search and is shown; the
+    // plays recorded stay, "&Start" goes on with the same sequence.
+    void aFailureStopsTheSearchAndIsShown_data()
+    {
+        QTest::addColumn<int>("workers");
+        QTest::addColumn<bool>("inWorker");
+        QTest::newRow("a worker fails") << 2 << true;
+        QTest::newRow("a push fails, no worker") << 0 << false;
+        QTest::newRow("a push fails, two workers") << 2 << false;
+    }
+    void aFailureStopsTheSearchAndIsShown()
+    {
+        QFETCH(int, workers);
+        QFETCH(bool, inWorker);
+        static const std::vector<testing::ReferenceNewPlay> reference = testing::ReferenceNewPlays(Seed, 30000, false);
+        std::atomic<bool> failed{false};
+        PlayPipelineHooks hooks;
+        if (inWorker)
+            hooks.makingBlock = [&](std::uint64_t block) {
+                if (block == 1 && !failed.exchange(true))
+                    throw std::bad_alloc();
+            };
+        else
+            hooks.keepingPlay = [&](std::uint64_t play) {
+                if (play == reference[40].number && !failed.exchange(true))
+                    throw std::bad_alloc();
+            };
+        ui::frmMainR window(std::optional<std::uint32_t>(Seed), workers, ui::SolverOptions{}, hooks);
+        EndingBox box;
+        {
+            DuringEvents answer([&] { return box.answer(window); }, [&] { clickStop(window); });
+            window.showFromChooser();
+            QVERIFY(answer.done());
+        }
+        QCOMPARE(box.objectName, QStringLiteral("searchFailedBox"));
+        QCOMPARE(box.texts,
+                 QStringList({translated("The search has stopped because of an error: %1\nThe plays found so far are kept.")
+                                  .arg(QString::fromLatin1(std::bad_alloc().what()))}));
+        QCOMPARE(box.buttonText, startCaption());
+        QVERIFY(box.buttonEnabled);
+        QVERIFY(window.cmdStopStart->toolTip().isEmpty());
+        QVERIFY(!window.search().isActive());
+        QCOMPARE(window.cmdStopStart->text(), startCaption());
+        QVERIFY(window.cmdStopStart->isEnabled());
+        QString problem = recordsProblem(window, reference);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        if (!inWorker)
+            QCOMPARE(window.search().recording().PlayCount(), 40);
+
+        QVERIFY(runUntil(window, [&] { return window.search().recording().PlayCount() >= 500; }));
+        problem = recordsProblem(window, reference);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QCOMPARE(box.texts.size(), 1);
+        QCOMPARE(window.search().recording().PlayCount(), columnTexts(window, 0).size());
     }
 
     // Each count label's tip tells how many of its class there are and how many are found,

@@ -206,6 +206,10 @@ private slots:
         QCOMPARE(Texts::caption(Caption::fixed(Caption::Text::InitializingRotationals)),
                  QStringLiteral("Initializing rotationals list..."));
         QCOMPARE(Texts::message(SearchWindow::Message::NoMorePlays), QStringLiteral("No more plays!"));
+        QCOMPARE(Texts::message(SearchWindow::Message::EveryPlayFound), QStringLiteral("Every play has been found!"));
+        QCOMPARE(Texts::message(SearchWindow::Message::SearchFailed, "std::bad_alloc"),
+                 QStringLiteral("The search has stopped because of an error: std::bad_alloc\n"
+                                "The plays found so far are kept."));
 
         QVERIFY(ui::installTranslations(InGerman));
         QCOMPARE(Texts::caption(Caption()), QStringLiteral("Vantrel"));
@@ -213,6 +217,10 @@ private slots:
         QCOMPARE(Texts::caption(Caption::fixed(Caption::Text::InitializingJumpList)),
                  QStringLiteral("Sprungliste wird erstellt..."));
         QCOMPARE(Texts::message(SearchWindow::Message::NoMorePlays), QStringLiteral("Keine weiteren Spiele!"));
+        QCOMPARE(Texts::message(SearchWindow::Message::EveryPlayFound), QStringLiteral("Alle Spiele sind gefunden!"));
+        QCOMPARE(Texts::message(SearchWindow::Message::SearchFailed, "std::bad_alloc"),
+                 QStringLiteral("Die Suche wurde wegen eines Fehlers angehalten: std::bad_alloc\n"
+                                "Die bisher gefundenen Spiele bleiben erhalten."));
     }
 
     // The texts of the controls, with their access keys.

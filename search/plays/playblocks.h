@@ -1,0 +1,143 @@
+#pragma once
+
+// The pipeline's insides, which only its own source files include: the blocks of plays,
+// the maker that fills them, and the sources a consumer takes them from.
+
+// own
+#include "playclasses.h"
+#include "search/plays/kernels/playmaker.h"
+
+// Std
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <new>
+#include <stop_token>
+#include <vector>
+
+namespace vantrel::playblocks {
+
+// What different threads write lives on lines of its own: no line holds two threads' writes.
+inline constexpr std::size_t LineBytes = 64;
+
+inline constexpr std::uint64_t NoBlock = ~std::uint64_t{0};
+
+struct WordsDelete {
+    void operator()(std::uint64_t *words) const { ::operator delete[](words, std::align_val_t{LineBytes}); }
+};
+
+// A block of consecutive plays as the consumer reads it: of each play only its class
+// word, and of those only the candidates, the plays whose class was not yet found when
+// the block was made (a class once found stays found, so the others are duplicates).
+struct alignas(LineBytes) Block {
+    explicit Block(std::size_t plays);
+
+    // A worker abandoned it: it began the block and will not finish it.
+    static constexpr std::uint64_t Abandoned = std::uint64_t{1} << 63;
+    // The block's number + 1 once made; with Abandoned, once abandoned.
+    std::atomic<std::uint64_t> state{0};
+    std::size_t candidateCount = 0; // written before state, read after it
+    // The candidates in order of place: place in the block << 32 | class word.
+    std::unique_ptr<std::uint64_t[], WordsDelete> candidates;
+};
+
+// A maker's buffers for a run of plays.
+struct Scratch {
+    explicit Scratch(std::size_t count) : plays(count), words(count) {}
+    std::vector<PackedPlay> plays;
+    std::vector<std::uint32_t> words;
+};
+
+// Makes the plays of blocks, for workers and consumer alike. Nothing in it changes once
+// made, and it sits on lines of its own, so the workers' reads of it (the bit set's data
+// pointer above all) never share a line with what the consumer writes.
+class alignas(LineBytes) BlockMaker {
+public:
+    // Plays made at a time: their packed forms stay in the first-level cache until ranked,
+    // and a stop is seen within a fraction of a millisecond.
+    static constexpr std::size_t MakeAtOnce = 512;
+
+    // found: the consumer's bit set over the class numbers, which it alone writes.
+    BlockMaker(const JumpList &jumps, const PlayClasses &classes, std::uint64_t seed, PlayPath path,
+               std::size_t blockPlays, const std::atomic<std::uint64_t> *found);
+
+    // Makes plays [from, to) of block `number` into block and adds their candidates;
+    // returns the place reached, short of to when stop is asked.
+    std::size_t make(Block &block, std::uint64_t number, std::size_t from, std::size_t to, Scratch &scratch,
+                     const std::stop_token *stop) const;
+
+    std::size_t blockPlays() const { return blockPlays_; }
+    PlayPath path() const { return maker_.path(); }
+    std::size_t scratchPlays() const { return std::min(blockPlays_, MakeAtOnce); }
+    std::size_t scratchBytes() const { return scratchPlays() * (sizeof(PackedPlay) + sizeof(std::uint32_t)); }
+    std::size_t blockBytes() const { return sizeof(Block) + blockPlays_ * sizeof(std::uint64_t); }
+
+private:
+    const PlayClasses &classes_;
+    const PlayMaker maker_;
+    const std::uint64_t seed_;
+    const std::size_t blockPlays_;
+    const std::atomic<std::uint64_t> *const found_;
+};
+
+// Where the consumer takes its blocks from, in order of their numbers: made on workers,
+// or by the consumer itself as it asks.
+class BlockSource {
+public:
+    virtual ~BlockSource() = default;
+
+    // Block `number` once whole, else nullptr. A source that makes plays on the calling
+    // thread first makes some, with a budget left: that many or a run of MakeAtOnce,
+    // whichever is more, never past the block's end; it takes what it made off budget,
+    // down to 0 at most.
+    virtual const Block *made(std::uint64_t number, std::uint64_t &budget) = 0;
+    // The consumer is done with block `number`, the lowest it had.
+    virtual void release(std::uint64_t number) = 0;
+
+    // Waits at most maxWait until block `number` is made (or a worker fails).
+    virtual void waitFor(std::uint64_t, std::chrono::microseconds) {}
+    // Arms the wake for when block `last` is made (when it is, the first before it that is
+    // not), or a worker fails; false, arming nothing, when all are made or the consumer
+    // makes the one it would wait for.
+    virtual bool wakeWhenMade(std::uint64_t /*first*/, std::uint64_t /*last*/) { return false; }
+    virtual void cancelWake() {}
+    virtual void setWake(std::function<void()>) {}
+
+    // The workers end: every class is found.
+    virtual void stop() {}
+    virtual std::exception_ptr takeFailure() { return {}; }
+    virtual int workers() const { return 0; }
+    virtual int liveWorkers() const { return 0; }
+    virtual int sleepingWorkers() const { return 0; }
+    virtual std::size_t slotCount() const = 0;
+    virtual std::size_t bufferBytes() const = 0;
+};
+
+// The blocks made on the calling thread, a run at a time as the consumer asks: the
+// pipeline with no worker, and a worker pipeline's blocks that no worker will make.
+class OwnBlocks final : public BlockSource {
+public:
+    explicit OwnBlocks(const BlockMaker &maker);
+
+    const Block *made(std::uint64_t number, std::uint64_t &budget) override;
+    void release(std::uint64_t) override {}
+    std::size_t slotCount() const override { return 1; }
+    std::size_t bufferBytes() const override { return maker_.blockBytes() + maker_.scratchBytes(); }
+
+    // Whether block `number` is the one this thread is making, or made last.
+    bool holds(std::uint64_t number) const { return number_ == number; }
+
+private:
+    const BlockMaker &maker_;
+    Block block_;
+    Scratch scratch_;
+    std::uint64_t number_ = NoBlock;
+    std::size_t madeTo_ = 0;
+};
+
+} // namespace vantrel::playblocks
