@@ -1,15 +1,15 @@
 // Drives the real program from the inside as a user would, to one state, and ends it there.
 // The ending test loads this library into build/app/vantrel with LD_PRELOAD and names the
-// case on the program's command line, which the program itself ignores:
+// case in the environment, which the program itself ignores:
 //
-//     vantrel --ending-case <window>:<state>:<ending>
+//     VANTREL_ENDING_CASE=<window>:<state>:<ending> [VANTREL_SAVE_TO=<path>] vantrel
 //
 // window: S (Start Sequential), R (Start Random) or - (none). state: chooser (nothing chosen
 // yet), setup (a caption "Initializing..." is up), running, resumed (Stop and Start handled
 // in one go, the search went on), stopped, nested (inside the Start after a Stop),
 // chooserClosed (the chooser closed by its close box while the first search runs),
 // chooserClosedStopped (that, then a Stop), saving (Save Plays As… on the list's context
-// menu, the file dialog answered with the path after --save-to, the save under way). ending: closeS, closeR (the window system closes
+// menu, the file dialog answered with the path in VANTREL_SAVE_TO, the save under way). ending: closeS, closeR (the window system closes
 // the window), exit (a click on E&xit), altX, escape, closeChooser.
 //
 // Each step is taken when the program hands over to Qt (see scriptdriver.h). The script
@@ -207,9 +207,8 @@ private:
 
     void answerFileDialog()
     {
-        const QStringList arguments = QCoreApplication::arguments();
-        const QString path = arguments.value(arguments.indexOf(QStringLiteral("--save-to")) + 1);
-        failUnless(arguments.contains(QStringLiteral("--save-to")) && !path.isEmpty(), "no --save-to path");
+        const QString path = qEnvironmentVariable("VANTREL_SAVE_TO");
+        failUnless(!path.isEmpty(), "no VANTREL_SAVE_TO path");
         if (driver_.ended())
             return;
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
@@ -285,11 +284,13 @@ private:
 
 void startScript()
 {
-    const QStringList arguments = QCoreApplication::arguments();
-    const qsizetype at = arguments.indexOf(QStringLiteral("--ending-case"));
-    if (at < 0 || at + 1 >= arguments.size())
+    // The program reads its command line with a QCoreApplication before it makes its
+    // QApplication; the script drives the windows of the second.
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return;
-    const QString name = arguments[at + 1];
+    const QString name = qEnvironmentVariable("VANTREL_ENDING_CASE");
+    if (name.isEmpty())
+        return;
     auto *script = new EndingCase(name, name.split(QLatin1Char(':')));
     script->start();
 }

@@ -194,11 +194,10 @@ private slots:
         // Where a save goes: the program must leave nothing there, not even part of a file.
         QTemporaryDir saveFolder;
         QVERIFY(saveFolder.isValid());
-        const ChildRun run = runChild(programPath,
-                                      {QStringLiteral("--ending-case"), name, QStringLiteral("--save-to"),
-                                       saveFolder.filePath(QStringLiteral("plays.csv"))},
-                                      "ending: ",
-                                      {QStringLiteral("LD_PRELOAD=") + scriptPath, QStringLiteral("ASAN_OPTIONS=") + asanOptions});
+        const ChildRun run = runChild(programPath, {}, "ending: ",
+                                      {QStringLiteral("LD_PRELOAD=") + scriptPath, QStringLiteral("ASAN_OPTIONS=") + asanOptions,
+                                       QStringLiteral("VANTREL_ENDING_CASE=") + name,
+                                       QStringLiteral("VANTREL_SAVE_TO=") + saveFolder.filePath(QStringLiteral("plays.csv"))});
         qInfo("%s: ended %lld ms after the ending action", qPrintable(name), static_cast<long long>(run.msFromMarker));
         const QString faults = run.faults();
         QVERIFY2(faults.isEmpty(), qPrintable(name + QStringLiteral(": ") + faults));
