@@ -148,7 +148,7 @@ void SolverWindow::setLabelText(QLabel *label, const QString &text)
         return;
     label->setText(text);
     // Labels size themselves to their text and grow to the right.
-    label->adjustSize();
+    fitToText(label);
 }
 
 void SolverWindow::bringUpToDate()
@@ -271,7 +271,7 @@ void SolverWindow::lsvPlays_Click()
         cmdStopStart_Click();
     shownMove_ = 0;
     lblMoveNum->setText(Texts::moveNumber(0));
-    lblMoveNum->adjustSize();
+    fitToText(lblMoveNum);
     selectedPlay_ = play;
     showMove(0);
 }
