@@ -133,6 +133,16 @@
             <numerusform>%Ln Spiele werden gespeichert…</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Saving %Ln plays…
+Vantrel ends when they are saved.</source>
+        <translation>
+            <numerusform>%Ln Spiel wird gespeichert…
+Vantrel endet, sobald es gespeichert ist.</numerusform>
+            <numerusform>%Ln Spiele werden gespeichert…
+Vantrel endet, sobald sie gespeichert sind.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>vantrel::ui::Texts</name>

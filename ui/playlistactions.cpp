@@ -13,28 +13,41 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 namespace vantrel::ui {
 
 namespace {
 
-QString chooseWithFileDialog(QWidget *parent)
-{
-    const QString suggested = QDir::home().filePath(PlayListActions::tr("plays.csv", "the file name offered"));
-    return QFileDialog::getSaveFileName(parent, PlayListActions::tr("Save Plays As"), suggested,
-                                        PlayListActions::tr("CSV files (*.csv)") + QStringLiteral(";;") +
-                                            PlayListActions::tr("All files (*)"));
-}
+// The folder of the last file saved, for the program's run; both windows share it.
+QString lastSaveFolder;
 
 } // namespace
 
+QString PlayListActions::saveFolder()
+{
+    if (!lastSaveFolder.isEmpty() && QFileInfo(lastSaveFolder).isDir())
+        return lastSaveFolder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+QString PlayListActions::withCsvSuffix(const QString &path)
+{
+    const QFileInfo file(path);
+    if (path.isEmpty() || !file.suffix().isEmpty() || file.fileName().isEmpty())
+        return path;
+    return path + QStringLiteral(".csv");
+}
+
 PlayListActions::PlayListActions(SolverWindow &window)
-    : QObject(&window), window_(window), view_(window.lsvPlays), chooser_(chooseWithFileDialog)
+    : QObject(&window), window_(window), view_(window.lsvPlays)
 {
     PlayListView *view = view_;
 
@@ -81,7 +94,7 @@ std::int32_t PlayListActions::selectedPlay() const
 void PlayListActions::updateActions()
 {
     copy_->setEnabled(selectedPlay() != 0);
-    save_->setEnabled(!saver_);
+    save_->setEnabled(!saver_ && !dialog_ && !hold_);
 }
 
 void PlayListActions::showMenu(const QPoint &at)
@@ -119,14 +132,40 @@ void PlayListActions::copyPlay()
 
 void PlayListActions::savePlays()
 {
-    if (programEnding() || saver_ || !window_.search().Initialised())
+    if (programEnding() || programEndPending() || saver_ || dialog_ || hold_ || !window_.search().Initialised())
         return;
     // The plays of this moment: those recorded while the file is chosen or written are not in it.
     const std::int32_t count = window_.search().recording().PlayCount();
-    const QString path = chooser_ ? chooser_(&window_) : QString();
-    if (path.isEmpty() || programEnding() || saver_)
+    if (chooser_) {
+        startSave(chooser_(&window_), count);
         return;
+    }
+    // Opened, not run: QFileDialog::getSaveFileName would hold a running search until it closed.
+    dialog_ = new QFileDialog(&window_, tr("Save Plays As"), saveFolder(),
+                              tr("CSV files (*.csv)") + QStringLiteral(";;") + tr("All files (*)"));
+    dialog_->setObjectName(QStringLiteral("saveDialog"));
+    dialog_->setAcceptMode(QFileDialog::AcceptSave);
+    dialog_->setFileMode(QFileDialog::AnyFile);
+    dialog_->setDefaultSuffix(QStringLiteral("csv"));
+    dialog_->selectFile(tr("plays.csv", "the file name offered"));
+    dialog_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog_, &QFileDialog::fileSelected, this, [this, count](const QString &path) { startSave(path, count); });
+    connect(dialog_, &QDialog::finished, this, [this] {
+        dialog_ = nullptr;
+        updateActions();
+    });
+    updateActions();
+    dialog_->open();
+}
+
+void PlayListActions::startSave(const QString &chosen, std::int32_t count)
+{
+    const QString path = withCsvSuffix(chosen);
+    if (path.isEmpty() || programEnding() || programEndPending() || saver_)
+        return;
+    hold_ = std::make_unique<EndHold>();
     saver_ = new PlaySaver(window_.search().recording().log, count, path, &window_, rowsPerChunk_, this);
+    saver_->setChunksPerTurn(chunksPerTurn_);
     connect(saver_, &PlaySaver::finished, this,
             [this, path](PlaySaver::Outcome outcome, const QString &reason) { saveFinished(outcome, reason, path); });
     updateActions();
@@ -138,16 +177,27 @@ void PlayListActions::saveFinished(PlaySaver::Outcome outcome, const QString &re
     if (saver_)
         saver_->deleteLater();
     saver_ = nullptr;
-    updateActions();
-    if (outcome != PlaySaver::Outcome::Failed || programEnding())
+    if (outcome == PlaySaver::Outcome::Saved)
+        lastSaveFolder = QFileInfo(path).absolutePath();
+    if (outcome != PlaySaver::Outcome::Failed || programEnding()) {
+        // A pending end of the program may come now.
+        hold_.reset();
+        updateActions();
         return;
-    // Window-modal and opened, not run: the search goes on while the message is up.
+    }
+    // Window-modal and opened, not run: the search goes on while the message is up. An end
+    // of the program the user asked for waits until it is read.
     auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Vantrel"),
                                 tr("The plays could not be saved to %1.").arg(QDir::toNativeSeparators(path)),
                                 QMessageBox::Ok, &window_);
     box->setObjectName(QStringLiteral("saveFailedBox"));
     box->setInformativeText(reason);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::finished, this, [this] {
+        hold_.reset();
+        updateActions();
+    });
+    updateActions();
     box->open();
 }
 

@@ -215,9 +215,10 @@ void SolverWindow::showMessage(Message message)
 
 void SolverWindow::closeEvent(QCloseEvent *event)
 {
-    // Form_Unload: closing a solver window ends the program, from wherever it is.
-    event->accept();
-    endProgram();
+    // Form_Unload: closing a solver window ends the program, from wherever it is, once a save
+    // under way is written; the window stays until then, with the save's progress.
+    endProgramWhenDone();
+    event->setAccepted(programEnding());
 }
 
 void SolverWindow::cmdStopStart_Click()
