@@ -373,8 +373,10 @@ void largeList()
     }
 }
 
-// Every key the list takes, in a list of 10 plays and of 2.4 million, in each order: the worst
-// time from the key to the list repainted. Typing digits goes to the play of that number.
+// Every key the list takes, in a list of 10 plays and of 2.4 million, in each order: the time
+// from the key to the list repainted, each key's median over five rounds (a busy machine's
+// scheduler adds its own waits to single ones), the worst key's. Typing digits goes to the
+// play of that number.
 void listKeys()
 {
     struct Key {
@@ -416,6 +418,7 @@ void listKeys()
         view.setFocus();
         QCoreApplication::processEvents();
         std::string worstKey;
+        constexpr int Rounds = 5;
         for (const auto &[key, order] : {std::pair{0, Qt::AscendingOrder}, std::pair{0, Qt::DescendingOrder},
                                          std::pair{1, Qt::AscendingOrder}}) {
             model.setSort(key, order);
@@ -424,8 +427,10 @@ void listKeys()
                                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
             view.scrollTo(model.index(middle, 0));
             QCoreApplication::processEvents();
-            for (int round = 0; round < 3; ++round)
-                for (const Key &k : keys) {
+            std::vector<std::vector<double>> times(std::size(keys));
+            for (int round = 0; round < Rounds; ++round)
+                for (std::size_t i = 0; i < std::size(keys); ++i) {
+                    const Key &k = keys[i];
                     const QString text = QString::fromUtf8(k.text);
                     const Clock::time_point begin = Clock::now();
                     QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, text);
@@ -434,12 +439,16 @@ void listKeys()
                     QCoreApplication::sendEvent(&view, &release);
                     view.viewport()->repaint();
                     QCoreApplication::processEvents();
-                    const double ms = secondsSince(begin) * 1000;
-                    if (ms > worstBySize[s]) {
-                        worstBySize[s] = ms;
-                        worstKey = QKeySequence(k.key | k.modifiers).toString().toStdString();
-                    }
+                    times[i].push_back(secondsSince(begin) * 1000);
                 }
+            for (std::size_t i = 0; i < std::size(keys); ++i) {
+                std::nth_element(times[i].begin(), times[i].begin() + Rounds / 2, times[i].end());
+                const double median = times[i][Rounds / 2];
+                if (median > worstBySize[s]) {
+                    worstBySize[s] = median;
+                    worstKey = QKeySequence(keys[i].key | keys[i].modifiers).toString().toStdString();
+                }
+            }
         }
         std::fprintf(stderr, "list keys, %d plays: the worst was %s\n", sizes[s], worstKey.c_str());
     }

@@ -3,6 +3,7 @@
 #include "programend.h"
 
 // search
+#include "search/plays/workerthreads.h"
 #include "text/playexport.h"
 
 // Qt
@@ -15,6 +16,7 @@
 #include <system_error>
 
 #ifdef __linux__
+#include <pthread.h>
 #include <unistd.h>
 #endif
 
@@ -85,6 +87,12 @@ void PlaySaver::cancel()
 
 void PlaySaver::write(std::stop_token stop)
 {
+    // Behind the window's thread, as the search's workers are: on a busy machine the window
+    // answers first and the file waits.
+    LowerThisThreadsPriority();
+#ifdef __linux__
+    pthread_setname_np(pthread_self(), "vantrel-saver");
+#endif
     const bool complete = writeAll(stop);
     if (complete) {
         // commit() flushes, syncs and renames: only now does the target change.
