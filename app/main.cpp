@@ -1,4 +1,5 @@
 // ui
+#include "ui/commandline.h"
 #include "ui/frmintro.h"
 #include "ui/translations.h"
 
@@ -8,10 +9,16 @@
 
 int main(int argc, char **argv)
 {
+    QCoreApplication::setApplicationName(QStringLiteral("vantrel"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));
+    QCoreApplication::setOrganizationName(QStringLiteral("Vantrel"));
+    // Before QApplication, which needs a display even to print the help.
+    if (const std::optional<int> status = vantrel::ui::handleCommandLine(argc, argv))
+        return *status;
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("vantrel"));
-    QApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));
-    QApplication::setOrganizationName(QStringLiteral("Vantrel"));
+    // On Wayland the window's app id; on X11 the window class is the application's name,
+    // which the desktop entry names as its StartupWMClass.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.vantrel.Vantrel"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vantrel.svg")));
     // The program ends only by its own rules: a solver window closing, Exit, or the

@@ -32,8 +32,9 @@ int main(int argc, char **argv)
     qint64 worst = 0;
     for (const QString &name : cases) {
         const reliability::ChildRun run =
-            reliability::runChild(QStringLiteral(VANTREL_PROGRAM), {QStringLiteral("--ending-case"), name}, "ending: ",
-                                  {QStringLiteral("LD_PRELOAD=" VANTREL_ENDING_SCRIPT)});
+            reliability::runChild(QStringLiteral(VANTREL_PROGRAM), {}, "ending: ",
+                                  {QStringLiteral("LD_PRELOAD=" VANTREL_ENDING_SCRIPT),
+                                   QStringLiteral("VANTREL_ENDING_CASE=") + name});
         if (!run.faults().isEmpty()) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(name), qPrintable(run.faults()));
             return 1;

@@ -5,7 +5,7 @@
 //   --long    also the long run: the random window until two million plays are recorded
 //   --census  also the random window until every class of plays is complete, and the
 //             processor it takes after that
-//   --list    only the list of 2.4 million plays: a reorder, batches of new plays
+//   --list    only the list of 2.4 million plays: a reorder, batches of new plays, keys
 //   --resting only the random window's thread at the start and late in a census, and the
 //             processor the program takes once every play is found
 
@@ -33,6 +33,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointingDevice>
@@ -548,6 +550,89 @@ void largeList()
     }
 }
 
+// Every key the list takes, in a list of 10 plays and of 2.4 million, in each order: the time
+// from the key to the list repainted, each key's median over five rounds (a busy machine's
+// scheduler adds its own waits to single ones), the worst key's. Typing digits goes to the
+// play of that number.
+void listKeys()
+{
+    struct Key {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char *text;
+    };
+    const Key keys[] = {
+        {Qt::Key_Down, Qt::NoModifier, ""},        {Qt::Key_Up, Qt::NoModifier, ""},
+        {Qt::Key_PageDown, Qt::NoModifier, ""},    {Qt::Key_PageUp, Qt::NoModifier, ""},
+        {Qt::Key_End, Qt::NoModifier, ""},         {Qt::Key_Home, Qt::NoModifier, ""},
+        {Qt::Key_End, Qt::ControlModifier, ""},    {Qt::Key_Home, Qt::ControlModifier, ""},
+        {Qt::Key_Down, Qt::ShiftModifier, ""},     {Qt::Key_Down, Qt::ControlModifier, ""},
+        {Qt::Key_Right, Qt::NoModifier, ""},       {Qt::Key_Left, Qt::NoModifier, ""},
+        {Qt::Key_Space, Qt::NoModifier, " "},      {Qt::Key_Space, Qt::ControlModifier, " "},
+        {Qt::Key_A, Qt::NoModifier, "a"},          {Qt::Key_Z, Qt::ShiftModifier, "Z"},
+        {Qt::Key_A, Qt::ControlModifier, "\x01"}, {Qt::Key_C, Qt::ControlModifier, "\x03"},
+        {Qt::Key_4, Qt::NoModifier, "4"},          {Qt::Key_2, Qt::NoModifier, "2"},
+        {Qt::Key_0, Qt::NoModifier, "0"},          {Qt::Key_Backspace, Qt::NoModifier, "\b"},
+        {Qt::Key_Escape, Qt::NoModifier, "\x1b"}, {Qt::Key_F2, Qt::NoModifier, ""},
+        {Qt::Key_Return, Qt::NoModifier, "\r"},   {Qt::Key_Asterisk, Qt::NoModifier, "*"},
+    };
+    double worstBySize[2] = {0, 0};
+    const std::int32_t sizes[2] = {10, 2400000};
+    for (int s = 0; s < 2; ++s) {
+        Recording recording;
+        JumpList jumps;
+        BuildJumpList(jumps);
+        DrawSource draws(3);
+        recordRandomPlays(recording, jumps, draws, sizes[s]);
+        QWidget host;
+        host.resize(312, 311);
+        ui::PlayListView view(&host);
+        view.setGeometry(0, 208, 313, 105);
+        ui::PlayListModel model(recording.log);
+        view.setModel(&model);
+        model.announce();
+        host.show();
+        view.setFocus();
+        QCoreApplication::processEvents();
+        std::string worstKey;
+        constexpr int Rounds = 5;
+        for (const auto &[key, order] : {std::pair{0, Qt::AscendingOrder}, std::pair{0, Qt::DescendingOrder},
+                                         std::pair{1, Qt::AscendingOrder}}) {
+            model.setSort(key, order);
+            const int middle = sizes[s] / 2;
+            view.selectionModel()->setCurrentIndex(model.index(middle, 0),
+                                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            view.scrollTo(model.index(middle, 0));
+            QCoreApplication::processEvents();
+            std::vector<std::vector<double>> times(std::size(keys));
+            for (int round = 0; round < Rounds; ++round)
+                for (std::size_t i = 0; i < std::size(keys); ++i) {
+                    const Key &k = keys[i];
+                    const QString text = QString::fromUtf8(k.text);
+                    const Clock::time_point begin = Clock::now();
+                    QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, text);
+                    QCoreApplication::sendEvent(&view, &press);
+                    QKeyEvent release(QEvent::KeyRelease, k.key, k.modifiers, text);
+                    QCoreApplication::sendEvent(&view, &release);
+                    view.viewport()->repaint();
+                    QCoreApplication::processEvents();
+                    times[i].push_back(secondsSince(begin) * 1000);
+                }
+            for (std::size_t i = 0; i < std::size(keys); ++i) {
+                std::nth_element(times[i].begin(), times[i].begin() + Rounds / 2, times[i].end());
+                const double median = times[i][Rounds / 2];
+                if (median > worstBySize[s]) {
+                    worstBySize[s] = median;
+                    worstKey = QKeySequence(keys[i].key | keys[i].modifiers).toString().toStdString();
+                }
+            }
+        }
+        std::fprintf(stderr, "list keys, %d plays: the worst was %s\n", sizes[s], worstKey.c_str());
+    }
+    figure("list_key_worst_10_ms", worstBySize[0], "ms");
+    figure("list_key_worst_2m4_ms", worstBySize[1], "ms");
+}
+
 // The random window until two million plays are recorded; Stop latency and a header
 // click at the end as at the start, and an event's wait while the search goes on with the
 // list in play order and then by pegs left, where new rows go all over the list.
@@ -637,6 +722,7 @@ int main(int argc, char **argv)
     std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
     if (listOnly) {
         largeList();
+        listKeys();
         return 0;
     }
     if (restingOnly) {
@@ -649,6 +735,7 @@ int main(int argc, char **argv)
     randomWindowThread();
     randomMinute();
     largeList();
+    listKeys();
     saveLargeLog();
     if (longToo)
         longRun();

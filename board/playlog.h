@@ -12,6 +12,8 @@
 
 namespace vantrel {
 
+class PlayLogView;
+
 // The recorded plays of a window, numbered 1 to PlayCount. It always holds
 // max(1, PlayCount) records: before the first recording, one blank record 1.
 // Records live in fixed blocks, so growing never moves or copies what is there.
@@ -37,15 +39,42 @@ public:
     // blank record of the first load, which the caller fills).
     PlayRecord &grow();
 
+    // Plays 1 to count (at most PlayCount) as they are now; see PlayLogView.
+    PlayLogView firstPlays(std::int32_t count) const;
+
     // Memory the log holds, spare capacity included.
     std::size_t bytesUsed() const;
 
 private:
+    friend class PlayLogView;
     static constexpr int BlockShift = 10;
     static constexpr std::size_t BlockSize = std::size_t{1} << BlockShift;
     static constexpr std::size_t BlockMask = BlockSize - 1;
 
-    std::vector<std::unique_ptr<PlayRecord[]>> blocks_;
+    // Shared with the views, which may outlive the log.
+    std::vector<std::shared_ptr<PlayRecord[]>> blocks_;
+    std::int32_t playCount_ = 0;
+};
+
+// The first plays of a log, for another thread to read while the log's own thread goes on
+// recording: recorded plays never change or move, and the view holds the blocks they sit in,
+// so neither the log's growth (which moves its list of blocks) nor its end touches what the
+// view reads. Plays past its count are not the view's: the log's thread writes them.
+class PlayLogView {
+public:
+    PlayLogView() = default;
+
+    std::int32_t PlayCount() const { return playCount_; }
+    const PlayRecord &operator[](std::int32_t n) const
+    {
+        assert(n >= 1 && n <= playCount_);
+        const auto i = static_cast<std::size_t>(n - 1);
+        return blocks_[i >> PlayLog::BlockShift][i & PlayLog::BlockMask];
+    }
+
+private:
+    friend class PlayLog;
+    std::vector<std::shared_ptr<const PlayRecord[]>> blocks_;
     std::int32_t playCount_ = 0;
 };
 

@@ -113,6 +113,17 @@ no_maximize() { # window, name
         return 1
     fi
 }
+# A dock matches a window to its launcher by the window's class: the desktop entry's
+# StartupWMClass.
+class_matches_entry() { # window
+    local class wanted
+    class=$(xprop -id "$1" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"]*\)"/\1/p')
+    wanted=$(sed -n 's/^StartupWMClass=//p' "$root/data/io.github.vantrel.Vantrel.desktop")
+    if [ "$class" != "$wanted" ]; then
+        echo "the window's class is \"$class\", the desktop entry's StartupWMClass \"$wanted\"" >&2
+        return 1
+    fi
+}
 chooser_comes_back() { # window
     xdotool windowminimize "$1"
     sleep 1
@@ -156,6 +167,7 @@ take_set() { # suffix
     press "$chooser" "$keys_sequential"
     solver=$(new_window "$chooser")
     no_maximize "$solver" "sequential window"
+    class_matches_entry "$solver"
     sleep 1
     press "$solver" "$keys_stop"
     gone "$chooser" # it closes when the first search stops

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -161,6 +162,36 @@ TEST(PlayLogTest, GrowingNeverMovesARecord)
     for (int n = 1; n <= 5000; ++n) {
         EXPECT_EQ(&log[n], places[static_cast<std::size_t>(n - 1)]);
         EXPECT_EQ(log[n].PegsLeft, n);
+    }
+}
+
+// A view of the first plays reads them as they were, while the log grows many blocks further
+// and after the log is gone; it never reaches past its count.
+TEST(PlayLogTest, AViewKeepsTheFirstPlays)
+{
+    auto log = std::make_unique<PlayLog>();
+    EXPECT_EQ(log->firstPlays(5).PlayCount(), 0);
+    const auto record = [](int n) {
+        PlayRecord play;
+        play.StartHole = n % 15 + 1;
+        play.Moves[1] = n % 36 + 1;
+        play.PegsLeft = n;
+        return play;
+    };
+    for (int n = 1; n <= 2500; ++n)
+        log->grow() = record(n);
+    const std::vector<int> counts{0, 1, 1023, 1024, 1025, 2500};
+    std::vector<PlayLogView> views;
+    for (const int count : counts)
+        views.push_back(log->firstPlays(count));
+    EXPECT_EQ(log->firstPlays(99999).PlayCount(), 2500);
+    for (int n = 2501; n <= 40000; ++n)
+        log->grow() = record(n);
+    log.reset();
+    for (std::size_t v = 0; v < views.size(); ++v) {
+        ASSERT_EQ(views[v].PlayCount(), counts[v]);
+        for (int n = 1; n <= counts[v]; ++n)
+            ASSERT_EQ(views[v][n], record(n)) << "play " << n << " of a view of " << counts[v];
     }
 }
 

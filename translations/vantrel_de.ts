@@ -231,5 +231,103 @@ The plays found so far are kept.</source>
         <translation>Die Suche wurde wegen eines Fehlers angehalten: %1
 Die bisher gefundenen Spiele bleiben erhalten.</translation>
     </message>
+    <message>
+        <source>Explores the 15-hole triangular peg-jumping puzzle: a sequential and a random search, each in a window of its own.</source>
+        <translation>Erkundet das dreieckige Sprungspiel mit 15 Löchern: eine sequenzielle Suche und eine Zufallssuche, jede in einem eigenen Fenster.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for the options.</source>
+        <translation>Die Optionen zeigt &apos;%1 --help&apos;.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;: the program takes no file or other argument.</source>
+        <translation>Unerwartetes Argument &apos;%1&apos;: Das Programm nimmt weder Dateien noch andere Argumente.</translation>
+    </message>
+    <message>
+        <source>The window system plugin, such as xcb, wayland or offscreen.</source>
+        <translation>Das Fenstersystem-Plugin, etwa xcb, wayland oder offscreen.</translation>
+    </message>
+    <message>
+        <source>Where to look for window system plugins.</source>
+        <translation>Wo nach Fenstersystem-Plugins gesucht wird.</translation>
+    </message>
+    <message>
+        <source>The platform theme, such as gtk3.</source>
+        <translation>Das Plattform-Design, etwa gtk3.</translation>
+    </message>
+    <message>
+        <source>An extra plugin to load, such as an input device&apos;s.</source>
+        <translation>Ein zusätzlich zu ladendes Plugin, etwa für ein Eingabegerät.</translation>
+    </message>
+    <message>
+        <source>The first window&apos;s place and size.</source>
+        <translation>Ort und Größe des ersten Fensters.</translation>
+    </message>
+    <message>
+        <source>The windows&apos; icon.</source>
+        <translation>Das Symbol der Fenster.</translation>
+    </message>
+    <message>
+        <source>The first window&apos;s title.</source>
+        <translation>Der Titel des ersten Fensters.</translation>
+    </message>
+    <message>
+        <source>Lays the windows out right to left.</source>
+        <translation>Ordnet die Fenster von rechts nach links an.</translation>
+    </message>
+    <message>
+        <source>The session to restore.</source>
+        <translation>Die wiederherzustellende Sitzung.</translation>
+    </message>
+    <message>
+        <source>The X display to use.</source>
+        <translation>Die zu verwendende X-Anzeige.</translation>
+    </message>
+    <message>
+        <source>The first window&apos;s place and size (X11).</source>
+        <translation>Ort und Größe des ersten Fensters (X11).</translation>
+    </message>
+    <message>
+        <source>The X11 resource name.</source>
+        <translation>Der X11-Ressourcenname.</translation>
+    </message>
+    <message>
+        <source>The widget style, such as Fusion.</source>
+        <translation>Der Stil der Bedienelemente, etwa Fusion.</translation>
+    </message>
+    <message>
+        <source>A style sheet to apply.</source>
+        <translation>Eine anzuwendende Stilvorlage.</translation>
+    </message>
+    <message>
+        <source>Reports at the end how many widgets were made.</source>
+        <translation>Meldet am Ende, wie viele Bedienelemente erzeugt wurden.</translation>
+    </message>
+    <message>
+        <source>Where a QML debugger connects.</source>
+        <translation>Wo sich ein QML-Debugger verbindet.</translation>
+    </message>
+    <message>
+        <source>Never grabs the mouse or keyboard (X11).</source>
+        <translation>Greift nie Maus oder Tastatur ab (X11).</translation>
+    </message>
+    <message>
+        <source>Grabs the mouse and keyboard even under a debugger (X11).</source>
+        <translation>Greift Maus und Tastatur auch unter einem Debugger ab (X11).</translation>
+    </message>
+    <message>
+        <source>Talks to the X server synchronously (X11).</source>
+        <translation>Spricht synchron mit dem X-Server (X11).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saving %Ln plays…
+%1 ends when they are saved.</source>
+        <translation>
+            <numerusform>%Ln Spiel wird gespeichert…
+%1 endet, sobald es gespeichert ist.</numerusform>
+            <numerusform>%Ln Spiele werden gespeichert…
+%1 endet, sobald sie gespeichert sind.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

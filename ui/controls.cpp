@@ -1,5 +1,6 @@
 // own
 #include "controls.h"
+#include "twips.h"
 
 // Qt
 #include <QGuiApplication>
@@ -20,8 +21,14 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect 
     label->setGeometry(place);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (!text.isEmpty())
-        label->adjustSize();
+        fitToText(label);
     return label;
+}
+
+void fitToText(QLabel *label)
+{
+    label->adjustSize();
+    label->resize(label->width() + 1, label->height());
 }
 
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, QRect place)
@@ -54,7 +61,8 @@ void widenToShow(QWidget &window, const QList<QLabel *> &labels, QWidget *reachi
 {
     int width = window.width();
     for (const QLabel *label : labels)
-        width = std::max(width, label->geometry().right() + 1);
+        if (!label->text().isEmpty())
+            width = std::max(width, label->geometry().right() + 1 + px(EdgeMarginTwips));
     const int extra = width - window.width();
     if (extra <= 0)
         return;

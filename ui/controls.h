@@ -17,6 +17,10 @@ namespace vantrel::ui {
 // A left-aligned label at its place, sized to its text from the start: the font's widths
 // are not the ones the places were measured with.
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect place);
+// Sizes a label to its text, keeping its top-left corner; a pixel wider than the font's
+// widths, since glyphs placed and hinted at a scaled screen's own size end up to a fraction
+// of a pixel further right, and the label would cut that off.
+void fitToText(QLabel *label);
 // A button at its place; Enter presses it only where the window makes it the default.
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, QRect place);
 
@@ -27,8 +31,14 @@ NumberSeparators userNumberSeparators();
 // available area.
 void centreOnScreen(QWidget &window);
 
-// Widens a window of fixed size, never narrows it, so that each label ends inside it; the
-// widget that reaches past its right edge widens with it.
+// What a text keeps clear before the control beside it, and before the window's right edge
+// (the indent the layout gives lblPerSec): a text that ran flush into either would read as
+// cut off.
+constexpr int TextMarginTwips = 30;
+constexpr int EdgeMarginTwips = 120;
+
+// Widens a window of fixed size, never narrows it, so that each label ends the edge margin
+// inside it; the widget that reaches past its right edge widens with it.
 void widenToShow(QWidget &window, const QList<QLabel *> &labels, QWidget *reachingPastEdge);
 
 } // namespace vantrel::ui

@@ -94,7 +94,8 @@ void frmIntro::cmdSequential_Click()
     start(*sequential_);
 }
 
-void frmIntro::cmdExit_Click() { endProgram(); }
+// Once a save under way is written.
+void frmIntro::cmdExit_Click() { endProgramWhenDone(); }
 
 void frmIntro::keyPressEvent(QKeyEvent *event)
 {

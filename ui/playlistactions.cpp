@@ -13,27 +13,41 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 namespace vantrel::ui {
 
 namespace {
 
-QString chooseWithFileDialog(QWidget *parent)
-{
-    const QString suggested = QDir::home().filePath(Texts::suggestedFileName());
-    return QFileDialog::getSaveFileName(parent, Texts::saveDialogTitle(), suggested, Texts::saveFilters());
-}
+// The folder of the last file saved, for the program's run; both windows share it.
+QString lastSaveFolder;
 
 } // namespace
 
+QString PlayListActions::saveFolder()
+{
+    if (!lastSaveFolder.isEmpty() && QFileInfo(lastSaveFolder).isDir())
+        return lastSaveFolder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+QString PlayListActions::withCsvSuffix(const QString &fileName)
+{
+    const QFileInfo file(fileName);
+    if (fileName.isEmpty() || !file.suffix().isEmpty() || file.fileName().isEmpty())
+        return fileName;
+    return fileName + QStringLiteral(".csv");
+}
+
 PlayListActions::PlayListActions(PlayListView &view, const PlayListModel &model, const SearchDriver &search)
-    : QObject(view.window()), model_(model), search_(search), window_(*view.window()), view_(&view),
-      chooser_(chooseWithFileDialog)
+    : QObject(view.window()), model_(model), search_(search), window_(*view.window()), view_(&view)
 {
 
     copy_ = new QAction(Texts::copyPlay(), this);
@@ -79,7 +93,7 @@ std::int32_t PlayListActions::selectedPlay() const
 void PlayListActions::updateActions()
 {
     copy_->setEnabled(selectedPlay() != 0);
-    save_->setEnabled(!saver_);
+    save_->setEnabled(!saver_ && !dialog_ && !hold_);
 }
 
 void PlayListActions::showMenu(const QPoint &at)
@@ -116,14 +130,40 @@ void PlayListActions::copyPlay()
 
 void PlayListActions::savePlays()
 {
-    if (programEnding() || saver_ || !search_.Initialised())
+    if (programEnding() || programEndPending() || saver_ || dialog_ || hold_ || !search_.Initialised())
         return;
     // The plays of this moment: those recorded while the file is chosen or written are not in it.
     const std::int32_t count = search_.recording().PlayCount();
-    const QString fileName = chooser_ ? chooser_(&window_) : QString();
-    if (fileName.isEmpty() || programEnding() || saver_)
+    if (chooser_) {
+        startSave(chooser_(&window_), count);
         return;
+    }
+    // Opened, not run: QFileDialog::getSaveFileName would hold a running search until it closed.
+    dialog_ = new QFileDialog(&window_, Texts::saveDialogTitle(), saveFolder(), Texts::saveFilters());
+    dialog_->setObjectName(QStringLiteral("saveDialog"));
+    dialog_->setAcceptMode(QFileDialog::AcceptSave);
+    dialog_->setFileMode(QFileDialog::AnyFile);
+    dialog_->setDefaultSuffix(QStringLiteral("csv"));
+    dialog_->selectFile(Texts::suggestedFileName());
+    dialog_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog_, &QFileDialog::fileSelected, this,
+            [this, count](const QString &fileName) { startSave(fileName, count); });
+    connect(dialog_, &QDialog::finished, this, [this] {
+        dialog_ = nullptr;
+        updateActions();
+    });
+    updateActions();
+    dialog_->open();
+}
+
+void PlayListActions::startSave(const QString &chosen, std::int32_t count)
+{
+    const QString fileName = withCsvSuffix(chosen);
+    if (fileName.isEmpty() || programEnding() || programEndPending() || saver_)
+        return;
+    hold_ = std::make_unique<EndHold>();
     saver_ = new PlaySaver(search_.recording().log, count, fileName, &window_, rowsPerChunk_, this);
+    saver_->setChunksPerTurn(chunksPerTurn_);
     connect(saver_, &PlaySaver::finished, this,
             [this, fileName](PlaySaver::Outcome outcome, const QString &reason) {
                 saveFinished(outcome, reason, fileName);
@@ -137,15 +177,26 @@ void PlayListActions::saveFinished(PlaySaver::Outcome outcome, const QString &re
     if (saver_)
         saver_->deleteLater();
     saver_ = nullptr;
-    updateActions();
-    if (outcome != PlaySaver::Outcome::Failed || programEnding())
+    if (outcome == PlaySaver::Outcome::Saved)
+        lastSaveFolder = QFileInfo(fileName).absolutePath();
+    if (outcome != PlaySaver::Outcome::Failed || programEnding()) {
+        // A pending end of the program may come now.
+        hold_.reset();
+        updateActions();
         return;
-    // Window-modal and opened, not run: the search goes on while the message is up.
+    }
+    // Window-modal and opened, not run: the search goes on while the message is up. An end
+    // of the program the user asked for waits until it is read.
     auto *box = new QMessageBox(QMessageBox::Warning, Texts::title(),
                                 Texts::saveFailed(QDir::toNativeSeparators(fileName)), QMessageBox::Ok, &window_);
     box->setObjectName(QStringLiteral("saveFailedBox"));
     box->setInformativeText(reason);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::finished, this, [this] {
+        hold_.reset();
+        updateActions();
+    });
+    updateActions();
     box->open();
 }
 

@@ -46,6 +46,25 @@ Qt::ItemFlags PlayListModel::flags(const QModelIndex &index) const
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
 }
 
+QModelIndexList PlayListModel::match(const QModelIndex &start, int role, const QVariant &value, int hits,
+                                     Qt::MatchFlags flags) const
+{
+    const bool integer = value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong ||
+                         value.typeId() == QMetaType::UInt || value.typeId() == QMetaType::ULongLong;
+    const bool exactly = (flags & Qt::MatchTypeMask) == Qt::MatchExactly && !(flags & Qt::MatchRecursive);
+    if (!integer || !exactly || role != Qt::DisplayRole || start.column() != 0 || start.parent().isValid() ||
+        hits == 0)
+        return QAbstractTableModel::match(start, role, value, hits, flags);
+    const qlonglong play = value.toLongLong();
+    if (play < 1 || play > shown_)
+        return {};
+    // Each play has one row; from start on, or anywhere when the search wraps.
+    const int row = rowOf(static_cast<std::int32_t>(play));
+    if (row < start.row() && !(flags & Qt::MatchWrap))
+        return {};
+    return {index(row, 0)};
+}
+
 int PlayListModel::bucketStart(int pegs) const
 {
     int start = 0;

@@ -27,6 +27,11 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // A play number (an integer) searched exactly in the column "Play #" is found at once, by
+    // its row in the current order, as the list's keyboard search asks; every other search
+    // goes row by row, as Qt's.
+    QModelIndexList match(const QModelIndex &start, int role, const QVariant &value, int hits = 1,
+                          Qt::MatchFlags flags = Qt::MatchFlags(Qt::MatchStartsWith | Qt::MatchWrap)) const override;
 
     // Adds the rows of the plays recorded since the last call, in batches.
     void announce();

@@ -4,6 +4,7 @@
 // Qt
 #include <QAbstractItemDelegate>
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -381,8 +382,45 @@ void PlayListView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bo
         viewport()->update();
 }
 
+void PlayListView::keyboardSearch(const QString &search)
+{
+    if (!typedAt_.isValid() || typedAt_.hasExpired(QApplication::keyboardInputInterval()))
+        typed_.clear();
+    typedAt_.start();
+    const bool digits = !search.isEmpty() && std::all_of(search.begin(), search.end(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
+    if (!digits || !model()) {
+        typed_.clear();
+        return;
+    }
+    // Ten digits hold every play number; more would overflow and find nothing anyway.
+    typed_ = (typed_ + search).right(10);
+    const QModelIndex first = model()->index(0, 0, rootIndex());
+    if (!first.isValid())
+        return;
+    const QModelIndexList found =
+        model()->match(first, Qt::DisplayRole, QVariant::fromValue(typed_.toLongLong()), 1, Qt::MatchExactly | Qt::MatchWrap);
+    if (found.isEmpty())
+        return;
+    const int column = currentIndex().isValid() ? currentIndex().column() : 0;
+    const QModelIndex target = model()->index(found.first().row(), column, rootIndex());
+    if (selectionModel())
+        selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(target);
+}
+
+void PlayListView::focusOutEvent(QFocusEvent *event)
+{
+    typed_.clear();
+    QTableView::focusOutEvent(event);
+}
+
 void PlayListView::keyPressEvent(QKeyEvent *event)
 {
+    // Only digits go on with a number; QAbstractItemView passes the text of keys to keyboardSearch.
+    if (event->text().isEmpty() || !event->text().at(0).isDigit() || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        typed_.clear();
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         // Tabbing in puts the focus frame on a row without selecting it; Enter means that row.
         const QModelIndex current = currentIndex();

@@ -1,6 +1,7 @@
 #pragma once
 
 // Qt
+#include <QElapsedTimer>
 #include <QTableView>
 
 namespace vantrel::ui {
@@ -50,6 +51,11 @@ public:
     QModelIndex indexAt(const QPoint &point) const override;
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
     void reset() override;
+    // Digits typed one after another are a play number: the row showing it becomes the current
+    // and selected one, in the current order, found by the model at once (a search through
+    // the rows' texts, as Qt's, would cost a moment a million rows). No column holds letters:
+    // any other text finds nothing and costs nothing, and ends the number typed.
+    void keyboardSearch(const QString &search) override;
 
 signals:
     // Enter or Return on the list.
@@ -62,6 +68,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     bool viewportEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void changeEvent(QEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
@@ -80,6 +87,10 @@ private:
 
     int rowHeight_ = 1;
     int shownTop_ = 0;
+    // The digits typed so far, and since when: a pause longer than the desktop's keyboard
+    // input interval starts a new number, as does any other key.
+    QString typed_;
+    QElapsedTimer typedAt_;
     QPoint hoverAt_{-1, -1};
 };
 

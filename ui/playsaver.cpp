@@ -4,6 +4,7 @@
 #include "texts.h"
 
 // search
+#include "search/plays/workerthreads.h"
 #include "text/playexport.h"
 
 // Qt
@@ -11,31 +12,48 @@
 
 // Std
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <system_error>
 
 #ifdef __linux__
+#include <pthread.h>
 #include <unistd.h>
 #endif
 
 namespace vantrel::ui {
 
+namespace {
+
+// How often the window's thread looks at the writer: the progress bar moves at the display's rate.
+constexpr std::chrono::milliseconds PollInterval{16};
+
+} // namespace
+
 PlaySaver::PlaySaver(const PlayLog &log, std::int32_t count, const QString &fileName, QWidget *window, int rowsPerChunk,
                      QObject *parent)
-    : QObject(parent), log_(log), count_(count), rowsPerChunk_(std::max(rowsPerChunk, 1)), window_(window),
-      file_(std::make_unique<QSaveFile>(fileName))
+    : QObject(parent), plays_(log.firstPlays(count)), count_(plays_.PlayCount()),
+      rowsPerChunk_(std::max(rowsPerChunk, 1)), window_(window), file_(std::make_unique<QSaveFile>(fileName))
 {
-    timer_.setInterval(0);
-    connect(&timer_, &QTimer::timeout, this, [this] { step(); });
+    connect(&poll_, &QTimer::timeout, this, [this] { poll(); });
 }
 
-PlaySaver::~PlaySaver() { abandon(); }
+PlaySaver::~PlaySaver()
+{
+    if (writer_.joinable()) {
+        writer_.request_stop();
+        writer_.join();
+    }
+    wrapUp();
+    dropDialog();
+}
 
 void PlaySaver::start()
 {
-    if (timer_.isActive() || !file_)
+    if (running() || writer_.joinable() || !file_)
         return;
     // Modeless: a modal progress dialog runs the event loop inside every setValue, which
-    // would nest the next chunk, a click or the search's own pump inside this one.
+    // would nest a click or the search's own pump inside this one.
     progress_ = new QProgressDialog(window_);
     progress_->setWindowModality(Qt::NonModal);
     progress_->setWindowTitle(Texts::title());
@@ -46,77 +64,106 @@ void PlaySaver::start()
     progress_->setRange(0, std::max(count_, 1));
     progress_->setValue(0);
     connect(progress_, &QProgressDialog::canceled, this, &PlaySaver::cancel);
-    timer_.start();
+    // Paced by a test, the writer gets its chunks at each turn of the event loop.
+    poll_.setInterval(chunksPerTurn_ > 0 ? std::chrono::milliseconds(0) : PollInterval);
+    poll_.start();
+    try {
+        writer_ = std::jthread([this](std::stop_token stop) { write(stop); });
+    } catch (const std::system_error &error) {
+        // No thread to be had: said as the file's failures are, at the next look.
+        outcome_ = Outcome::Failed;
+        reason_ = QString::fromLocal8Bit(error.what());
+        done_ = true;
+    }
 }
 
 void PlaySaver::cancel()
 {
-    if (!file_)
+    if (!running() || abandoned_)
         return;
-    finish(Outcome::Canceled);
+    // The writer stops at its next chunk; finished() comes when it has.
+    writer_.request_stop();
+    dropDialog();
 }
 
-bool PlaySaver::open()
+void PlaySaver::write(std::stop_token stop)
 {
-    opened_ = true;
+    // Behind the window's thread, as the search's workers are: on a busy machine the window
+    // answers first and the file waits.
+    LowerThisThreadsPriority();
+#ifdef __linux__
+    pthread_setname_np(pthread_self(), "vantrel-saver");
+#endif
+    const bool complete = writeAll(stop);
+    if (complete) {
+        // commit() flushes, syncs and renames: only now does the target change.
+        if (file_->commit()) {
+            outcome_ = Outcome::Saved;
+        } else {
+            outcome_ = Outcome::Failed;
+            reason_ = file_->errorString();
+        }
+    }
+    done_ = true;
+}
+
+bool PlaySaver::writeAll(std::stop_token stop)
+{
+    outcome_ = Outcome::Failed;
     if (!file_->open(QIODevice::WriteOnly)) {
-        finish(Outcome::Failed, file_->errorString());
+        reason_ = file_->errorString();
         return false;
     }
     const std::string_view header = PlaysCsvHeader();
     if (file_->write(header.data(), static_cast<qint64>(header.size())) != static_cast<qint64>(header.size())) {
-        finish(Outcome::Failed, file_->errorString());
+        reason_ = file_->errorString();
+        return false;
+    }
+    std::string rows;
+    rows.reserve(static_cast<std::size_t>(rowsPerChunk_) * 64);
+    for (std::int32_t first = 1; first <= count_;) {
+        if (stop.stop_requested() || !mayWriteChunk(stop)) {
+            outcome_ = Outcome::Canceled;
+            return false;
+        }
+        const std::int32_t last = first + std::min(rowsPerChunk_ - 1, count_ - first);
+        rows.clear();
+        for (std::int32_t n = first; n <= last; ++n)
+            AppendPlaysCsvRow(rows, n, plays_[n]);
+        if (file_->write(rows.data(), static_cast<qint64>(rows.size())) != static_cast<qint64>(rows.size())) {
+            reason_ = file_->errorString();
+            return false;
+        }
+        // Relaxed: the count only moves the progress bar; the outcome is read after a join.
+        written_.store(last, std::memory_order_relaxed);
+        first = last + 1;
+        syncNowAndThen();
+    }
+    if (stop.stop_requested()) {
+        outcome_ = Outcome::Canceled;
         return false;
     }
     return true;
 }
 
-void PlaySaver::step()
+bool PlaySaver::mayWriteChunk(std::stop_token stop)
 {
-    if (programEnding()) {
-        // The program leaves from wherever it is: nothing is said, nothing is left behind.
-        abandon();
-        return;
-    }
-    if (!file_)
-        return;
-    if (progress_ && progress_->wasCanceled()) {
-        finish(Outcome::Canceled);
-        return;
-    }
-    if (!opened_ && !open())
-        return;
-    if (written_ < count_) {
-        const std::int32_t last = written_ + std::min<std::int32_t>(rowsPerChunk_, count_ - written_);
-        std::string rows;
-        rows.reserve(static_cast<std::size_t>(last - written_) * 64);
-        AppendPlaysCsvRows(rows, log_, written_ + 1, last);
-        if (file_->write(rows.data(), static_cast<qint64>(rows.size())) != static_cast<qint64>(rows.size())) {
-            finish(Outcome::Failed, file_->errorString());
-            return;
-        }
-        written_ = last;
-        syncNowAndThen();
-        if (progress_)
-            progress_->setValue(written_);
-        if (written_ < count_)
-            return;
-    }
-    // commit() flushes, syncs and renames: only now does the target change.
-    if (!file_->commit()) {
-        finish(Outcome::Failed, file_->errorString());
-        return;
-    }
-    finish(Outcome::Saved);
+    if (chunksPerTurn_ == 0)
+        return true;
+    std::unique_lock lock(paceMutex_);
+    if (!paced_.wait(lock, stop, [this] { return chunksWritten_ < chunksAllowed_; }))
+        return false;
+    ++chunksWritten_;
+    return true;
 }
 
 void PlaySaver::syncNowAndThen()
 {
 #ifdef __linux__
-    // The commit syncs the file to disk: left to it alone, a large file would hold the window
-    // as long as the disk takes to store it and the file system to record where it went, which
-    // a user feels, and on a slow stick for long. Synced every few megabytes, each wait stays
-    // short and the commit has little left to do.
+    // Left to the commit alone, a hundred megabytes would be stored in one wait at the end, as
+    // long as the disk takes (seconds on a slow stick), while the progress bar stood full.
+    // Synced every few megabytes, the bar follows what is on the disk and the commit has
+    // little left to do.
     constexpr qint64 SyncEveryBytes = qint64{2} << 20;
     if (file_->pos() - syncedTo_ < SyncEveryBytes || !file_->flush())
         return;
@@ -125,20 +172,73 @@ void PlaySaver::syncNowAndThen()
 #endif
 }
 
+void PlaySaver::poll()
+{
+    if (programEnding() && !abandoned_)
+        abandon();
+    if (chunksPerTurn_ > 0 && !writer_.get_stop_token().stop_requested()) {
+        {
+            // So many chunks past what is written now: turns the writer missed are not saved up.
+            const std::lock_guard lock(paceMutex_);
+            chunksAllowed_ = chunksWritten_ + chunksPerTurn_;
+        }
+        paced_.notify_all();
+    }
+    // Relaxed: see the writer.
+    shownWritten_ = written_.load(std::memory_order_relaxed);
+    if (progress_) {
+        if (programEndPending())
+            showEndingNote();
+        progress_->setValue(shownWritten_);
+    }
+    if (!done_)
+        return;
+    if (writer_.joinable())
+        writer_.join();
+    poll_.stop();
+    wrapUp();
+    if (abandoned_)
+        return; // the program leaves from wherever it is: nothing is said, nothing is left behind
+    finish(outcome_, reason_);
+}
+
+void PlaySaver::showEndingNote()
+{
+    if (endingNoted_)
+        return;
+    endingNoted_ = true;
+    // The user has asked the program to end: the save shows at once, and says why it stays.
+    progress_->setLabelText(Texts::savingPlaysBeforeEnd(count_));
+    progress_->show();
+    progress_->raise();
+    progress_->activateWindow();
+}
+
+void PlaySaver::wrapUp()
+{
+    if (!file_)
+        return;
+    // Without a commit the temporary file goes and the target stays as it was.
+    if (!(done_ && outcome_ == Outcome::Saved))
+        file_->cancelWriting();
+    file_.reset();
+}
+
 void PlaySaver::finish(Outcome outcome, const QString &reason)
 {
-    abandon();
+    dropDialog();
     emit finished(outcome, reason);
 }
 
 void PlaySaver::abandon()
 {
-    timer_.stop();
-    if (file_) {
-        // Without a commit the temporary file goes and the target stays as it was.
-        file_->cancelWriting();
-        file_.reset();
-    }
+    abandoned_ = true;
+    writer_.request_stop();
+    dropDialog();
+}
+
+void PlaySaver::dropDialog()
+{
     if (progress_) {
         progress_->disconnect(this);
         progress_->hide();

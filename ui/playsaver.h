@@ -12,41 +12,53 @@
 #include <QTimer>
 
 // Std
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace vantrel::ui {
 
-// Writes plays 1 to count of a log as CSV, a chunk of rows at each turn of the event loop,
-// so that the window stays live and a running search goes on between chunks (they run in
-// its pumps). Plays once recorded never move, so the rows are read straight from the log
-// while the search appends to it. The file is a QSaveFile: it takes the place of the target
-// only once every row is written, so a failure, a cancel or the end of the program leaves
-// no partial file and an existing file as it was.
+// Writes plays 1 to count of a log as CSV on a thread of its own, so that neither the
+// formatting nor the disk holds the window: its thread only looks at the progress now and
+// then, and a running search goes on meanwhile. Plays once recorded never change or move,
+// so the writer reads them from a view of the log (PlayLogView) while the search appends to
+// it. The file is a QSaveFile: it takes the place of the target only once every row is
+// written and synced, so a failure, a cancel or the end of the program leaves no partial
+// file and an existing file as it was.
 class PlaySaver : public QObject {
     Q_OBJECT
 public:
     enum class Outcome { Saved, Failed, Canceled };
     Q_ENUM(Outcome)
 
-    // Small enough that a pump of a running search stays far below a frame with a chunk in it
-    // (the window benchmark measures the wait).
+    // Rows formatted and written at a time, about 180 KB: the writer looks for a cancel
+    // between them.
     static constexpr int DefaultRowsPerChunk = 4096;
 
     // window: the progress dialog's parent.
     PlaySaver(const PlayLog &log, std::int32_t count, const QString &fileName, QWidget *window,
               int rowsPerChunk = DefaultRowsPerChunk, QObject *parent = nullptr);
+    // Stops the writer and waits for it (a chunk, or a sync under way); the target stays as it was.
     ~PlaySaver() override;
 
-    // Opens the file and writes the header at the next turn of the event loop, then a chunk
-    // at each turn; finished() comes at the end, never from inside start().
+    // Tests: the writer writes at most this many chunks at each turn of the event loop, which
+    // the window's thread then looks at; 0 (the default) lets it write as fast as it can.
+    void setChunksPerTurn(int chunks) { chunksPerTurn_ = chunks; }
+
+    // Starts the writer; finished() comes once it is done, never from inside start().
     void start();
-    // As the progress dialog's Cancel: the target stays as it was.
+    // As the progress dialog's Cancel: the writer stops at its next chunk, finished() follows
+    // with Canceled, and the target stays as it was.
     void cancel();
 
     std::int32_t count() const { return count_; }
-    std::int32_t written() const { return written_; }
-    bool running() const { return timer_.isActive(); }
+    // Rows written so far, as the window's thread last saw them.
+    std::int32_t written() const { return shownWritten_; }
+    // From start() until finished(), or the program's end, has left nothing behind.
+    bool running() const { return poll_.isActive(); }
     QProgressDialog *progressDialog() const { return progress_; }
 
 signals:
@@ -54,24 +66,53 @@ signals:
     void finished(vantrel::ui::PlaySaver::Outcome outcome, const QString &reason);
 
 private:
-    void step();
+    // The writer's thread.
+    void write(std::stop_token stop);
+    bool writeAll(std::stop_token stop);
     // Linux: the file synced every few megabytes (a no-op elsewhere).
     void syncNowAndThen();
-    bool open();
-    void finish(Outcome outcome, const QString &reason = {});
-    // Drops the unfinished file and the dialog; nothing is emitted.
-    void abandon();
+    // Paced by the tests: waits until the window's thread allows the next chunk; false on a stop.
+    bool mayWriteChunk(std::stop_token stop);
 
-    const PlayLog &log_;
+    // The window's thread.
+    void poll();
+    void showEndingNote();
+    // After the writer is done: the file dropped unless it was committed.
+    void wrapUp();
+    void finish(Outcome outcome, const QString &reason = {});
+    // The program's end: the writer stopped, the dialog gone, nothing said.
+    void abandon();
+    void dropDialog();
+
+    const PlayLogView plays_;
     const std::int32_t count_;
     const int rowsPerChunk_;
+    int chunksPerTurn_ = 0;
     QPointer<QWidget> window_;
+    // Used by the writer alone from start() until it is done, then by the window's thread.
     std::unique_ptr<QSaveFile> file_;
     QPointer<QProgressDialog> progress_;
-    QTimer timer_;
-    std::int32_t written_ = 0;
+    QTimer poll_;
+    std::int32_t shownWritten_ = 0;
+    bool abandoned_ = false;
+    bool endingNoted_ = false;
+
+    // Set by the writer; read by the window's thread once done_ is seen.
+    Outcome outcome_ = Outcome::Failed;
+    QString reason_;
     qint64 syncedTo_ = 0; // bytes synced to disk
-    bool opened_ = false;
+    // Rows written, for the progress only: nothing else is read by it.
+    std::atomic<std::int32_t> written_{0};
+    std::atomic<bool> done_{false};
+
+    // The tests' pacing: chunks the window's thread has allowed, and the writer's chunks.
+    std::mutex paceMutex_;
+    std::condition_variable_any paced_;
+    std::int64_t chunksAllowed_ = 0;
+    std::int64_t chunksWritten_ = 0;
+
+    // Last, so that it is stopped and joined before the members it uses are destroyed.
+    std::jthread writer_;
 };
 
 } // namespace vantrel::ui

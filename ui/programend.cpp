@@ -14,6 +14,7 @@ ProgramEnd &programsOwn()
     return own;
 }
 ProgramEnd *installed = nullptr;
+int holds = 0;
 } // namespace
 
 void ProgramEnd::end()
@@ -22,6 +23,24 @@ void ProgramEnd::end()
         return;
     ending_ = true;
     leave();
+}
+
+void ProgramEnd::endWhenDone()
+{
+    if (ending_)
+        return;
+    if (holds == 0)
+        end();
+    else
+        pending_ = true;
+}
+
+EndHold::EndHold() { ++holds; }
+
+EndHold::~EndHold()
+{
+    if (--holds == 0 && ProgramEnd::current().endPending())
+        ProgramEnd::current().end();
 }
 
 void ProgramEnd::leave()
@@ -43,6 +62,10 @@ ProgramEnd *ProgramEnd::replace(ProgramEnd *end)
 
 void endProgram() { ProgramEnd::current().end(); }
 
+void endProgramWhenDone() { ProgramEnd::current().endWhenDone(); }
+
 bool programEnding() { return ProgramEnd::current().ending(); }
+
+bool programEndPending() { return ProgramEnd::current().endPending(); }
 
 } // namespace vantrel::ui

@@ -13,8 +13,17 @@ public:
     // Ends the program, once: later calls do nothing.
     void end();
     bool ending() const { return ending_; }
+    // The user's ending (a solver window closed, Exit, Esc): at once, unless work that must
+    // not be lost is held (see EndHold); then when the last of it is let go.
+    void endWhenDone();
+    // An ending waits for held work.
+    bool endPending() const { return pending_ && !ending_; }
     // Not ending any more (tests only).
-    void reset() { ending_ = false; }
+    void reset()
+    {
+        ending_ = false;
+        pending_ = false;
+    }
 
     // The one the program uses.
     static ProgramEnd &current();
@@ -28,11 +37,25 @@ protected:
     virtual void leave();
 
 private:
+    friend class EndHold;
     bool ending_ = false;
+    bool pending_ = false;
 };
 
-// ProgramEnd::current().end() and ending(), as the windows call them.
+// Work that the user's ending waits for, such as a save under way, held for as long as the
+// hold lives; letting go of the last one ends a pending ending. The window's thread only.
+class EndHold {
+public:
+    EndHold();
+    ~EndHold();
+    EndHold(const EndHold &) = delete;
+    EndHold &operator=(const EndHold &) = delete;
+};
+
+// ProgramEnd::current().end(), endWhenDone(), ending() and endPending(), as the windows call them.
 void endProgram();
+void endProgramWhenDone();
 bool programEnding();
+bool programEndPending();
 
 } // namespace vantrel::ui

@@ -155,7 +155,7 @@ void SolverWindow::setLabelText(QLabel *label, const QString &text)
         return;
     label->setText(text);
     // Labels size themselves to their text and grow to the right.
-    label->adjustSize();
+    fitToText(label);
 }
 
 void SolverWindow::bringUpToDate()
@@ -203,9 +203,10 @@ void SolverWindow::showMessage(SearchWindow::Message message)
 
 void SolverWindow::closeEvent(QCloseEvent *event)
 {
-    // Form_Unload: closing a solver window ends the program, from wherever it is.
-    event->accept();
-    endProgram();
+    // Form_Unload: closing a solver window ends the program, from wherever it is, once a save
+    // under way is written; the window stays until then, with the save's progress.
+    endProgramWhenDone();
+    event->setAccepted(programEnding());
 }
 
 void SolverWindow::showRunControl() { cmdStopStart->setText(offersStop() ? Texts::stop() : Texts::start()); }

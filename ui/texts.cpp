@@ -83,6 +83,11 @@ QString Texts::saveDialogTitle() { return tr("Save Plays As"); }
 QString Texts::suggestedFileName() { return tr("plays.csv", "the file name offered"); }
 QString Texts::saveFilters() { return tr("CSV files (*.csv)") + QStringLiteral(";;") + tr("All files (*)"); }
 QString Texts::savingPlays(std::int32_t count) { return tr("Saving %Ln plays…", nullptr, count); }
+
+QString Texts::savingPlaysBeforeEnd(std::int32_t count)
+{
+    return tr("Saving %Ln plays…\n%1 ends when they are saved.", nullptr, count).arg(title());
+}
 QString Texts::saveFailed(const QString &fileName) { return tr("The plays could not be saved to %1.").arg(fileName); }
 
 Texts::CountTexts Texts::countLabels(std::int32_t playCount, const PegTally &tally)

@@ -57,6 +57,8 @@ public:
     // The file dialog's filters, as QFileDialog takes them.
     static QString saveFilters();
     static QString savingPlays(std::int32_t count);
+    // The same, once the user has asked the program to end.
+    static QString savingPlaysBeforeEnd(std::int32_t count);
     static QString saveFailed(const QString &fileName);
 
     // A text for each count label: lblNumTried for every play, lbl1 to lbl4 by pegs left.

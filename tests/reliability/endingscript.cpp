@@ -1,16 +1,18 @@
 // Drives the real program from the inside as a user would, to one state, and ends it there.
 // The ending test loads this library into build/app/vantrel with LD_PRELOAD and names the
-// case on the program's command line, which the program itself ignores:
+// case in the environment, which the program itself ignores:
 //
-//     vantrel --ending-case <window>:<state>:<ending>
+//     VANTREL_ENDING_CASE=<window>:<state>:<ending> [VANTREL_SAVE_TO=<path>] vantrel
 //
 // window: S (Start Sequential), R (Start Random) or - (none). state: chooser (nothing chosen
 // yet), setup (a caption "Initializing..." is up), running, resumed (Stop and Start handled
 // in one go, the search went on), stopped, nested (inside the Start after a Stop),
 // chooserClosed (the chooser closed by its close box while the first search runs),
 // chooserClosedStopped (that, then a Stop), saving (Save Plays As… on the list's context
-// menu, the file dialog answered with the path after --save-to, the save under way). ending: closeS, closeR (the window system closes
-// the window), exit (a click on E&xit), altX, escape, closeChooser.
+// menu, the file dialog answered with the path in VANTREL_SAVE_TO, the save under way: its
+// writer is held in its first sync to disk until the ending action is taken). ending: closeS,
+// closeR (the window system closes the window), exit (a click on E&xit), altX, escape,
+// closeChooser, closeRThenCancel (closeR, then a click on the save's Cancel).
 //
 // Each step is taken when the program hands over to Qt (see scriptdriver.h). The script
 // prints "ending: <case>" on standard output just before the ending action, and writes to
@@ -34,10 +36,49 @@
 #include <QWidget>
 
 // Std
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <functional>
+#include <mutex>
+
+// POSIX
+#include <dlfcn.h>
+#include <unistd.h>
 
 namespace {
+
+// The program's syncs to disk, held while the gate is shut: a save's writer then waits in
+// its first sync, so that the save is certainly under way at the ending, on any machine.
+struct SyncGate {
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool shut = false;
+    bool held = false; // a sync waits, or has waited
+};
+SyncGate &syncGate()
+{
+    static SyncGate gate;
+    return gate;
+}
+void shutSyncs()
+{
+    const std::lock_guard lock(syncGate().mutex);
+    syncGate().shut = true;
+}
+void openSyncs()
+{
+    {
+        const std::lock_guard lock(syncGate().mutex);
+        syncGate().shut = false;
+    }
+    syncGate().opened.notify_all();
+}
+bool syncHeld()
+{
+    const std::lock_guard lock(syncGate().mutex);
+    return syncGate().held;
+}
 
 using vantrel::reliability::closeFromTheWindowSystem;
 using vantrel::reliability::ScriptDriver;
@@ -133,17 +174,37 @@ private:
                 });
             addEnding();
         } else if (is("saving")) {
-            // Enough plays that the save takes several turns of the event loop.
-            driver_.when([this] { return listRows() >= 50000; }, {});
-            // The file dialog runs its own event loop: the steps after this one run inside it.
-            driver_.now([this] { chooseSave(); });
+            // Enough plays that the file passes a few megabytes, where the writer syncs first.
+            driver_.when([this] { return listRows() >= 100000; }, {});
+            driver_.now([this] {
+                shutSyncs();
+                chooseSave();
+            });
             driver_.when([] { return qobject_cast<QFileDialog *>(QApplication::activeModalWidget()) != nullptr; },
                          [this] { answerFileDialog(); });
-            // Some rows written, not all.
+            // Rows written, and the writer held in a sync.
             driver_.when([this] {
                 const auto *progress = solver()->findChild<QProgressDialog *>();
-                return progress && progress->value() > 0 && progress->value() < progress->maximum();
+                return syncHeld() && progress && progress->value() > 0;
             }, {});
+            if (ending_ == QLatin1String("closeRThenCancel")) {
+                // The window stays for the save, which shows at once with its Cancel.
+                driver_.now([this] { closeFromTheWindowSystem(solver()); });
+                driver_.when([this] {
+                    const auto *progress = solver()->findChild<QProgressDialog *>();
+                    return progress && progress->isVisible() && solver()->isVisible();
+                }, [this] {
+                    auto *progress = solver()->findChild<QProgressDialog *>();
+                    auto *cancel = progress->findChild<QPushButton *>();
+                    failUnless(cancel != nullptr, "the save's progress has no Cancel");
+                    if (driver_.ended())
+                        return;
+                    driver_.announce();
+                    click(cancel);
+                    openSyncs();
+                });
+                return;
+            }
             addEnding();
         } else if (is("stopped") || is("nested") || state_.startsWith(QLatin1String("chooserClosed"))) {
             if (state_.startsWith(QLatin1String("chooserClosed"))) {
@@ -208,9 +269,8 @@ private:
 
     void answerFileDialog()
     {
-        const QStringList arguments = QCoreApplication::arguments();
-        const QString path = arguments.value(arguments.indexOf(QStringLiteral("--save-to")) + 1);
-        failUnless(arguments.contains(QStringLiteral("--save-to")) && !path.isEmpty(), "no --save-to path");
+        const QString path = qEnvironmentVariable("VANTREL_SAVE_TO");
+        failUnless(!path.isEmpty(), "no VANTREL_SAVE_TO path");
         if (driver_.ended())
             return;
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
@@ -236,11 +296,16 @@ private:
                              driver_.announce();
                              const QKeySequence exitKey = QKeySequence::mnemonic(button(chooser(), "cmdExit")->text());
                              QTest::keyClick(chooser(), exitKey.isEmpty() ? Qt::Key_X : exitKey[0].key(), Qt::AltModifier);
+                             openSyncs();
                          },
                          [this] { failUnless(++waits_ <= 200, "the chooser never became the active window"); });
             return;
         }
-        driver_.now([this] { end(); });
+        driver_.now([this] {
+            end();
+            // A save held for the ending goes on now: the program must wait for it.
+            openSyncs();
+        });
     }
 
     void end()
@@ -288,11 +353,13 @@ private:
 
 void startScript()
 {
-    const QStringList arguments = QCoreApplication::arguments();
-    const qsizetype at = arguments.indexOf(QStringLiteral("--ending-case"));
-    if (at < 0 || at + 1 >= arguments.size())
+    // The program reads its command line with a QCoreApplication before it makes its
+    // QApplication; the script drives the windows of the second.
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return;
-    const QString name = arguments[at + 1];
+    const QString name = qEnvironmentVariable("VANTREL_ENDING_CASE");
+    if (name.isEmpty())
+        return;
     auto *script = new EndingCase(name, name.split(QLatin1Char(':')));
     script->start();
 }
@@ -300,3 +367,39 @@ void startScript()
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(startScript)
+
+namespace {
+
+// Whether the file open as fd is in the folder of VANTREL_SAVE_TO, the save's (its unnamed
+// file too, which the system names after the folder): Qt syncs its own files as well, such
+// as the file dialog's settings, on the window's thread.
+bool inSaveFolder(int fd)
+{
+    const QByteArray target = qgetenv("VANTREL_SAVE_TO");
+    const qsizetype slash = target.lastIndexOf('/');
+    if (slash <= 0)
+        return false;
+    char path[4096];
+    const ssize_t length = readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), path, sizeof path);
+    return length > slash && QByteArray(path, length).startsWith(target.left(slash + 1));
+}
+
+} // namespace
+
+// In place of the C library's, for every sync of the program: a sync of the save's file waits
+// while the gate is shut, for a minute at most (a hang guard should the script fail before
+// it opens the gate).
+extern "C" int fdatasync(int fd)
+{
+    if (inSaveFolder(fd)) {
+        SyncGate &gate = syncGate();
+        std::unique_lock lock(gate.mutex);
+        if (gate.shut) {
+            gate.held = true;
+            gate.opened.wait_for(lock, std::chrono::minutes(1), [&gate] { return !gate.shut; });
+        }
+    }
+    using Sync = int (*)(int);
+    static const auto next = reinterpret_cast<Sync>(dlsym(RTLD_NEXT, "fdatasync"));
+    return next ? next(fd) : 0;
+}

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QProcessEnvironment>
 #include <QPushButton>
@@ -137,6 +138,28 @@ private:
     bool placed_ = false;
 };
 
+// A saved file read back: what is wrong with it, empty if nothing. The header, then plays 1
+// to N in order, N at least the 100,000 the script waits for, each row whole.
+QString savedPlaysProblem(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("cannot be read");
+    const QByteArray csv = file.readAll();
+    if (!csv.startsWith("play,start_hole,move_1,") || !csv.endsWith('\n'))
+        return QStringLiteral("no header, or no line break at the end");
+    QList<QByteArray> lines = csv.split('\n');
+    lines.removeLast();
+    for (qsizetype n = 1; n < lines.size(); ++n) {
+        const QList<QByteArray> fields = lines[n].split(',');
+        if (fields.size() != 16 || fields[0].toLongLong() != n)
+            return QStringLiteral("row %1 reads \"%2\"").arg(n).arg(QString::fromLatin1(lines[n]));
+    }
+    if (lines.size() - 1 < 100000)
+        return QStringLiteral("%1 rows").arg(lines.size() - 1);
+    return {};
+}
+
 // As main() runs the program.
 int runNoMorePlaysChild(const QString &ending)
 {
@@ -169,9 +192,10 @@ private slots:
                     const QString name = window + QLatin1Char(':') + QLatin1String(state) + QLatin1Char(':') + ending;
                     QTest::newRow(qPrintable(name)) << name;
                 }
-            // A save under way, started from the list while the first search runs.
+            // A save under way, started from the list while the first search runs: the ending
+            // waits for it, or for its Cancel.
             if (window == QStringLiteral("R"))
-                for (const QString &ending : {close, QStringLiteral("exit")}) {
+                for (const QString &ending : {close, QStringLiteral("exit"), close + QStringLiteral("ThenCancel")}) {
                     const QString name = window + QStringLiteral(":saving:") + ending;
                     QTest::newRow(qPrintable(name)) << name;
                 }
@@ -191,20 +215,26 @@ private slots:
         if (!asanOptions.isEmpty())
             asanOptions += QLatin1Char(':');
         asanOptions += QStringLiteral("verify_asan_link_order=0");
-        // Where a save goes: the program must leave nothing there, not even part of a file.
+        // Where a save goes: the program must leave there the whole file of a save under way
+        // when the ending came, and nothing else, not even part of a file.
         QTemporaryDir saveFolder;
         QVERIFY(saveFolder.isValid());
-        const ChildRun run = runChild(programPath,
-                                      {QStringLiteral("--ending-case"), name, QStringLiteral("--save-to"),
-                                       saveFolder.filePath(QStringLiteral("plays.csv"))},
-                                      "ending: ",
-                                      {QStringLiteral("LD_PRELOAD=") + scriptPath, QStringLiteral("ASAN_OPTIONS=") + asanOptions});
+        const ChildRun run = runChild(programPath, {}, "ending: ",
+                                      {QStringLiteral("LD_PRELOAD=") + scriptPath, QStringLiteral("ASAN_OPTIONS=") + asanOptions,
+                                       QStringLiteral("VANTREL_ENDING_CASE=") + name,
+                                       QStringLiteral("VANTREL_SAVE_TO=") + saveFolder.filePath(QStringLiteral("plays.csv"))});
         qInfo("%s: ended %lld ms after the ending action", qPrintable(name), static_cast<long long>(run.msFromMarker));
         const QString faults = run.faults();
         QVERIFY2(faults.isEmpty(), qPrintable(name + QStringLiteral(": ") + faults));
         const QStringList left =
             QDir(saveFolder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        QVERIFY2(left.isEmpty(), qPrintable(name + QStringLiteral(" left ") + left.join(QStringLiteral(", "))));
+        const bool saved = name.contains(QLatin1String(":saving:")) && !name.endsWith(QLatin1String("ThenCancel"));
+        QVERIFY2(left == (saved ? QStringList{QStringLiteral("plays.csv")} : QStringList()),
+                 qPrintable(name + QStringLiteral(" left ") + left.join(QStringLiteral(", "))));
+        if (saved) {
+            const QString problem = savedPlaysProblem(saveFolder.filePath(QStringLiteral("plays.csv")));
+            QVERIFY2(problem.isEmpty(), qPrintable(name + QStringLiteral(": ") + problem));
+        }
     }
 
     void endsWithNoMorePlaysOpen_data()

@@ -20,7 +20,10 @@ ChildRun runChild(const QString &program, const QStringList &arguments, const QB
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     for (const QString &setting : environment) {
         const qsizetype equals = setting.indexOf(QLatin1Char('='));
-        env.insert(setting.left(equals), setting.mid(equals + 1));
+        if (equals < 0)
+            env.remove(setting);
+        else
+            env.insert(setting.left(equals), setting.mid(equals + 1));
     }
     QProcess process;
     process.setProcessEnvironment(env);

@@ -36,7 +36,7 @@ struct ChildRun {
 // its start is killed.
 constexpr int ChildHangGuardMs = 120000;
 
-// environment: extra NAME=value settings. marker: a line the child prints before its
+// environment: extra NAME=value settings, or a NAME alone to leave that variable out. marker: a line the child prints before its
 // ending action, or empty.
 ChildRun runChild(const QString &program, const QStringList &arguments, const QByteArray &marker = {},
                   const QStringList &environment = {});

@@ -4,9 +4,11 @@
 
 // own
 #include "playchecks.h"
+#include "reliability/windowsystem.h"
 #include "uitesting.h"
 
 // ui
+#include "ui/frmintro.h"
 #include "ui/frmmainr.h"
 #include "ui/frmmains.h"
 #include "ui/playlistactions.h"
@@ -23,8 +25,11 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -42,6 +47,7 @@
 
 using namespace vantrel;
 using namespace vantrel::uitest;
+using vantrel::reliability::closeFromTheWindowSystem;
 using vantrel::testing::playOf;
 
 namespace {
@@ -193,6 +199,7 @@ private slots:
             return parent == &window ? path : QString();
         });
         actions->setRowsPerChunk(SmallChunk);
+        actions->setChunksPerTurn(1);
 
         const std::int32_t requested = window.search().recording().PlayCount();
         QVERIFY(actions->saveAction()->isEnabled());
@@ -310,6 +317,7 @@ private slots:
         ui::PlayListActions *actions = window.playListActions();
         actions->setFileChooser([&](QWidget *) { return path; });
         actions->setRowsPerChunk(SmallChunk);
+        actions->setChunksPerTurn(1);
         actions->saveAction()->trigger();
         QPointer<ui::PlaySaver> saver = actions->saver();
         QVERIFY(saver);
@@ -344,6 +352,7 @@ private slots:
         ui::PlayListActions *actions = window.playListActions();
         actions->setFileChooser([&](QWidget *) { return path; });
         actions->setRowsPerChunk(SmallChunk);
+        actions->setChunksPerTurn(1);
         actions->saveAction()->trigger();
         QPointer<ui::PlaySaver> saver = actions->saver();
         QVERIFY(turnUntil([&] { return !saver || saver->written() >= SmallChunk; }));
@@ -358,6 +367,221 @@ private slots:
         QVERIFY(!QFile::exists(path));
         QCOMPARE(entriesOf(dir.path()), QStringList());
         QVERIFY(!window.findChild<QMessageBox *>());
+    }
+
+    // The file dialog is opened, not run: the search goes on while it is open. It opens in
+    // the folder last saved to, and a name typed without an extension gets ".csv".
+    void theFileDialogLetsTheSearchRunOn()
+    {
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed), 2};
+        QVERIFY(recordPlays(window, 200));
+        ui::PlayListActions *actions = window.playListActions();
+        actions->setFileChooser({});
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+
+        std::int32_t requested = 0;
+        std::int32_t whileOpen = 0;
+        QPointer<QFileDialog> dialog;
+        QString openedIn;
+        {
+            DuringEvents during(
+                [&] {
+                    const std::int32_t count = window.search().recording().PlayCount();
+                    if (!dialog) {
+                        if (requested == 0) {
+                            requested = count;
+                            actions->saveAction()->trigger();
+                            dialog = actions->fileDialog();
+                            if (dialog) {
+                                openedIn = dialog->directory().absolutePath();
+                                return false;
+                            }
+                        }
+                        clickStop(window); // no dialog, or gone without a file chosen
+                        return true;
+                    }
+                    // Plays go on being recorded while the dialog is open.
+                    if (count < requested + 500)
+                        return false;
+                    whileOpen = count;
+                    dialog->setDirectory(dir.path());
+                    if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
+                        name->setText(QStringLiteral("chosen"));
+                        static_cast<QDialog *>(dialog.data())->accept(); // as its Save button does
+                    }
+                    clickStop(window);
+                    return true;
+                },
+                [&] {
+                    // A dialog that holds the search never sees it record more: closed, so that Stop can be clicked.
+                    if (dialog)
+                        dialog->reject();
+                    clickStop(window);
+                });
+            QTest::mouseClick(window.cmdStopStart, Qt::LeftButton); // Start: the search runs inside
+            QVERIFY(during.done());
+        }
+        QVERIFY(requested > 0);
+        QVERIFY2(whileOpen >= requested + 500, "the search stood still while the file dialog was open");
+        QCOMPARE(openedIn, QDir(ui::PlayListActions::saveFolder()).absolutePath());
+        QTRY_VERIFY_WITH_TIMEOUT(!actions->saver() && !actions->fileDialog(), SaveGuardMs);
+        const QString path = dir.filePath(QStringLiteral("chosen.csv"));
+        const QString problem = csvProblem(contentsOf(path), window.search().recording().log, requested);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("chosen.csv")});
+
+        // The next dialog opens where that file went, with a modality that leaves the search be.
+        actions->saveAction()->trigger();
+        dialog = actions->fileDialog();
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+        QCOMPARE(dialog->directory().absolutePath(), QDir(dir.path()).absolutePath());
+        QVERIFY(!actions->saveAction()->isEnabled());
+        dialog->reject();
+        QTRY_VERIFY(!actions->fileDialog());
+        QVERIFY(actions->saveAction()->isEnabled());
+        QVERIFY(!actions->saver());
+    }
+
+    // A name without an extension gets ".csv", whatever dialog chose it.
+    void aNameWithoutAnExtensionGetsCsv_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("a name") << QStringLiteral("/home/u/plays") << QStringLiteral("/home/u/plays.csv");
+        QTest::newRow("a .csv") << QStringLiteral("/home/u/plays.csv") << QStringLiteral("/home/u/plays.csv");
+        QTest::newRow("another extension") << QStringLiteral("/home/u/plays.txt") << QStringLiteral("/home/u/plays.txt");
+        QTest::newRow("a dot in the folder") << QStringLiteral("/home/u/v1.2/plays") << QStringLiteral("/home/u/v1.2/plays.csv");
+        QTest::newRow("a folder") << QStringLiteral("/home/u/") << QStringLiteral("/home/u/");
+        QTest::newRow("nothing") << QString() << QString();
+    }
+    void aNameWithoutAnExtensionGetsCsv()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, saved);
+        QCOMPARE(ui::PlayListActions::withCsvSuffix(chosen), saved);
+    }
+
+    // Closing the window, or E&xit, while a save is written: the save finishes, its progress
+    // shown at once with why the program stays, and then the program ends; a Cancel there
+    // ends it without the file, and a failure ends it once its message is read.
+    void anEndingWaitsForTheSave_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QString>("then");
+        QTest::newRow("window closed") << QStringLiteral("close") << QStringLiteral("wait");
+        QTest::newRow("window closed twice") << QStringLiteral("close twice") << QStringLiteral("wait");
+        QTest::newRow("Exit") << QStringLiteral("exit") << QStringLiteral("wait");
+        QTest::newRow("window closed, then Cancel") << QStringLiteral("close") << QStringLiteral("cancel");
+        QTest::newRow("window closed, then a failure") << QStringLiteral("close") << QStringLiteral("fail");
+    }
+    void anEndingWaitsForTheSave()
+    {
+        QFETCH(QString, ending);
+        QFETCH(QString, then);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        // Where a failing save's folder goes, under the first one: the commit finds no folder.
+        const QString moved = dir.filePath(QStringLiteral("moved"));
+        const QString folder = dir.filePath(QStringLiteral("target"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString target = QDir(folder).filePath(QStringLiteral("plays.csv"));
+
+        EndInPlace end;
+        ui::frmIntro chooser{std::optional<std::uint32_t>(Seed)};
+        chooser.showCentred();
+        QPointer<ui::PlaySaver> saver;
+        ui::frmMainR *window = nullptr;
+        std::int32_t requested = 0;
+        int phase = 0;
+        QStringList faults;
+        const auto expect = [&](bool holds, const char *otherwise) {
+            if (!holds)
+                faults << QString::fromLatin1(otherwise);
+        };
+        // The save starts while the first search runs; the ending comes a few chunks in.
+        DuringEvents during(
+            [&] {
+                window = chooser.randomWindow();
+                if (!window || !window->search().Initialised())
+                    return false;
+                ui::PlayListActions *actions = window->playListActions();
+                switch (phase) {
+                case 0:
+                    if (window->search().recording().PlayCount() < 2000)
+                        return false;
+                    actions->setFileChooser([&](QWidget *) { return target; });
+                    actions->setRowsPerChunk(SmallChunk);
+                    actions->setChunksPerTurn(1);
+                    requested = window->search().recording().PlayCount();
+                    actions->saveAction()->trigger();
+                    saver = actions->saver();
+                    phase = 1;
+                    return !saver;
+                case 1:
+                    if (!saver || saver->written() < 3 * SmallChunk)
+                        return false;
+                    if (ending == QLatin1String("exit")) {
+                        QTest::mouseClick(chooser.cmdExit, Qt::LeftButton);
+                    } else {
+                        closeFromTheWindowSystem(window);
+                        if (ending == QLatin1String("close twice"))
+                            closeFromTheWindowSystem(window);
+                    }
+                    expect(!ui::programEnding() && ui::programEndPending(), "the program ended, or will not, at once");
+                    expect(window->isVisible(), "the window closed before the save was done");
+                    expect(saver && saver->running(), "the save stopped");
+                    expect(!actions->saveAction()->isEnabled(), "another save can be asked for");
+                    phase = 2;
+                    return false;
+                case 2: {
+                    // Its progress, at once, and why the program stays.
+                    QProgressDialog *progress = saver ? saver->progressDialog() : nullptr;
+                    if (!progress || !progress->isVisible())
+                        return false;
+                    expect(progress->labelText().contains(QLatin1String("Vantrel")), "the progress does not say the program waits");
+                    expect(!ui::programEnding(), "the program ended before the save");
+                    if (then == QLatin1String("cancel")) {
+                        auto *cancel = progress->findChild<QPushButton *>();
+                        expect(cancel != nullptr, "no Cancel");
+                        if (cancel)
+                            QTest::mouseClick(cancel, Qt::LeftButton);
+                    } else if (then == QLatin1String("fail")) {
+                        expect(QDir().rename(folder, moved), "the target's folder could not be moved");
+                    }
+                    phase = 3;
+                    return then != QLatin1String("fail");
+                }
+                default: {
+                    auto *box = window->findChild<QMessageBox *>(QStringLiteral("saveFailedBox"));
+                    if (!box || !box->isVisible())
+                        return false;
+                    expect(!ui::programEnding() && ui::programEndPending(), "the program did not wait for the message");
+                    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+                    return true;
+                }
+                }
+            },
+            [&] { ui::endProgram(); }, 1000000);
+        QTest::mouseClick(chooser.cmdRandom, Qt::LeftButton);
+        // The chooser's click returns with the search, which returns once the program ends.
+        QVERIFY(!during.gaveUp());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        QTRY_VERIFY_WITH_TIMEOUT(ui::programEnding(), SaveGuardMs);
+        QVERIFY(window);
+        if (then == QLatin1String("wait")) {
+            const QString problem = csvProblem(contentsOf(target), window->search().recording().log, requested);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            QCOMPARE(entriesOf(folder), QStringList{QStringLiteral("plays.csv")});
+        } else if (then == QLatin1String("cancel")) {
+            QCOMPARE(entriesOf(folder), QStringList());
+        } else {
+            QVERIFY(!QFileInfo::exists(folder));
+            QCOMPARE(entriesOf(moved), QStringList());
+        }
     }
 
     // The copy key and "Copy Play": the selected play as one line; with none selected the

@@ -1,20 +1,24 @@
 // The list of plays as a model over a window's play log: its texts, its four orders,
-// and new plays arriving in batches whatever the order, watched by Qt's model tester.
+// and new plays arriving in batches whatever the order, watched by Qt's model tester; a play
+// found by its number, and the list's view going to the play whose number is typed.
 
 // ui
 #include "ui/playlistmodel.h"
+#include "ui/playlistview.h"
 
 // board
 #include "board/playlog.h"
 
 // Qt
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QPersistentModelIndex>
 #include <QSignalSpy>
 #include <QTest>
 
 // Std
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <random>
 #include <vector>
@@ -196,6 +200,127 @@ private slots:
             QCOMPARE(play7.row(), model.rowOf(7));
             QCOMPARE(play7.column(), 1);
             QCOMPARE(model.index(play7.row(), 0).data().toString(), QStringLiteral("000007"));
+        }
+    }
+
+    // An exact search for a play number in "Play #" finds its one row in every order; any
+    // other search is Qt's, through the rows' texts.
+    void findsAPlayByItsNumber_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::SortOrder>("order");
+        QTest::newRow("Play #, up") << 0 << Qt::AscendingOrder;
+        QTest::newRow("Play #, down") << 0 << Qt::DescendingOrder;
+        QTest::newRow("Pegs Left, up") << 1 << Qt::AscendingOrder;
+        QTest::newRow("Pegs Left, down") << 1 << Qt::DescendingOrder;
+    }
+    void findsAPlayByItsNumber()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::SortOrder, order);
+        PlayLog log;
+        recordPlays(log, {5, 3, 9, 3, 1, 12, 4, 4, 2, 7, 1, 3});
+        PlayListModel model(log);
+        model.announce();
+        model.setSort(key, order);
+        const QModelIndex first = model.index(0, 0);
+        for (std::int32_t play = 1; play <= log.PlayCount(); ++play) {
+            for (const QVariant &number : {QVariant(play), QVariant(qlonglong{play}), QVariant(qulonglong(play))}) {
+                const QModelIndexList found = model.match(first, Qt::DisplayRole, number, 1, Qt::MatchExactly);
+                QCOMPARE(found.size(), 1);
+                QCOMPARE(found.first(), model.index(model.rowOf(play), 0));
+                QCOMPARE(found.first().data().toString().toInt(), play);
+            }
+        }
+        for (const qlonglong none : {qlonglong{0}, qlonglong{-3}, qlonglong{13}, qlonglong{1} << 40})
+            QVERIFY(model.match(first, Qt::DisplayRole, none, 1, Qt::MatchExactly).isEmpty());
+        // From a later row on, without wrapping, a row above is not found; with wrapping it is.
+        const int rowOf1 = model.rowOf(1);
+        const QModelIndex below = model.index(rowOf1 + 1 < model.rowCount() ? rowOf1 + 1 : rowOf1, 0);
+        if (below.row() > rowOf1) {
+            QVERIFY(model.match(below, Qt::DisplayRole, 1, 1, Qt::MatchExactly).isEmpty());
+            QCOMPARE(model.match(below, Qt::DisplayRole, 1, 1, Qt::MatchExactly | Qt::MatchWrap).value(0).row(), rowOf1);
+        }
+        // Qt's own search: texts, and every hit.
+        QCOMPARE(model.match(first, Qt::DisplayRole, QStringLiteral("000007"), 1, Qt::MatchExactly).value(0).row(),
+                 model.rowOf(7));
+        QCOMPARE(model.match(model.index(0, 1), Qt::DisplayRole, 3, -1, Qt::MatchExactly).size(), 3);
+        QCOMPARE(model.match(first, Qt::DisplayRole, QStringLiteral("00001"), -1, Qt::MatchStartsWith).size(), 3);
+    }
+
+    // Digits typed on the list go to the play of that number, in the current order, whatever
+    // the list's size and however many digits the number has; any other key ends the number.
+    void typingAPlayNumberGoesToIt_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::SortOrder>("order");
+        // Keys: digits and letters typed, or "v" for the Down arrow.
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("play"); // 0: the current row stays where it was
+        const std::pair<const char *, std::pair<int, Qt::SortOrder>> orders[] = {
+            {"Play #, up", {0, Qt::AscendingOrder}},
+            {"Play #, down", {0, Qt::DescendingOrder}},
+            {"Pegs Left, up", {1, Qt::AscendingOrder}},
+        };
+        for (const auto &[name, sort] : orders) {
+            const auto row = [&](const char *what, const char *typed, int play) {
+                QTest::addRow("%s, %s", name, what) << sort.first << sort.second << QString::fromLatin1(typed) << play;
+            };
+            row("42", "42", 42);
+            row("as the list shows it", "000042", 42);
+            row("seven digits", "1000001", 1000001);
+            row("the last play", "1200000", 1200000);
+            row("past the last", "12000001", 1200000);
+            row("0", "0", 0);
+            row("a letter", "a", 0);
+            row("a letter ends the number", "4a2", 2);
+            row("an arrow ends the number", "4v7", 7);
+        }
+    }
+    void typingAPlayNumberGoesToIt()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::SortOrder, order);
+        QFETCH(QString, typed);
+        QFETCH(int, play);
+        static PlayLog log;
+        if (log.PlayCount() == 0) {
+            std::vector<int> pegs(1200000);
+            for (std::size_t i = 0; i < pegs.size(); ++i)
+                pegs[i] = 1 + static_cast<int>((i * 7919) % 11);
+            recordPlays(log, pegs);
+        }
+        // However long the test takes between keys, they are one number until another key.
+        const int interval = QApplication::keyboardInputInterval();
+        QApplication::setKeyboardInputInterval(std::numeric_limits<int>::max());
+        PlayListModel model(log);
+        model.announce();
+        model.setSort(key, order);
+        vantrel::ui::PlayListView view;
+        view.setModel(&model);
+        view.resize(313, 105);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.setFocus();
+        const int startRow = model.rowCount() / 3;
+        view.selectRow(startRow);
+        for (const QChar c : typed) {
+            if (c == QLatin1Char('v'))
+                QTest::keyClick(&view, Qt::Key_Down);
+            else
+                QTest::keyClicks(&view, QString(c));
+        }
+        QApplication::setKeyboardInputInterval(interval);
+        const int arrowRows = static_cast<int>(typed.count(QLatin1Char('v')));
+        const int expectedRow = play == 0 ? startRow + arrowRows : model.rowOf(play);
+        QCOMPARE(view.currentIndex().row(), expectedRow);
+        const QModelIndexList selected = view.selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.first().row(), expectedRow);
+        if (play != 0) {
+            QCOMPARE(model.playAt(expectedRow), play);
+            // Shown, whole.
+            QVERIFY(view.viewport()->rect().contains(view.visualRect(view.currentIndex())));
         }
     }
 };
