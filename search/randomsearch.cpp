@@ -80,8 +80,10 @@ void RandomSearch::recordNew(const SearchWindow &window)
     if (newPlays_.empty())
         return;
     std::int32_t n = 0;
-    for (const PlayPipeline::NewPlay &made : newPlays_)
+    for (const PlayPipeline::NewPlay &made : newPlays_) {
         n = RecordPlay(recording_, made.play);
+        history_.add(made.number + 1, static_cast<std::uint64_t>(n));
+    }
     caption_ = window.isMinimized() ? Caption::counted(n) : Caption::fixed(Caption::Text::Title);
 }
 
