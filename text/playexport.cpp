@@ -2,6 +2,7 @@
 #include "playexport.h"
 
 // Std
+#include <bit>
 #include <charconv>
 
 namespace vantrel {
@@ -14,6 +15,26 @@ void appendNumber(std::string &out, std::int32_t n)
     char digits[16];
     const auto result = std::to_chars(digits, digits + sizeof digits, n);
     out.append(digits, result.ptr);
+}
+
+void appendHoles(std::string &out, const Jump &jump)
+{
+    appendNumber(out, jump.From);
+    out += '-';
+    appendNumber(out, jump.Over);
+    out += '-';
+    appendNumber(out, jump.To);
+}
+
+// The board's jumps are fixed, so the CSV reads them from one table built on first use.
+const JumpList &boardJumps()
+{
+    static const JumpList jumps = [] {
+        JumpList list;
+        BuildJumpList(list);
+        return list;
+    }();
+    return jumps;
 }
 
 } // namespace
@@ -30,11 +51,7 @@ std::string PlayLine(std::int32_t number, const PlayRecord &play, const JumpList
         line += ' ';
         appendNumber(line, play.Moves[slot]);
         line += " (";
-        appendNumber(line, jump.From);
-        line += '-';
-        appendNumber(line, jump.Over);
-        line += '-';
-        appendNumber(line, jump.To);
+        appendHoles(line, jump);
         line += ')';
     }
     line += "; pegs left ";
@@ -45,7 +62,9 @@ std::string PlayLine(std::int32_t number, const PlayRecord &play, const JumpList
 std::string_view PlaysCsvHeader()
 {
     return "play,start_hole,move_1,move_2,move_3,move_4,move_5,move_6,move_7,move_8,move_9,move_10,"
-           "move_11,move_12,move_13,pegs_left\n";
+           "move_11,move_12,move_13,pegs_left,move_1_holes,move_2_holes,move_3_holes,move_4_holes,move_5_holes,"
+           "move_6_holes,move_7_holes,move_8_holes,move_9_holes,move_10_holes,move_11_holes,move_12_holes,"
+           "move_13_holes,last_peg_hole\n";
 }
 
 void AppendPlaysCsvRow(std::string &out, std::int32_t number, const PlayRecord &play)
@@ -59,6 +78,22 @@ void AppendPlaysCsvRow(std::string &out, std::int32_t number, const PlayRecord &
     }
     out += ',';
     appendNumber(out, play.PegsLeft);
+    const JumpList &jumps = boardJumps();
+    Board board;
+    const bool started = play.StartHole >= 1 && play.StartHole <= HoleCount;
+    if (started)
+        SetStartPosition(board, play.StartHole);
+    for (const std::int32_t move : play.Moves) {
+        out += ',';
+        if (move < 1 || move > JumpCount)
+            continue;
+        appendHoles(out, jumps[move]);
+        jumps.apply(board, move);
+    }
+    out += ',';
+    // Where one peg is left, the hole it stands in, as the moves leave the board.
+    if (started && CountPegs(board) == 1)
+        appendNumber(out, std::countr_zero(board.bits()) + 1);
     out += '\n';
 }
 
