@@ -10,8 +10,10 @@
 #include "figures.h"
 
 // ui
+#include "ui/frmfilter.h"
 #include "ui/frmmainr.h"
 #include "ui/frmmains.h"
+#include "ui/playfilter.h"
 #include "ui/playlistmodel.h"
 #include "ui/playlistview.h"
 #include "ui/playsaver.h"
@@ -169,6 +171,12 @@ void eventLatency()
     figure("seq_event_latency_ms", seq, "ms");
     figure("rnd_event_latency_ms", rnd, "ms");
     figure("event_latency_ms", std::max(seq, rnd), "ms");
+    // A filter set before the search starts, the list sorted by pegs left: the plays from
+    // hole 1 join the list all over it while the rest wait behind the filter.
+    ui::frmMainR filtered(std::optional<std::uint32_t>(5u));
+    filtered.filterWindow()->setFilter({ui::PlayFilter::Pegs::Any, 1, 0});
+    filtered.lsvPlays_ColumnClick(2);
+    figure("rnd_event_latency_filtered_ms", eventLatencyMs(filtered), "ms");
 }
 
 long residentBytes()
@@ -352,6 +360,30 @@ void largeList()
         worst = std::max(worst, secondsSince(begin) * 1000);
     }
     figure("sort_2m4_ms", worst, "ms");
+
+    // The filter changed and cleared on the same list, in both orders: the rows shown, the
+    // selection kept where its play stays, the view scrolled to it and repainted.
+    double worstFilter = 0;
+    const ui::PlayFilter filterSteps[] = {{ui::PlayFilter::Pegs::One, 0, 0},
+                                          {ui::PlayFilter::Pegs::One, 0, 13},
+                                          {ui::PlayFilter::Pegs::Any, 5, 0},
+                                          {ui::PlayFilter::Pegs::FourOrMore, 0, 0},
+                                          {}};
+    for (const int key : {0, 1}) {
+        model.setSort(key, Qt::AscendingOrder);
+        QCoreApplication::processEvents();
+        for (const ui::PlayFilter &filter : filterSteps) {
+            const Clock::time_point begin = Clock::now();
+            model.setFilter(filter);
+            if (view.currentIndex().isValid())
+                view.scrollTo(view.currentIndex());
+            view.viewport()->repaint();
+            QCoreApplication::processEvents();
+            worstFilter = std::max(worstFilter, secondsSince(begin) * 1000);
+        }
+    }
+    figure("filter_2m4_ms", worstFilter, "ms");
+    model.setSort(0, Qt::AscendingOrder);
 
     // A batch is what about 16 ms of the random search on every core records early in a run.
     constexpr std::int32_t Batch = 20000;

@@ -79,22 +79,28 @@ void AppendPlaysCsvRow(std::string &out, std::int32_t number, const PlayRecord &
     out += ',';
     appendNumber(out, play.PegsLeft);
     const JumpList &jumps = boardJumps();
-    Board board;
-    const bool started = play.StartHole >= 1 && play.StartHole <= HoleCount;
-    if (started)
-        SetStartPosition(board, play.StartHole);
     for (const std::int32_t move : play.Moves) {
         out += ',';
-        if (move < 1 || move > JumpCount)
-            continue;
-        appendHoles(out, jumps[move]);
-        jumps.apply(board, move);
+        if (move >= 1 && move <= JumpCount)
+            appendHoles(out, jumps[move]);
     }
     out += ',';
-    // Where one peg is left, the hole it stands in, as the moves leave the board.
-    if (started && CountPegs(board) == 1)
-        appendNumber(out, std::countr_zero(board.bits()) + 1);
+    if (const Hole last = LastPegHole(play); last != 0)
+        appendNumber(out, last);
     out += '\n';
+}
+
+Hole LastPegHole(const PlayRecord &play)
+{
+    if (play.StartHole < 1 || play.StartHole > HoleCount)
+        return 0;
+    const JumpList &jumps = boardJumps();
+    Board board;
+    SetStartPosition(board, play.StartHole);
+    for (const std::int32_t move : play.Moves)
+        if (move >= 1 && move <= JumpCount)
+            jumps.apply(board, move);
+    return CountPegs(board) == 1 ? std::countr_zero(board.bits()) + 1 : 0;
 }
 
 void AppendPlaysCsvRows(std::string &out, const PlayLog &log, std::int32_t first, std::int32_t last)

@@ -32,6 +32,10 @@
         <source>The plays could not be saved to %1.</source>
         <translation>Die Spiele konnten nicht in %1 gespeichert werden.</translation>
     </message>
+    <message>
+        <source>Save &amp;Shown Plays As…</source>
+        <translation>&amp;Gezeigte Spiele speichern unter…</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::ui::PlaySaver</name>
@@ -224,6 +228,75 @@
     <message>
         <source>%1 of %2 plays that leave four or more pegs (%3 %)</source>
         <translation>%1 von %2 Spielen mit vier oder mehr übrigen Stiften (%3 %)</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2 (play %3)</source>
+        <extracomment>The move number&apos;s tool tip: the moves the board shows of all the moves of the play replayed.</extracomment>
+        <translation>Zug %1 von %2 (Spiel %3)</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::ui::frmFilter</name>
+    <message>
+        <source>Any</source>
+        <comment>any hole</comment>
+        <translation>Beliebig</translation>
+    </message>
+    <message>
+        <source>Filter Plays</source>
+        <translation>Spiele filtern</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <comment>any number of pegs</comment>
+        <translation>Beliebig</translation>
+    </message>
+    <message>
+        <source>4 or more</source>
+        <translation>4 oder mehr</translation>
+    </message>
+    <message>
+        <source>Only for plays that leave one peg: the hole it stands in</source>
+        <translation>Nur für Spiele mit einem übrigen Stift: das Loch, in dem er steht</translation>
+    </message>
+    <message>
+        <source>&amp;Pegs left:</source>
+        <translation>&amp;Stifte übrig:</translation>
+    </message>
+    <message>
+        <source>S&amp;tart hole:</source>
+        <translation>Start&amp;loch:</translation>
+    </message>
+    <message>
+        <source>&amp;Last peg in hole:</source>
+        <extracomment>The hole where the one peg a play leaves stands.</extracomment>
+        <translation>Loch des le&amp;tzten Stifts:</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Filter Plays…</source>
+        <translation>Spiele &amp;filtern…</translation>
+    </message>
+    <message>
+        <source>All %1 plays shown</source>
+        <translation>Alle %1 Spiele gezeigt</translation>
+    </message>
+    <message>
+        <source>%1 of %2 plays shown</source>
+        <extracomment>How many plays the filter shows, of all those listed.</extracomment>
+        <translation>%1 von %2 Spielen gezeigt</translation>
+    </message>
+    <message>
+        <source>%1 shown</source>
+        <extracomment>Beside the list&apos;s column headers while a filter is set: the plays it shows.</extracomment>
+        <translation>%1 gezeigt</translation>
     </message>
 </context>
 </TS>

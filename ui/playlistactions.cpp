@@ -47,12 +47,17 @@ PlayListActions::PlayListActions(SolverWindow &window)
 
     save_ = new QAction(tr("Save Plays &As…"), this);
     save_->setObjectName(QStringLiteral("actSavePlays"));
-    connect(save_, &QAction::triggered, this, &PlayListActions::savePlays);
+    connect(save_, &QAction::triggered, this, [this] { savePlays(); });
+
+    saveShown_ = new QAction(tr("Save &Shown Plays As…"), this);
+    saveShown_->setObjectName(QStringLiteral("actSaveShownPlays"));
+    connect(saveShown_, &QAction::triggered, this, [this] { savePlays(true); });
 
     menu_ = new QMenu(view);
     menu_->setObjectName(QStringLiteral("lsvPlaysMenu"));
     menu_->addAction(copy_);
     menu_->addAction(save_);
+    menu_->addAction(saveShown_);
 
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(view, &QWidget::customContextMenuRequested, this, &PlayListActions::showMenu);
@@ -82,6 +87,7 @@ void PlayListActions::updateActions()
 {
     copy_->setEnabled(selectedPlay() != 0);
     save_->setEnabled(!saver_);
+    saveShown_->setEnabled(!saver_ && window_.playListModel()->isFiltered());
 }
 
 void PlayListActions::showMenu(const QPoint &at)
@@ -117,16 +123,23 @@ void PlayListActions::copyPlay()
     QGuiApplication::clipboard()->setText(QString::fromStdString(line));
 }
 
-void PlayListActions::savePlays()
+void PlayListActions::savePlays(bool shownOnly)
 {
     if (programEnding() || saver_ || !window_.search().Initialised())
         return;
+    if (shownOnly && !window_.playListModel()->isFiltered())
+        return;
     // The plays of this moment: those recorded while the file is chosen or written are not in it.
     const std::int32_t count = window_.search().recording().PlayCount();
+    std::vector<std::int32_t> shown;
+    if (shownOnly)
+        shown = window_.playListModel()->shownPlays();
     const QString path = chooser_ ? chooser_(&window_) : QString();
     if (path.isEmpty() || programEnding() || saver_)
         return;
-    saver_ = new PlaySaver(window_.search().recording().log, count, path, &window_, rowsPerChunk_, this);
+    const PlayLog &log = window_.search().recording().log;
+    saver_ = shownOnly ? new PlaySaver(log, std::move(shown), path, &window_, rowsPerChunk_, this)
+                       : new PlaySaver(log, count, path, &window_, rowsPerChunk_, this);
     connect(saver_, &PlaySaver::finished, this,
             [this, path](PlaySaver::Outcome outcome, const QString &reason) { saveFinished(outcome, reason, path); });
     updateActions();

@@ -36,6 +36,8 @@ public:
 
     QAction *copyAction() const { return copy_; }
     QAction *saveAction() const { return save_; }
+    // The plays the filter shows, only while one is set.
+    QAction *saveShownAction() const { return saveShown_; }
     QMenu *menu() const { return menu_; }
 
     // The file dialog by default; tests give a path without one.
@@ -44,8 +46,9 @@ public:
     void setRowsPerChunk(int rows) { rowsPerChunk_ = rows; }
 
     void copyPlay();
-    // Refused while a save runs: its entry is disabled meanwhile.
-    void savePlays();
+    // Refused while a save runs: its entry is disabled meanwhile. shownOnly: only the plays
+    // the list's filter shows.
+    void savePlays(bool shownOnly = false);
     // The running save, null when none.
     PlaySaver *saver() const { return saver_; }
 
@@ -64,6 +67,7 @@ private:
     QPointer<PlayListView> view_;
     QAction *copy_;
     QAction *save_;
+    QAction *saveShown_;
     QMenu *menu_;
     PathChooser chooser_;
     int rowsPerChunk_ = PlaySaver::DefaultRowsPerChunk;

@@ -20,8 +20,21 @@ namespace vantrel::ui {
 
 PlaySaver::PlaySaver(const PlayLog &log, std::int32_t count, const QString &path, QWidget *window, int rowsPerChunk,
                      QObject *parent)
-    : QObject(parent), log_(log), count_(count), rowsPerChunk_(std::max(rowsPerChunk, 1)), window_(window),
-      file_(std::make_unique<QSaveFile>(path))
+    : PlaySaver(log, {}, count, path, window, rowsPerChunk, parent)
+{
+}
+
+PlaySaver::PlaySaver(const PlayLog &log, std::vector<std::int32_t> plays, const QString &path, QWidget *window,
+                     int rowsPerChunk, QObject *parent)
+    : PlaySaver(log, std::move(plays), -1, path, window, rowsPerChunk, parent)
+{
+}
+
+PlaySaver::PlaySaver(const PlayLog &log, std::vector<std::int32_t> plays, std::int32_t count, const QString &path,
+                     QWidget *window, int rowsPerChunk, QObject *parent)
+    : QObject(parent), log_(log), plays_(std::move(plays)),
+      count_(count < 0 ? static_cast<std::int32_t>(plays_.size()) : count), rowsPerChunk_(std::max(rowsPerChunk, 1)),
+      window_(window), file_(std::make_unique<QSaveFile>(path))
 {
     timer_.setInterval(0);
     connect(&timer_, &QTimer::timeout, this, [this] { step(); });
@@ -89,7 +102,11 @@ void PlaySaver::step()
         const std::int32_t last = written_ + std::min<std::int32_t>(rowsPerChunk_, count_ - written_);
         std::string rows;
         rows.reserve(static_cast<std::size_t>(last - written_) * 64);
-        AppendPlaysCsvRows(rows, log_, written_ + 1, last);
+        if (plays_.empty())
+            AppendPlaysCsvRows(rows, log_, written_ + 1, last);
+        else
+            for (std::int32_t i = written_; i < last; ++i)
+                AppendPlaysCsvRow(rows, plays_[static_cast<std::size_t>(i)], log_[plays_[static_cast<std::size_t>(i)]]);
         if (file_->write(rows.data(), static_cast<qint64>(rows.size())) != static_cast<qint64>(rows.size())) {
             finish(Outcome::Failed, file_->errorString());
             return;

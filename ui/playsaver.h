@@ -14,6 +14,7 @@
 // Std
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace vantrel::ui {
 
@@ -36,6 +37,9 @@ public:
     // window: the progress dialog's parent.
     PlaySaver(const PlayLog &log, std::int32_t count, const QString &path, QWidget *window,
               int rowsPerChunk = DefaultRowsPerChunk, QObject *parent = nullptr);
+    // Only the plays of these numbers, in this order.
+    PlaySaver(const PlayLog &log, std::vector<std::int32_t> plays, const QString &path, QWidget *window,
+              int rowsPerChunk = DefaultRowsPerChunk, QObject *parent = nullptr);
     ~PlaySaver() override;
 
     // Opens the file and writes the header at the next turn of the event loop, then a chunk
@@ -54,6 +58,9 @@ signals:
     void finished(vantrel::ui::PlaySaver::Outcome outcome, const QString &reason);
 
 private:
+    // count: plays 1 to count, or -1 for the plays given.
+    PlaySaver(const PlayLog &log, std::vector<std::int32_t> plays, std::int32_t count, const QString &path,
+              QWidget *window, int rowsPerChunk, QObject *parent);
     void step();
     // Linux: the file synced every few megabytes (a no-op elsewhere).
     void syncNowAndThen();
@@ -63,6 +70,7 @@ private:
     void abandon();
 
     const PlayLog &log_;
+    const std::vector<std::int32_t> plays_; // empty for plays 1 to count
     const std::int32_t count_;
     const int rowsPerChunk_;
     QPointer<QWidget> window_;

@@ -3,6 +3,7 @@
 #include "boarddisplay.h"
 #include "controls.h"
 #include "fonts.h"
+#include "frmfilter.h"
 #include "holeindicator.h"
 #include "playlistactions.h"
 #include "playlistmodel.h"
@@ -19,6 +20,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -112,6 +114,9 @@ void SolverWindow::attachPlayList()
     lsvPlays->header()->setSortIndicatorShown(true);
     lsvPlays->header()->setSortIndicator(0, Qt::AscendingOrder);
     listActions_ = new PlayListActions(*this);
+    filterWindow_ = new frmFilter(*model_, *lsvPlays, this);
+    listActions_->menu()->addSeparator();
+    listActions_->menu()->addAction(filterWindow_->openAction());
 }
 
 void SolverWindow::Form_Load()
@@ -274,6 +279,15 @@ void SolverWindow::lsvPlays_Click()
     lblMoveNum->adjustSize();
     selectedPlay_ = play;
     showMove(0);
+    showMoveTotal();
+}
+
+void SolverWindow::showMoveTotal()
+{
+    const QString tip =
+        Texts::moveOfMoves(shownMove_, search_.recording().log[selectedPlay_].moveCount(), selectedPlay_);
+    lblMoveNum->setToolTip(tip);
+    lblMoveNum->setAccessibleDescription(tip);
 }
 
 void SolverWindow::cmdNext_Click()
@@ -287,6 +301,7 @@ void SolverWindow::cmdNext_Click()
     if (shownMove_ == MoveSlotCount || play.Moves[shownMove_ + 1] == 0)
         cmdNext->setEnabled(false);
     cmdPrev->setEnabled(true);
+    showMoveTotal();
 }
 
 void SolverWindow::cmdPrev_Click()
@@ -299,6 +314,7 @@ void SolverWindow::cmdPrev_Click()
     if (shownMove_ == 0)
         cmdPrev->setEnabled(false);
     cmdNext->setEnabled(true);
+    showMoveTotal();
 }
 
 void SolverWindow::lsvPlays_ColumnClick(int column)

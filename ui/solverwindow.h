@@ -24,6 +24,7 @@ namespace vantrel::ui {
 
 class BoardDisplay;
 class HoleIndicator;
+class frmFilter;
 class PlayListActions;
 class PlayListModel;
 class PlayListView;
@@ -68,6 +69,8 @@ public:
     PlayListModel *playListModel() const { return model_; }
     // Copy Play and Save Plays As… on the list.
     PlayListActions *playListActions() const { return listActions_; }
+    // The list's filter window.
+    frmFilter *filterWindow() const { return filterWindow_; }
 
     // SearchWindow
     PumpResult pumpEvents(PumpPoint point) override;
@@ -129,12 +132,15 @@ private:
     // The selected play's position after ShownMove moves, as the engine plays them, with
     // From and To of move greyedMove greyed (none for 0).
     void showMove(std::int32_t greyedMove);
+    // The move number's tool tip: the moves shown of the play's moves.
+    void showMoveTotal();
 
     SearchDriver &search_;
     const std::uint32_t pumpBatch_;
     std::unique_ptr<BoardDisplay> board_;
     PlayListModel *model_ = nullptr;
     PlayListActions *listActions_ = nullptr;
+    frmFilter *filterWindow_ = nullptr;
     bool loaded_ = false;
 
     std::int32_t shownMove_ = 0;

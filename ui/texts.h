@@ -41,6 +41,8 @@ public:
     static QString prev();
     static QString next();
     static QString moveNumber(std::int32_t move);
+    // The tool tip of the move number: how many moves the play being replayed has.
+    static QString moveOfMoves(std::int32_t move, std::int32_t moves, std::int32_t play);
     static QString playColumn();
     static QString pegsLeftColumn();
     static QString playsName();

@@ -7,6 +7,7 @@
 #include "uitesting.h"
 
 // ui
+#include "ui/frmfilter.h"
 #include "ui/frmmainr.h"
 #include "ui/frmmains.h"
 #include "ui/playlistactions.h"
@@ -454,7 +455,7 @@ private slots:
         QCOMPARE(clipboard->text(), untouched);
     }
 
-    // The list's context menu holds both entries in both windows, Copy enabled only with a
+    // The list's context menu holds its entries in both windows, Copy enabled only with a
     // play selected.
     void theContextMenuOffersCopyAndSave_data()
     {
@@ -483,11 +484,17 @@ private slots:
         requestMenu();
         QTRY_VERIFY(actions->menu()->isVisible());
         const QList<QAction *> entries = actions->menu()->actions();
-        QCOMPARE(entries.size(), 2);
+        // Copy and Save first; then saving only the plays a filter shows (off without a
+        // filter), and after a line the filter.
+        QCOMPARE(entries.size(), 5);
         QCOMPARE(entries[0], actions->copyAction());
         QCOMPARE(entries[1], actions->saveAction());
+        QCOMPARE(entries[2], actions->saveShownAction());
+        QVERIFY(entries[3]->isSeparator());
+        QCOMPARE(entries[4], window.filterWindow()->openAction());
         QVERIFY(!entries[0]->isEnabled());
         QVERIFY(entries[1]->isEnabled());
+        QVERIFY(!entries[2]->isEnabled());
         QCOMPARE(entries[0]->shortcut(), QKeySequence(QKeySequence::Copy));
         actions->menu()->hide();
 
