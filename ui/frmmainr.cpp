@@ -1,11 +1,14 @@
 // own
 #include "frmmainr.h"
 #include "controls.h"
+#include "frmprogress.h"
+#include "playlistactions.h"
 #include "texts.h"
 
 // Qt
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QScreen>
 
 namespace vantrel::ui {
@@ -27,6 +30,8 @@ frmMainR::frmMainR(std::optional<std::uint32_t> seed, int workers, QWidget *pare
       search_(seed, workers)
 {
     attachPlayList();
+    progress_ = new frmProgress(search_, this);
+    playListActions()->menu()->addAction(progress_->openAction());
 }
 
 void frmMainR::showWindow()

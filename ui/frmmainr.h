@@ -8,6 +8,8 @@
 
 namespace vantrel::ui {
 
+class frmProgress;
+
 // The random solver window: random plays, each kept when it is new up to rotation. The
 // count labels' tool tips tell how many of each class there are and how many are found.
 class frmMainR : public SolverWindow {
@@ -25,6 +27,9 @@ public:
     // The first show centres the window on the screen.
     void showWindow() override;
 
+    // How far the collection of distinct plays has come.
+    frmProgress *progressWindow() const { return progress_; }
+
 protected:
     // The tool tips and accessible descriptions of the count labels, with the labels.
     void bringSearchTextsUpToDate() override;
@@ -32,6 +37,7 @@ protected:
 
 private:
     RandomSearch search_;
+    frmProgress *progress_ = nullptr;
     bool centred_ = false;
     std::optional<std::int32_t> tipsCount_;
 };

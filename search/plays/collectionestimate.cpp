@@ -108,7 +108,7 @@ double adaptive(const F &f, double a, double b, double tolerance, int depth)
 
 } // namespace
 
-double ExpectedPlaysToFindAll(std::span<const ChanceGroup> groups)
+double ExpectedPlaysToFindAll(std::span<const ChanceGroup> groups, double relativeTolerance)
 {
     const MissingClasses missing(groups);
     if (missing.empty())
@@ -133,7 +133,7 @@ double ExpectedPlaysToFindAll(std::span<const ChanceGroup> groups)
     double rough = 0;
     for (int i = 0; i < Panels; ++i)
         rough += gaussKronrod(overLogT, uLow + i * width, uLow + (i + 1) * width).value;
-    const double tolerance = 1e-12 * (rough + tLow) / Panels;
+    const double tolerance = relativeTolerance * (rough + tLow) / Panels;
     double sum = tLow;
     for (int i = 0; i < Panels; ++i)
         sum += adaptive(overLogT, uLow + i * width, uLow + (i + 1) * width, tolerance, 40);
@@ -199,8 +199,12 @@ private:
 
 } // namespace
 
-ClassChances::ClassChances(const JumpList &jumps, const StartRotationals &startRotationals) : jumps_(jumps)
+ClassChances::ClassChances(const JumpList &jumps, const StartRotationals &startRotationals)
+    : jumps_(jumps), choices_(std::size_t{1} << HoleCount)
 {
+    for (std::size_t bits = 0; bits < choices_.size(); ++bits)
+        choices_[bits] = static_cast<std::uint8_t>(
+            std::popcount(jumps.legalJumps(Board::fromBits(static_cast<std::uint16_t>(bits)))));
     ChoiceCounts counts(jumps);
     std::vector<std::pair<std::uint64_t, std::uint64_t>> all;
     for (Hole h = 1; h <= HoleCount; ++h) {
@@ -223,6 +227,17 @@ ClassChances::ClassChances(const JumpList &jumps, const StartRotationals &startR
         }
         classCount_ += classes;
     }
+    // A play's group by its product: a binary search over the groups mispredicts a branch at
+    // nearly every step, while a table at most a quarter full finds it at the first look.
+    while ((std::size_t{1} << slotBits_) < 4 * products_.size())
+        ++slotBits_;
+    slots_.assign(std::size_t{1} << slotBits_, 0);
+    for (std::size_t g = 0; g < products_.size(); ++g) {
+        std::size_t at = slotOf(products_[g]);
+        while (slots_[at] != 0)
+            at = (at + 1) & (slots_.size() - 1);
+        slots_[at] = static_cast<std::uint32_t>(g + 1);
+    }
 }
 
 std::optional<std::size_t> ClassChances::groupOf(const PlayRecord &play) const
@@ -234,18 +249,25 @@ std::optional<std::size_t> ClassChances::groupOf(const PlayRecord &play) const
     std::uint64_t product = 1;
     for (int slot = 1; slot <= MoveSlotCount && play.Moves[slot] != 0; ++slot) {
         const int j = play.Moves[slot];
-        const std::uint64_t legal = jumps_.legalJumps(board);
-        if (j < 1 || j > JumpCount || ((legal >> j) & 1) == 0)
+        if (j < 1 || j > JumpCount || !jumps_.isLegal(board, j))
             return std::nullopt;
-        product *= static_cast<std::uint64_t>(std::popcount(legal));
+        product *= choices_[board.bits()];
         jumps_.apply(board, j);
     }
-    if (jumps_.legalJumps(board) != 0)
+    if (choices_[board.bits()] != 0)
         return std::nullopt;
-    const auto at = std::lower_bound(products_.begin(), products_.end(), product, std::greater<>());
-    if (at == products_.end() || *at != product)
-        return std::nullopt;
-    return static_cast<std::size_t>(at - products_.begin());
+    for (std::size_t at = slotOf(product);; at = (at + 1) & (slots_.size() - 1)) {
+        const std::uint32_t group = slots_[at];
+        if (group == 0)
+            return std::nullopt;
+        if (products_[group - 1] == product)
+            return group - 1;
+    }
+}
+
+std::size_t ClassChances::slotOf(std::uint64_t product) const
+{
+    return static_cast<std::size_t>((product * 0x9E3779B97F4A7C15ULL) >> (64 - slotBits_));
 }
 
 std::optional<double> ClassChances::playChance(const PlayRecord &play) const
@@ -284,7 +306,7 @@ std::vector<ChanceGroup> CollectionEstimate::missing() const
 double CollectionEstimate::expectedPlaysToComplete() const
 {
     if (!expected_)
-        expected_ = ExpectedPlaysToFindAll(missing());
+        expected_ = ExpectedPlaysToFindAll(missing(), 1e-7);
     return *expected_;
 }
 

@@ -26,8 +26,9 @@ struct ChanceGroup {
 // when each play falls in at most one of them. Counting the plays as a Poisson stream of rate
 // one makes the classes come up independently, so the expectation is the integral over t of
 // 1 - prod over the groups of (1 - e^(-chance t))^classes: worked out here to about ten
-// significant digits. Groups in any order; 0 when there is no class.
-double ExpectedPlaysToFindAll(std::span<const ChanceGroup> groups);
+// significant digits, or to the relative tolerance asked. Groups in any order; 0 when there is
+// no class.
+double ExpectedPlaysToFindAll(std::span<const ChanceGroup> groups, double relativeTolerance = 1e-12);
 
 // The expected number of the groups' classes that have come up at least once in `plays` plays.
 double ExpectedClassesFound(std::span<const ChanceGroup> groups, double plays);
@@ -53,10 +54,17 @@ public:
 
 private:
     const JumpList &jumps_;
+    // By position, the number of legal jumps: a table small enough to stay in the cache while
+    // a log of plays is looked up.
+    std::vector<std::uint8_t> choices_;
     // Over a class's moves, the product of the number of legal jumps: a class's chance is
     // 3 / (15 times it). By group, so in descending order.
     std::vector<std::uint64_t> products_;
     std::vector<ChanceGroup> groups_;
+    // Open addressing by product: group + 1, 0 for a free slot.
+    std::size_t slotOf(std::uint64_t product) const;
+    std::vector<std::uint32_t> slots_;
+    int slotBits_ = 1;
     std::uint64_t classCount_ = 0;
 };
 
@@ -74,7 +82,8 @@ public:
     std::uint64_t missingCount() const { return chances_.classCount() - found_; }
     // The groups with classes still missing, those classes only.
     std::vector<ChanceGroup> missing() const;
-    // The plays expected until every missing class is found; worked out again only after a find.
+    // The plays expected until every missing class is found, to about six digits; worked out
+    // again only after a find.
     double expectedPlaysToComplete() const;
     // The distinct plays expected after `plays` plays from the start.
     double expectedFoundAfter(double plays) const { return ExpectedClassesFound(chances_.groups(), plays); }
