@@ -31,7 +31,7 @@ using Clock = std::chrono::steady_clock;
 
 // The longest a turn of the event loop spends counting recorded plays into the estimate: a
 // window opened late in a run has millions to count, and the search and the user go on meanwhile.
-constexpr auto CountingTurn = std::chrono::milliseconds(4);
+constexpr auto CountingTurn = std::chrono::milliseconds(2);
 // The estimate is worked out again at most this often: it takes milliseconds, and it changes
 // by little between two finds.
 constexpr auto EstimateEvery = std::chrono::seconds(1);

@@ -96,14 +96,16 @@ Quadrature gaussKronrod(const F &f, double a, double b)
     return {k * half, std::abs(k - g) * half};
 }
 
+// Halves [a, b] until each part's gap is within its share of the tolerance; whole is the rule's
+// result on [a, b].
 template <typename F>
-double adaptive(const F &f, double a, double b, double tolerance, int depth)
+double adaptive(const F &f, double a, double b, const Quadrature &whole, double tolerance, int depth)
 {
-    const Quadrature whole = gaussKronrod(f, a, b);
     if (whole.error <= tolerance || depth == 0)
         return whole.value;
     const double middle = (a + b) / 2;
-    return adaptive(f, a, middle, tolerance / 2, depth - 1) + adaptive(f, middle, b, tolerance / 2, depth - 1);
+    return adaptive(f, a, middle, gaussKronrod(f, a, middle), tolerance / 2, depth - 1) +
+           adaptive(f, middle, b, gaussKronrod(f, middle, b), tolerance / 2, depth - 1);
 }
 
 } // namespace
@@ -127,16 +129,19 @@ double ExpectedPlaysToFindAll(std::span<const ChanceGroup> groups, double relati
     };
     const double uLow = std::log(tLow);
     const double uHigh = std::log(tHigh);
-    constexpr int Panels = 64;
+    constexpr int Panels = 32;
     const double width = (uHigh - uLow) / Panels;
     // A first pass for the size of the whole, then each panel to its share of the tolerance.
-    double rough = 0;
-    for (int i = 0; i < Panels; ++i)
-        rough += gaussKronrod(overLogT, uLow + i * width, uLow + (i + 1) * width).value;
-    const double tolerance = relativeTolerance * (rough + tLow) / Panels;
+    Quadrature panels[Panels];
+    double rough = tLow;
+    for (int i = 0; i < Panels; ++i) {
+        panels[i] = gaussKronrod(overLogT, uLow + i * width, uLow + (i + 1) * width);
+        rough += panels[i].value;
+    }
+    const double tolerance = relativeTolerance * rough / Panels;
     double sum = tLow;
     for (int i = 0; i < Panels; ++i)
-        sum += adaptive(overLogT, uLow + i * width, uLow + (i + 1) * width, tolerance, 40);
+        sum += adaptive(overLogT, uLow + i * width, uLow + (i + 1) * width, panels[i], tolerance, 40);
     return sum;
 }
 
