@@ -2,6 +2,8 @@
 #include "playexport.h"
 
 // Std
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 
@@ -26,16 +28,28 @@ void appendHoles(std::string &out, const Jump &jump)
     appendNumber(out, jump.To);
 }
 
-// The board's jumps are fixed, so the CSV reads them from one table built on first use.
-const JumpList &boardJumps()
+// The board's jumps are fixed, so the CSV reads them, and each one's holes as text, from one
+// table built on first use: a row writes thirteen such texts.
+struct BoardJumps {
+    BoardJumps()
+    {
+        BuildJumpList(jumps);
+        for (int j = 1; j <= JumpCount; ++j)
+            appendHoles(holes[static_cast<std::size_t>(j)], jumps[j]);
+    }
+    JumpList jumps;
+    std::array<std::string, JumpCount + 1> holes;
+};
+
+const BoardJumps &boardJumps()
 {
-    static const JumpList jumps = [] {
-        JumpList list;
-        BuildJumpList(list);
-        return list;
-    }();
-    return jumps;
+    static const BoardJumps table;
+    return table;
 }
+
+// The longest row: sixteen numbers of up to eleven characters, thirteen moves of eight, the
+// last peg's two and the commas.
+constexpr std::size_t RowBytes = 16 * 11 + 13 * 8 + 2 + 31 + 1;
 
 } // namespace
 
@@ -69,32 +83,41 @@ std::string_view PlaysCsvHeader()
 
 void AppendPlaysCsvRow(std::string &out, std::int32_t number, const PlayRecord &play)
 {
-    appendNumber(out, number);
-    out += ',';
-    appendNumber(out, play.StartHole);
+    // The row is made in a buffer and appended at once: seventy small appends to the string
+    // would each check its room.
+    char row[RowBytes];
+    char *at = row;
+    // An int32 takes at most eleven characters.
+    const auto put = [&at](std::int32_t n) { at = std::to_chars(at, at + 11, n).ptr; };
+    put(number);
+    *at++ = ',';
+    put(play.StartHole);
     for (const std::int32_t move : play.Moves) {
-        out += ',';
-        appendNumber(out, move);
+        *at++ = ',';
+        put(move);
     }
-    out += ',';
-    appendNumber(out, play.PegsLeft);
-    const JumpList &jumps = boardJumps();
+    *at++ = ',';
+    put(play.PegsLeft);
+    const BoardJumps &jumps = boardJumps();
     for (const std::int32_t move : play.Moves) {
-        out += ',';
-        if (move >= 1 && move <= JumpCount)
-            appendHoles(out, jumps[move]);
+        *at++ = ',';
+        if (move >= 1 && move <= JumpCount) {
+            const std::string &holes = jumps.holes[static_cast<std::size_t>(move)];
+            at = std::copy(holes.begin(), holes.end(), at);
+        }
     }
-    out += ',';
+    *at++ = ',';
     if (const Hole last = LastPegHole(play); last != 0)
-        appendNumber(out, last);
-    out += '\n';
+        put(last);
+    *at++ = '\n';
+    out.append(row, at);
 }
 
 Hole LastPegHole(const PlayRecord &play)
 {
     if (play.StartHole < 1 || play.StartHole > HoleCount)
         return 0;
-    const JumpList &jumps = boardJumps();
+    const JumpList &jumps = boardJumps().jumps;
     Board board;
     SetStartPosition(board, play.StartHole);
     for (const std::int32_t move : play.Moves)
