@@ -13,6 +13,7 @@
 #include "ui/frmfilter.h"
 #include "ui/frmmainr.h"
 #include "ui/frmmains.h"
+#include "ui/frmprogress.h"
 #include "ui/playfilter.h"
 #include "ui/playlistmodel.h"
 #include "ui/playlistview.h"
@@ -280,6 +281,31 @@ void randomMinute()
     figure("rnd_plays_in_60s_live", static_cast<double>(search.playsMade()), "plays");
 }
 
+// The progress window opened on a random window stopped after some seconds: its first show
+// (every class's chance worked out, the expected curve drawn), the turns of the event loop until
+// every recorded play is counted into the estimate, and an event's wait while the search runs
+// on with the window open.
+void progressWindow()
+{
+    ui::frmMainR window(std::optional<std::uint32_t>(19u));
+    runAndStop(window, 4.0, true);
+    ui::frmProgress *progress = window.progressWindow();
+    Clock::time_point begin = Clock::now();
+    progress->open();
+    figure("progress_open_ms", secondsSince(begin) * 1000, "ms");
+    begin = Clock::now();
+    const std::int32_t recorded = window.search().recording().PlayCount();
+    LatencyProbe probe;
+    while (progress->countedPlays() < recorded && secondsSince(begin) < 60) {
+        QCoreApplication::postEvent(&probe, new StampedEvent);
+        QCoreApplication::processEvents();
+    }
+    figure("progress_count_recorded_plays", recorded, "plays");
+    figure("progress_count_recorded_ms", secondsSince(begin) * 1000, "ms");
+    figure("progress_count_event_latency_ms", probe.worstMs, "ms");
+    figure("rnd_event_latency_progress_ms", eventLatencyMs(window, false), "ms");
+}
+
 // The random window until every class of plays is complete.
 void censusRun()
 {
@@ -494,6 +520,7 @@ int main(int argc, char **argv)
     sequentialLive();
     randomLive();
     eventLatency();
+    progressWindow();
     randomMinute();
     largeList();
     saveLargeLog();

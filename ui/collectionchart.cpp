@@ -5,7 +5,7 @@
 #include <QEvent>
 #include <QLocale>
 #include <QPainter>
-#include <QPainterPath>
+#include <QPolygonF>
 #include <QPen>
 
 // Std
@@ -140,16 +140,20 @@ void CollectionChart::paintEvent(QPaintEvent *)
     painter.setPen(QPen(ink, 1));
     painter.drawRect(plot);
 
+    // A curve at the screen's resolution: of the points that fall in one column of pixels only
+    // the last is kept (the curves only rise), so a run of thousands of points draws as fast as
+    // a few hundred.
     const auto curve = [&](const QVector<QPointF> &points) {
-        QPainterPath path;
+        QPolygonF polygon;
+        polygon.reserve(std::min<qsizetype>(points.size(), plot.width() + 2));
         for (const QPointF &point : points) {
             const QPointF at(xOf(point.x()), yOf(point.y()));
-            if (path.elementCount() == 0)
-                path.moveTo(at);
+            if (polygon.size() > 1 && std::floor(at.x()) == std::floor(polygon.last().x()))
+                polygon.last() = at;
             else
-                path.lineTo(at);
+                polygon.append(at);
         }
-        return path;
+        return polygon;
     };
     painter.save();
     painter.setClipRect(plot);
@@ -158,9 +162,9 @@ void CollectionChart::paintEvent(QPaintEvent *)
     const QPen expectedPen(ink, width, Qt::DashLine, Qt::FlatCap);
     const QPen foundPen(palette().color(QPalette::Highlight), 1.6 * width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     painter.setPen(expectedPen);
-    painter.drawPath(curve(expected_));
+    painter.drawPolyline(curve(expected_));
     painter.setPen(foundPen);
-    painter.drawPath(curve(found_));
+    painter.drawPolyline(curve(found_));
     painter.restore();
 
     // The titles, and the legend in the plot's empty upper left: the curves stay low until

@@ -58,6 +58,8 @@ public:
     // What refresh shows, from figures of any collection.
     void showFigures(const CollectionFigures &figures);
     const CollectionFigures &figures() const { return figures_; }
+    // The recorded plays counted into the estimate so far.
+    std::int32_t countedPlays() const { return counted_; }
 
     // The time to complete as the window words it: "about 4 min 48 s".
     static QString timeText(double seconds);
