@@ -45,7 +45,7 @@ frmFilter::frmFilter(PlayListModel &model, PlayListView &view, QWidget *window)
     // A title and a close box only: the window has the size of its contents.
     : QDialog(window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      model_(model), view_(view)
+      model_(model), view_(&view), header_(view.header())
 {
     setObjectName(QStringLiteral("frmFilter"));
     setWindowTitle(tr("Filter Plays"));
@@ -169,7 +169,7 @@ void frmFilter::fromBoxes()
 void frmFilter::apply(const PlayFilter &filter)
 {
     model_.setFilter(filter);
-    QItemSelectionModel *selection = view_.selectionModel();
+    QItemSelectionModel *selection = view_ ? view_->selectionModel() : nullptr;
     if (!selection)
         return;
     // The play selected before a filter hid it is selected again once it shows.
@@ -180,13 +180,15 @@ void frmFilter::apply(const PlayFilter &filter)
             selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         }
     }
-    if (const QModelIndex current = view_.currentIndex(); current.isValid())
-        view_.scrollTo(current);
+    if (const QModelIndex current = view_->currentIndex(); current.isValid())
+        view_->scrollTo(current);
 }
 
 void frmFilter::rememberSelection()
 {
-    const QModelIndexList rows = view_.selectionModel()->selectedRows(0);
+    if (!view_ || !view_->selectionModel())
+        return;
+    const QModelIndexList rows = view_->selectionModel()->selectedRows(0);
     if (!rows.isEmpty())
         keptPlay_ = model_.playAt(rows.first().row());
 }
@@ -202,6 +204,8 @@ QString frmFilter::shownText() const
 void frmFilter::updateCounts()
 {
     lblShown->setText(shownText());
+    if (!lblListShown)
+        return;
     lblListShown->setVisible(model_.isFiltered());
     if (model_.isFiltered()) {
         //: Beside the list's column headers while a filter is set: the plays it shows.
@@ -212,7 +216,9 @@ void frmFilter::updateCounts()
 
 void frmFilter::placeListLabel()
 {
-    const QHeaderView *header = view_.header();
+    const QHeaderView *header = header_;
+    if (!header || !lblListShown)
+        return;
     const int last = header->count() - 1;
     const int left = last < 0 ? 0 : header->sectionViewportPosition(last) + header->sectionSize(last);
     const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
@@ -243,7 +249,7 @@ void frmFilter::placeBesideWindow()
 
 bool frmFilter::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == view_.header() && event->type() == QEvent::Resize)
+    if (watched == header_ && event->type() == QEvent::Resize)
         placeListLabel();
     return QDialog::eventFilter(watched, event);
 }

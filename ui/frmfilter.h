@@ -2,22 +2,24 @@
 
 // own
 #include "playfilter.h"
+#include "playlistview.h"
 
 // Qt
 #include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
 
 // Std
 #include <cstdint>
 
 class QAction;
 class QComboBox;
-class QLabel;
 class QPushButton;
 
 namespace vantrel::ui {
 
 class PlayListModel;
-class PlayListView;
 
 // The list's filter: a small window beside the solver window, open while the user likes, in
 // which each choice shows at once only the plays that match. It says how many match, and so
@@ -60,9 +62,11 @@ private:
     void placeBesideWindow();
 
     PlayListModel &model_;
-    PlayListView &view_;
+    // Kept apart from the window: the list and its header go first when the window is destroyed.
+    QPointer<PlayListView> view_;
+    QPointer<QHeaderView> header_;
     QAction *open_;
-    QLabel *lblListShown;
+    QPointer<QLabel> lblListShown;
     // The play last selected, kept while the filter hides it.
     std::int32_t keptPlay_ = 0;
     bool settingBoxes_ = false;
