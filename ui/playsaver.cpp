@@ -101,7 +101,7 @@ void PlaySaver::step()
     if (written_ < count_) {
         const std::int32_t last = written_ + std::min<std::int32_t>(rowsPerChunk_, count_ - written_);
         std::string rows;
-        rows.reserve(static_cast<std::size_t>(last - written_) * 64);
+        rows.reserve(static_cast<std::size_t>(last - written_) * 128);
         if (plays_.empty())
             AppendPlaysCsvRows(rows, log_, written_ + 1, last);
         else

@@ -30,9 +30,10 @@ public:
     enum class Outcome { Saved, Failed, Canceled };
     Q_ENUM(Outcome)
 
-    // About 180 KB, formatted and written in about 0.6 ms on a desktop: a pump of a running
-    // search stays far below a frame even with a chunk in it.
-    static constexpr int DefaultRowsPerChunk = 4096;
+    // A row with its moves' holes is about 120 bytes: a chunk of a quarter of a megabyte is
+    // formatted and written within a small part of a frame, so a pump of a running search
+    // stays far below a frame even with a chunk in it.
+    static constexpr int DefaultRowsPerChunk = 2048;
 
     // window: the progress dialog's parent.
     PlaySaver(const PlayLog &log, std::int32_t count, const QString &path, QWidget *window,
