@@ -377,24 +377,34 @@ void largeList()
                                                     {1, Qt::AscendingOrder},
                                                     {1, Qt::DescendingOrder},
                                                     {0, Qt::AscendingOrder}};
-    for (const auto &[key, order] : orders) {
-        const Clock::time_point begin = Clock::now();
-        model.setSort(key, order);
-        view.scrollTo(view.currentIndex());
-        view.viewport()->repaint();
-        QCoreApplication::processEvents();
-        worst = std::max(worst, secondsSince(begin) * 1000);
+    // The worst of the first round, and the median of three, to set beside the filter's.
+    std::vector<double> sorts;
+    for (int round = 0; round < 3; ++round) {
+        for (const auto &[key, order] : orders) {
+            const Clock::time_point begin = Clock::now();
+            model.setSort(key, order);
+            view.scrollTo(view.currentIndex());
+            view.viewport()->repaint();
+            QCoreApplication::processEvents();
+            sorts.push_back(secondsSince(begin) * 1000);
+            if (round == 0)
+                worst = std::max(worst, sorts.back());
+        }
     }
+    const auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
     figure("sort_2m4_ms", worst, "ms");
+    figure("sort_2m4_median_ms", median(sorts), "ms");
 
     // The filter changed and cleared on the same list, in both orders: the rows shown, the
-    // selection kept where its play stays, the view scrolled to it and repainted.
-    double worstFilter = 0;
-    const ui::PlayFilter filterSteps[] = {{ui::PlayFilter::Pegs::One, 0, 0},
-                                          {ui::PlayFilter::Pegs::One, 0, 13},
-                                          {ui::PlayFilter::Pegs::Any, 5, 0},
-                                          {ui::PlayFilter::Pegs::FourOrMore, 0, 0},
-                                          {}};
+    // selection kept where its play stays, the view scrolled to it and repainted; twelve
+    // changes, as many as the sorts above.
+    std::vector<double> filters;
+    const ui::PlayFilter filterSteps[] = {{ui::PlayFilter::Pegs::One, 0, 0},      {ui::PlayFilter::Pegs::One, 0, 13},
+                                          {ui::PlayFilter::Pegs::Any, 5, 0},      {},
+                                          {ui::PlayFilter::Pegs::FourOrMore, 0, 0}, {}};
     for (const int key : {0, 1}) {
         model.setSort(key, Qt::AscendingOrder);
         QCoreApplication::processEvents();
@@ -405,10 +415,11 @@ void largeList()
                 view.scrollTo(view.currentIndex());
             view.viewport()->repaint();
             QCoreApplication::processEvents();
-            worstFilter = std::max(worstFilter, secondsSince(begin) * 1000);
+            filters.push_back(secondsSince(begin) * 1000);
         }
     }
-    figure("filter_2m4_ms", worstFilter, "ms");
+    figure("filter_2m4_ms", *std::max_element(filters.begin(), filters.end()), "ms");
+    figure("filter_2m4_median_ms", median(filters), "ms");
     model.setSort(0, Qt::AscendingOrder);
 
     // A batch is what about 16 ms of the random search on every core records early in a run.
