@@ -94,6 +94,8 @@ class FilterTest : public QObject {
 
 private slots:
     void initTestCase() { initWindowTest(); }
+    // Back to the user's language after a test that set another.
+    void cleanup() { ui::installTranslations(); }
 
     void theKeyAndTheMenuOpenTheFilter()
     {
@@ -166,6 +168,33 @@ private slots:
         QCOMPARE(filterWindow->filter(), PlayFilter{});
         QVERIFY(!header->isVisible());
         QCOMPARE(window->lsvPlays->model()->rowCount(), window->search().recording().PlayCount());
+    }
+
+    // The count beside the list's columns has room for every play there is, in each language.
+    void theListsCountFitsBesideTheColumns_data()
+    {
+        QTest::addColumn<QLocale>("language");
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+    }
+    void theListsCountFitsBesideTheColumns()
+    {
+        QFETCH(QLocale, language);
+        QCOMPARE(ui::installTranslations(language), language.language() == QLocale::German);
+        const LocaleSetting setting(language);
+        ui::frmMainR window(std::optional<std::uint32_t>(Seed), 0);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.filterWindow()->setFilter({PlayFilter::Pegs::One, 0, 0});
+        QLabel *count = window.filterWindow()->listShownLabel();
+        QVERIFY(count->isVisible());
+        const QString longest =
+            QCoreApplication::translate("vantrel::ui::frmFilter", "%1 shown").arg(language.toString(2'445'130));
+        const int width = QFontMetrics(count->font()).horizontalAdvance(longest);
+        QVERIFY2(width <= count->contentsRect().width(),
+                 qPrintable(QStringLiteral("\"%1\" needs %2 px of %3").arg(longest).arg(width).arg(count->contentsRect().width())));
+        // It ends where the list's header ends, left of the scroll bar.
+        QVERIFY(count->geometry().right() < window.lsvPlays->header()->width());
     }
 
     // A click on a row of the filtered list loads that row's play, Next steps through it, and
