@@ -45,7 +45,7 @@ frmFilter::frmFilter(PlayListModel &model, PlayListView &view, QWidget *window)
     // A title and a close box only: the window has the size of its contents.
     : QDialog(window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      model_(model), view_(&view), header_(view.header())
+      model_(model), view_(&view), header_(view.header()), headerObject_(view.header())
 {
     setObjectName(QStringLiteral("frmFilter"));
     setWindowTitle(tr("Filter Plays"));
@@ -249,7 +249,8 @@ void frmFilter::placeBesideWindow()
 
 bool frmFilter::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == header_ && event->type() == QEvent::Resize)
+    // Compared as objects: the header's last events come while it is destroyed, no longer a header.
+    if (event->type() == QEvent::Resize && watched == headerObject_)
         placeListLabel();
     return QDialog::eventFilter(watched, event);
 }

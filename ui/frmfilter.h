@@ -65,6 +65,7 @@ private:
     // Kept apart from the window: the list and its header go first when the window is destroyed.
     QPointer<PlayListView> view_;
     QPointer<QHeaderView> header_;
+    QPointer<QObject> headerObject_;
     QAction *open_;
     QPointer<QLabel> lblListShown;
     // The play last selected, kept while the filter hides it.
