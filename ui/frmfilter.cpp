@@ -203,6 +203,9 @@ QString frmFilter::shownText() const
 
 void frmFilter::updateCounts()
 {
+    // Nothing shows a count while this window is closed and no filter is set; open() counts.
+    if (!isVisible() && !model_.isFiltered() && (!lblListShown || lblListShown->isHidden()))
+        return;
     lblShown->setText(shownText());
     if (!lblListShown)
         return;
