@@ -7,6 +7,7 @@
 // search
 #include "reference/drawsource.h"
 #include "reference/makeplay.h"
+#include "search/plays/collectionestimate.h"
 #include "search/plays/playcensus.h"
 #include "search/plays/playclasses.h"
 #include "search/plays/kernels/playmaker.h"
@@ -312,6 +313,25 @@ void census()
     figure("census_total", static_cast<double>(counted.total()), "plays");
 }
 
+// The chances of the classes of plays, and what the progress window works out from them: the
+// plays expected until every class is found, from the start and with a few rare ones left.
+void chances()
+{
+    const Tables tables;
+    Clock::time_point begin = Clock::now();
+    const ClassChances table(tables.jumps, tables.startRotationals);
+    figure("class_chances_ms", secondsSince(begin) * 1000, "ms");
+    figure("class_chance_groups", static_cast<double>(table.groups().size()), "groups");
+    begin = Clock::now();
+    const CollectionEstimate fresh(table);
+    const double fromStart = fresh.expectedPlaysToComplete();
+    figure("expected_plays_estimate_ms", secondsSince(begin) * 1000, "ms");
+    figure("expected_plays_to_complete_from_start", fromStart, "plays");
+    std::vector<ChanceGroup> rarest(table.groups().begin(), table.groups().begin() + 20);
+    figure("expected_plays_for_the_20_rarest_groups", ExpectedPlaysToFindAll(rarest), "plays");
+    figure("expected_distinct_after_1e8_plays", ExpectedClassesFound(table.groups(), 1e8), "plays");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -332,5 +352,6 @@ int main(int argc, char **argv)
     kernels(quick ? 0.2 : 1.0);
     pipeline(quick ? 1.5 : 10.0);
     census();
+    chances();
     return 0;
 }

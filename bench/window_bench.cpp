@@ -13,8 +13,11 @@
 #include "figures.h"
 
 // ui
+#include "ui/frmfilter.h"
 #include "ui/frmmainr.h"
 #include "ui/frmmains.h"
+#include "ui/frmprogress.h"
+#include "ui/playfilter.h"
 #include "ui/playlistmodel.h"
 #include "ui/playlistview.h"
 #include "ui/playsaver.h"
@@ -181,6 +184,12 @@ void eventLatency()
     figure("seq_event_latency_ms", seq, "ms");
     figure("rnd_event_latency_ms", rnd, "ms");
     figure("event_latency_ms", std::max(seq, rnd), "ms");
+    // A filter set before the search starts, the list sorted by pegs left: the plays from
+    // hole 1 join the list all over it while the rest wait behind the filter.
+    ui::frmMainR filtered(std::optional<std::uint32_t>(5u));
+    filtered.filterWindow()->setFilter({ui::PlayFilter::Pegs::Any, 1, 0});
+    filtered.lsvPlays_ColumnClick(2);
+    figure("rnd_event_latency_filtered_ms", eventLatencyMs(filtered), "ms");
 }
 
 long residentBytes()
@@ -447,6 +456,31 @@ void randomMinute()
     figure("rnd_plays_in_60s_live", static_cast<double>(search.playsMade()), "plays");
 }
 
+// The progress window opened on a random window stopped after some seconds: its first show
+// (every class's chance worked out, the expected curve drawn), the turns of the event loop until
+// every recorded play is counted into the estimate, and an event's wait while the search runs
+// on with the window open.
+void progressWindow()
+{
+    ui::frmMainR window(std::optional<std::uint32_t>(19u));
+    runAndStop(window, 4.0, true);
+    ui::frmProgress *progress = window.progressWindow();
+    Clock::time_point begin = Clock::now();
+    progress->open();
+    figure("progress_open_ms", secondsSince(begin) * 1000, "ms");
+    begin = Clock::now();
+    const std::int32_t recorded = window.search().recording().PlayCount();
+    LatencyProbe probe;
+    while (progress->countedPlays() < recorded && secondsSince(begin) < 60) {
+        QCoreApplication::postEvent(&probe, new StampedEvent);
+        QCoreApplication::processEvents();
+    }
+    figure("progress_count_recorded_plays", recorded, "plays");
+    figure("progress_count_recorded_ms", secondsSince(begin) * 1000, "ms");
+    figure("progress_count_event_latency_ms", probe.worstMs, "ms");
+    figure("rnd_event_latency_progress_ms", eventLatencyMs(window, false), "ms");
+}
+
 // The random window until every class of plays is complete.
 void censusRun()
 {
@@ -522,15 +556,50 @@ void largeList()
                                                     {1, Qt::AscendingOrder},
                                                     {1, Qt::DescendingOrder},
                                                     {0, Qt::AscendingOrder}};
-    for (const auto &[key, order] : orders) {
-        const Clock::time_point begin = Clock::now();
-        model.setSort(key, order);
-        view.scrollTo(view.currentIndex());
-        view.viewport()->repaint();
-        QCoreApplication::processEvents();
-        worst = std::max(worst, secondsSince(begin) * 1000);
+    // The worst of the first round, and the median of three, to set beside the filter's.
+    std::vector<double> sorts;
+    for (int round = 0; round < 3; ++round) {
+        for (const auto &[key, order] : orders) {
+            const Clock::time_point begin = Clock::now();
+            model.setSort(key, order);
+            view.scrollTo(view.currentIndex());
+            view.viewport()->repaint();
+            QCoreApplication::processEvents();
+            sorts.push_back(secondsSince(begin) * 1000);
+            if (round == 0)
+                worst = std::max(worst, sorts.back());
+        }
     }
+    const auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
     figure("sort_2m4_ms", worst, "ms");
+    figure("sort_2m4_median_ms", median(sorts), "ms");
+
+    // The filter changed and cleared on the same list, in both orders: the rows shown, the
+    // selection kept where its play stays, the view scrolled to it and repainted; twelve
+    // changes, as many as the sorts above.
+    std::vector<double> filters;
+    const ui::PlayFilter filterSteps[] = {{ui::PlayFilter::Pegs::One, 0, 0},      {ui::PlayFilter::Pegs::One, 0, 13},
+                                          {ui::PlayFilter::Pegs::Any, 5, 0},      {},
+                                          {ui::PlayFilter::Pegs::FourOrMore, 0, 0}, {}};
+    for (const int key : {0, 1}) {
+        model.setSort(key, Qt::AscendingOrder);
+        QCoreApplication::processEvents();
+        for (const ui::PlayFilter &filter : filterSteps) {
+            const Clock::time_point begin = Clock::now();
+            model.setFilter(filter);
+            if (view.currentIndex().isValid())
+                view.scrollTo(view.currentIndex());
+            view.viewport()->repaint();
+            QCoreApplication::processEvents();
+            filters.push_back(secondsSince(begin) * 1000);
+        }
+    }
+    figure("filter_2m4_ms", *std::max_element(filters.begin(), filters.end()), "ms");
+    figure("filter_2m4_median_ms", median(filters), "ms");
+    model.setSort(0, Qt::AscendingOrder);
 
     // A batch is what about 16 ms of the random search on every core records early in a run.
     constexpr std::int32_t Batch = 20000;
@@ -733,6 +802,7 @@ int main(int argc, char **argv)
     randomLive();
     eventLatency();
     randomWindowThread();
+    progressWindow();
     randomMinute();
     largeList();
     listKeys();

@@ -3,7 +3,8 @@
 # real program on a virtual X screen with keys and clicks as a user would.
 #   scripts/screenshots.sh [BUILD_DIR]    BUILD_DIR defaults to build/
 #
-# Four sets: at scale 1 (frmintro.png, frmmains.png, frmmainr.png), at QT_SCALE_FACTOR=2
+# Four sets: at scale 1 (frmintro.png, frmmains.png, frmmainr.png, frmfilter.png with the list
+# filtered, frmprogress.png), at QT_SCALE_FACTOR=2
 # (*-2x.png), in a dark theme (*-dark.png) and in German (*-de.png, LANG=de_DE.UTF-8 LANGUAGE=de). The dark set takes its palette from GTK, as on a
 # GNOME desktop set to dark: Qt's GTK 3 platform theme (QT_QPA_PLATFORMTHEME=gtk3) reads the
 # GTK theme, here Adwaita's dark variant through GTK_THEME=Adwaita:dark. The program itself has
@@ -104,6 +105,29 @@ shoot() { # window, file
     echo "wrote docs/screenshots/$2"
 }
 
+# Several windows in one picture: the part of the screen that holds them, with the frames the
+# window manager draws around them (_NET_FRAME_EXTENTS: left, right, top, bottom).
+shoot_together() { # file, windows...
+    local file=$1 w x0=100000 y0=100000 x1=0 y1=0 X Y WIDTH HEIGHT extents info
+    shift
+    sleep 0.5
+    for w in "$@"; do
+        # xwininfo: the client area's place on the screen (xdotool's counts the frame in twice).
+        info=$(xwininfo -id "$w")
+        X=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info")
+        Y=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")
+        WIDTH=$(awk '/^ *Width:/ { print $NF }' <<<"$info")
+        HEIGHT=$(awk '/^ *Height:/ { print $NF }' <<<"$info")
+        read -r -a extents <<<"$(xprop -id "$w" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,/ /g')"
+        ((X - extents[0] < x0)) && x0=$((X - extents[0]))
+        ((Y - extents[2] < y0)) && y0=$((Y - extents[2]))
+        ((X + WIDTH + extents[1] > x1)) && x1=$((X + WIDTH + extents[1]))
+        ((Y + HEIGHT + extents[3] > y1)) && y1=$((Y + HEIGHT + extents[3]))
+    done
+    import -window root -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" +repage "$out/$file"
+    echo "wrote docs/screenshots/$file"
+}
+
 # Openbox offers to minimize any window and draws its boxes by its own rules: neither the
 # chooser nor a solver window may offer to maximize, and a minimized chooser, which has no
 # task-bar entry, must come back by itself.
@@ -189,6 +213,26 @@ take_set() { # suffix
     click "$solver" 40 236
     for _ in 1 2 3 4; do press "$solver" "$keys_next"; done
     shoot "$solver" "frmmainr$suffix.png"
+
+    # The filter beside the list: the plays that leave one peg in the hole they started
+    # from, 1. Each box takes the focus in turn; Down picks its next entry.
+    press "$solver" ctrl+f
+    local filter
+    filter=$(xdotool getactivewindow)
+    press "$filter" Down
+    press "$filter" Tab Down
+    press "$filter" Tab Down
+    shoot_together "frmfilter$suffix.png" "$solver" "$filter"
+    press "$filter" Escape
+
+    # The collection's progress while the search runs again.
+    press "$solver" "$keys_stop"
+    press "$solver" ctrl+p
+    local progress
+    progress=$(xdotool getactivewindow)
+    # Its first seconds count the plays recorded so far into the estimate.
+    sleep 5
+    shoot "$progress" "frmprogress$suffix.png"
     finish "$solver"
 }
 

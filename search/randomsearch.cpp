@@ -148,8 +148,13 @@ void RandomSearch::recordNew(const SearchWindow &window)
                                             : Caption::fixed(Caption::Text::Title);
     };
     try {
-        for (; recorded < newPlays_.size(); ++recorded)
-            RecordPlay(recording_, newPlays_[recorded].play);
+        while (recorded < newPlays_.size()) {
+            const PlayPipeline::NewPlay &made = newPlays_[recorded];
+            const std::int32_t n = RecordPlay(recording_, made.play);
+            // Counted as recorded before the history takes it: a play is never recorded twice.
+            ++recorded;
+            history_.add(made.number + 1, static_cast<std::uint64_t>(n));
+        }
     } catch (...) {
         newPlays_.erase(newPlays_.begin(), newPlays_.begin() + static_cast<std::ptrdiff_t>(recorded));
         captionFollows();

@@ -1,6 +1,7 @@
 #pragma once
 
 // own
+#include "search/plays/collectionhistory.h"
 #include "search/plays/playcensus.h"
 #include "search/plays/playpipeline.h"
 #include "searchdriver.h"
@@ -58,6 +59,10 @@ public:
     std::size_t indexBytes() const { return pipeline_ ? pipeline_->indexBytes() : 0; }
     std::size_t bufferBytes() const { return pipeline_ ? pipeline_->bufferBytes() : 0; }
     const PlayPipeline *pipeline() const { return pipeline_.get(); }
+    // The distinct plays recorded against the plays made, since the first load.
+    const CollectionHistory &history() const { return history_; }
+    // The tables the set-up built, for what is worked out from them.
+    const StartRotationals &startRotationals() const { return startRotationals_; }
 
 private:
     void startFirstLoad() override;
@@ -90,6 +95,7 @@ private:
     std::string failure_;
     bool wakeAsked_ = false;
     bool windowSleeps_ = false;
+    CollectionHistory history_;
     // Last: its workers are stopped and joined before the tables they read go.
     std::unique_ptr<PlayPipeline> pipeline_;
 };

@@ -21,8 +21,13 @@ std::string PlayLine(std::int32_t number, const PlayRecord &play, const JumpList
 // The plays as CSV, the same bytes in every locale: this header line, then one line a play.
 // Lines end in "\n".
 std::string_view PlaysCsvHeader();
-// "number,start hole,move 1,...,move 13,pegs left" and "\n", the moves past the last as 0.
+// "number,start hole,move 1,...,move 13,pegs left", the moves past the last as 0 (the columns
+// programs read), then for a person each move as the holes it uses, "4-2-1" as in the line
+// above, empty past the last move, and the hole of the last peg, empty where more are left;
+// and "\n".
 void AppendPlaysCsvRow(std::string &out, std::int32_t number, const PlayRecord &play);
+// Where the moves of a play leave one peg, the hole it stands in; 0 where they leave more.
+Hole LastPegHole(const PlayRecord &play);
 // Rows first to last (1-based, inclusive) of the log.
 void AppendPlaysCsvRows(std::string &out, const PlayLog &log, std::int32_t first, std::int32_t last);
 

@@ -2,6 +2,31 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>vantrel::ui::CollectionChart</name>
+    <message>
+        <source>Distinct plays against plays made</source>
+        <translation>Verschiedene Spiele über gemachten Spielen</translation>
+    </message>
+    <message>
+        <source>Distinct plays</source>
+        <translation>Verschiedene Spiele</translation>
+    </message>
+    <message>
+        <source>Plays made</source>
+        <translation>Gemachte Spiele</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <extracomment>The curve of the distinct plays the search has found.</extracomment>
+        <translation>Gefunden</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <extracomment>The curve the chances of the plays predict.</extracomment>
+        <translation>Erwartet</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::ui::Texts</name>
     <message>
         <source>Vantrel</source>
@@ -328,6 +353,197 @@ Die bisher gefundenen Spiele bleiben erhalten.</translation>
             <numerusform>%Ln Spiele werden gespeichert…
 %1 endet, sobald sie gespeichert sind.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Move %1 of %2 (play %3)</source>
+        <extracomment>The move number&apos;s tool tip: the moves the board shows of all the moves of the play replayed.</extracomment>
+        <translation>Zug %1 von %2 (Spiel %3)</translation>
+    </message>
+    <message>
+        <source>Save &amp;Shown Plays As…</source>
+        <translation>&amp;Gezeigte Spiele speichern unter…</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::ui::frmFilter</name>
+    <message>
+        <source>Any</source>
+        <comment>any hole</comment>
+        <translation>Beliebig</translation>
+    </message>
+    <message>
+        <source>Filter Plays</source>
+        <translation>Spiele filtern</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <comment>any number of pegs</comment>
+        <translation>Beliebig</translation>
+    </message>
+    <message>
+        <source>4 or more</source>
+        <translation>4 oder mehr</translation>
+    </message>
+    <message>
+        <source>Only for plays that leave one peg: the hole it stands in</source>
+        <translation>Nur für Spiele mit einem übrigen Stift: das Loch, in dem er steht</translation>
+    </message>
+    <message>
+        <source>&amp;Pegs left:</source>
+        <translation>&amp;Stifte übrig:</translation>
+    </message>
+    <message>
+        <source>S&amp;tart hole:</source>
+        <translation>Start&amp;loch:</translation>
+    </message>
+    <message>
+        <source>&amp;Last peg in hole:</source>
+        <extracomment>The hole where the one peg a play leaves stands.</extracomment>
+        <translation>Loch des le&amp;tzten Stifts:</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Filter Plays…</source>
+        <translation>Spiele &amp;filtern…</translation>
+    </message>
+    <message>
+        <source>All %1 plays shown</source>
+        <translation>Alle %1 Spiele gezeigt</translation>
+    </message>
+    <message>
+        <source>%1 of %2 plays shown</source>
+        <extracomment>How many plays the filter shows, of all those listed.</extracomment>
+        <translation>%1 von %2 Spielen gezeigt</translation>
+    </message>
+    <message>
+        <source>%1 shown</source>
+        <extracomment>Beside the list&apos;s column headers while a filter is set: the plays it shows.</extracomment>
+        <translation>%1 gezeigt</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::ui::frmProgress</name>
+    <message>
+        <source>Collection Progress</source>
+        <translation>Sammlungsfortschritt</translation>
+    </message>
+    <message>
+        <source>1 left</source>
+        <extracomment>Found of possible: the plays that leave one peg.</extracomment>
+        <translation>1 übrig</translation>
+    </message>
+    <message>
+        <source>2 left</source>
+        <translation>2 übrig</translation>
+    </message>
+    <message>
+        <source>3 left</source>
+        <translation>3 übrig</translation>
+    </message>
+    <message>
+        <source>4 or more left</source>
+        <translation>4 oder mehr übrig</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <extracomment>Found of possible: every distinct play.</extracomment>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Distinct plays found of those there are</source>
+        <extracomment>Above the bars: how many distinct plays are found of those there are.</extracomment>
+        <translation>Gefundene der verschiedenen Spiele, die es gibt</translation>
+    </message>
+    <message>
+        <source>Plays made:</source>
+        <extracomment>Every play made, the duplicates too.</extracomment>
+        <translation>Gemachte Spiele:</translation>
+    </message>
+    <message>
+        <source>Plays per second:</source>
+        <translation>Spiele pro Sekunde:</translation>
+    </message>
+    <message>
+        <source>Plays still expected:</source>
+        <extracomment>The plays expected to be made until every distinct play is found.</extracomment>
+        <translation>Noch erwartete Spiele:</translation>
+    </message>
+    <message>
+        <source>Time to complete:</source>
+        <extracomment>The time those plays take at the current rate.</extracomment>
+        <translation>Zeit bis zum Ende:</translation>
+    </message>
+    <message>
+        <source>Collection &amp;Progress…</source>
+        <translation>&amp;Sammlungsfortschritt…</translation>
+    </message>
+    <message>
+        <source>less than a second</source>
+        <translation>weniger als eine Sekunde</translation>
+    </message>
+    <message>
+        <source>about %1 s</source>
+        <extracomment>A time still to go, under a minute.</extracomment>
+        <translation>etwa %1 s</translation>
+    </message>
+    <message>
+        <source>about %1 min %2 s</source>
+        <translation>etwa %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>about %1 h %2 min</source>
+        <translation>etwa %1 h %2 min</translation>
+    </message>
+    <message>
+        <source>about %1 d %2 h</source>
+        <translation>etwa %1 d %2 h</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3 %)</source>
+        <extracomment>Found of possible, and the share found in per cent.</extracomment>
+        <translation>%1 von %2 (%3 %)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Complete: every one of the %1 distinct plays has been found.</source>
+        <extracomment>The collection&apos;s end: found equals possible in every class.</extracomment>
+        <translation>Vollständig: alle %1 verschiedenen Spiele sind gefunden.</translation>
+    </message>
+    <message>
+        <source>The search is setting up.</source>
+        <translation>Die Suche wird vorbereitet.</translation>
+    </message>
+    <message>
+        <source>Working out the chances of the plays still missing…</source>
+        <translation>Die Chancen der fehlenden Spiele werden berechnet…</translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <extracomment>The plays expected until every distinct play is found.</extracomment>
+        <translation>etwa %1</translation>
+    </message>
+    <message>
+        <source>Expected from the chances of the %1 distinct plays still missing, at the current rate.</source>
+        <extracomment>How the estimate is made.</extracomment>
+        <translation>Erwartet aus den Chancen der %1 noch fehlenden verschiedenen Spiele, bei der jetzigen Rate.</translation>
+    </message>
+    <message>
+        <source>not while the search is stopped</source>
+        <translation>nicht, solange die Suche steht</translation>
+    </message>
+    <message>
+        <source>Expected from the chances of the %1 distinct plays still missing.</source>
+        <translation>Erwartet aus den Chancen der %1 noch fehlenden verschiedenen Spiele.</translation>
     </message>
 </context>
 </TS>

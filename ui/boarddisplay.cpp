@@ -1,5 +1,6 @@
 // own
 #include "boarddisplay.h"
+#include "texts.h"
 #include "twips.h"
 
 // Qt
@@ -21,6 +22,8 @@ BoardDisplay::BoardDisplay(QWidget *window)
         auto *container = new QWidget(window);
         container->setObjectName(QStringLiteral("pctPyramid(%1)").arg(h - 1));
         container->setGeometry(twipsRect(leftOf(h), topOf(h), Size, Size));
+        // The indicator lets the mouse through, so its container tells which hole is under it.
+        container->setToolTip(Texts::holeName(h));
         auto *indicator = new HoleIndicator(h, container);
         indicator->setGeometry(0, 0, px(Size), px(Size));
         containers_[static_cast<std::size_t>(h - 1)] = container;

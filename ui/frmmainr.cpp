@@ -1,11 +1,14 @@
 // own
 #include "frmmainr.h"
 #include "controls.h"
+#include "frmprogress.h"
+#include "playlistactions.h"
 #include "texts.h"
 
 // Qt
 #include <QAbstractEventDispatcher>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -30,6 +33,8 @@ frmMainR::frmMainR(std::optional<std::uint32_t> seed, std::optional<int> workers
                    std::make_unique<RandomSearch>(seed, workers, std::nullopt, std::move(hooks)),
                    {256, workers.value_or(1) > 0}, options, parent)
 {
+    progress_ = new frmProgress(search(), this);
+    playListActions()->menu()->addAction(progress_->openAction());
 }
 
 void frmMainR::showWindow()

@@ -8,6 +8,8 @@
 
 namespace vantrel::ui {
 
+class frmProgress;
+
 // The random solver window: random plays, each kept when it is new up to rotation. The
 // count labels' tool tips tell how many of each class there are and how many are found.
 // When every play is found the search ends, says so, and cannot be started again.
@@ -23,6 +25,9 @@ public:
     RandomSearch &search() { return static_cast<RandomSearch &>(SolverWindow::search()); }
     const RandomSearch &search() const { return static_cast<const RandomSearch &>(SolverWindow::search()); }
 
+    // How far the collection of distinct plays has come.
+    frmProgress *progressWindow() const { return progress_; }
+
 protected:
     // The first show centres the window on the screen.
     void showWindow() override;
@@ -34,6 +39,7 @@ protected:
     std::function<void()> wakeCallback() override;
 
 private:
+    frmProgress *progress_ = nullptr;
     bool centred_ = false;
     std::optional<std::int32_t> tipsCount_;
 };

@@ -59,12 +59,17 @@ PlayListActions::PlayListActions(PlayListView &view, const PlayListModel &model,
 
     save_ = new QAction(Texts::savePlaysAs(), this);
     save_->setObjectName(QStringLiteral("actSavePlays"));
-    connect(save_, &QAction::triggered, this, &PlayListActions::savePlays);
+    connect(save_, &QAction::triggered, this, [this] { savePlays(); });
+
+    saveShown_ = new QAction(Texts::saveShownPlaysAs(), this);
+    saveShown_->setObjectName(QStringLiteral("actSaveShownPlays"));
+    connect(saveShown_, &QAction::triggered, this, [this] { savePlays(true); });
 
     menu_ = new QMenu(&view);
     menu_->setObjectName(QStringLiteral("lsvPlaysMenu"));
     menu_->addAction(copy_);
     menu_->addAction(save_);
+    menu_->addAction(saveShown_);
 
     view.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&view, &QWidget::customContextMenuRequested, this, &PlayListActions::showMenu);
@@ -94,6 +99,7 @@ void PlayListActions::updateActions()
 {
     copy_->setEnabled(selectedPlay() != 0);
     save_->setEnabled(!saver_ && !dialog_ && !hold_);
+    saveShown_->setEnabled(!saver_ && !dialog_ && !hold_ && model_.isFiltered());
 }
 
 void PlayListActions::showMenu(const QPoint &at)
@@ -128,14 +134,20 @@ void PlayListActions::copyPlay()
     QGuiApplication::clipboard()->setText(QString::fromStdString(line));
 }
 
-void PlayListActions::savePlays()
+void PlayListActions::savePlays(bool shownOnly)
 {
     if (programEnding() || programEndPending() || saver_ || dialog_ || hold_ || !search_.Initialised())
         return;
+    if (shownOnly && !model_.isFiltered())
+        return;
     // The plays of this moment: those recorded while the file is chosen or written are not in it.
     const std::int32_t count = search_.recording().PlayCount();
+    // The plays the filter shows now, in play-number order; none asked for: every play.
+    std::optional<std::vector<std::int32_t>> shown;
+    if (shownOnly)
+        shown = model_.shownPlays();
     if (chooser_) {
-        startSave(chooser_(&window_), count);
+        startSave(chooser_(&window_), count, std::move(shown));
         return;
     }
     // Opened, not run: QFileDialog::getSaveFileName would hold a running search until it closed.
@@ -147,7 +159,7 @@ void PlayListActions::savePlays()
     dialog_->selectFile(Texts::suggestedFileName());
     dialog_->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog_, &QFileDialog::fileSelected, this,
-            [this, count](const QString &fileName) { startSave(fileName, count); });
+            [this, count, shown = std::move(shown)](const QString &fileName) { startSave(fileName, count, shown); });
     connect(dialog_, &QDialog::finished, this, [this] {
         dialog_ = nullptr;
         updateActions();
@@ -156,13 +168,16 @@ void PlayListActions::savePlays()
     dialog_->open();
 }
 
-void PlayListActions::startSave(const QString &chosen, std::int32_t count)
+void PlayListActions::startSave(const QString &chosen, std::int32_t count,
+                                std::optional<std::vector<std::int32_t>> shown)
 {
     const QString fileName = withCsvSuffix(chosen);
     if (fileName.isEmpty() || programEnding() || programEndPending() || saver_)
         return;
     hold_ = std::make_unique<EndHold>();
-    saver_ = new PlaySaver(search_.recording().log, count, fileName, &window_, rowsPerChunk_, this);
+    const PlayLog &log = search_.recording().log;
+    saver_ = shown ? new PlaySaver(log, std::move(*shown), fileName, &window_, rowsPerChunk_, this)
+                   : new PlaySaver(log, count, fileName, &window_, rowsPerChunk_, this);
     saver_->setChunksPerTurn(chunksPerTurn_);
     connect(saver_, &PlaySaver::finished, this,
             [this, fileName](PlaySaver::Outcome outcome, const QString &reason) {

@@ -16,6 +16,8 @@
 // Std
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -45,6 +47,8 @@ public:
 
     QAction *copyAction() const { return copy_; }
     QAction *saveAction() const { return save_; }
+    // The plays the filter shows, only while one is set.
+    QAction *saveShownAction() const { return saveShown_; }
     QMenu *menu() const { return menu_; }
 
     // The file dialog by default (an empty chooser); tests give a file name without one.
@@ -63,8 +67,9 @@ public:
     void copyPlay();
     // Opens the file dialog, window-modal and without an event loop of its own, so that a
     // running search goes on; the save starts when a file is chosen. Refused while a save
-    // runs or its dialog is open: its entry is disabled meanwhile.
-    void savePlays();
+    // runs or its dialog is open: its entry is disabled meanwhile. shownOnly: only the plays
+    // the list's filter shows.
+    void savePlays(bool shownOnly = false);
     // The running save, null when none.
     PlaySaver *saver() const { return saver_; }
     // The open file dialog, null when none.
@@ -78,7 +83,7 @@ private:
     std::int32_t selectedPlay() const;
     void updateActions();
     void showMenu(const QPoint &at);
-    void startSave(const QString &fileName, std::int32_t count);
+    void startSave(const QString &fileName, std::int32_t count, std::optional<std::vector<std::int32_t>> shown);
     void saveFinished(PlaySaver::Outcome outcome, const QString &reason, const QString &fileName);
 
     const PlayListModel &model_;
@@ -89,6 +94,7 @@ private:
     QPointer<PlayListView> view_;
     QAction *copy_;
     QAction *save_;
+    QAction *saveShown_;
     QMenu *menu_;
     FileChooser chooser_;
     int rowsPerChunk_ = PlaySaver::DefaultRowsPerChunk;

@@ -4,6 +4,7 @@
 
 // search
 #include "text/formats.h"
+#include "text/playexport.h"
 
 // Std
 #include <algorithm>
@@ -12,13 +13,13 @@ namespace vantrel::ui {
 
 PlayListModel::PlayListModel(const PlayLog &log, QObject *parent) : QAbstractTableModel(parent), log_(log) {}
 
-int PlayListModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : shown_; }
+int PlayListModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : rows(); }
 
 int PlayListModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : 2; }
 
 QVariant PlayListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= shown_)
+    if (!index.isValid() || index.row() >= rows())
         return {};
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
         const std::int32_t play = playAt(index.row());
@@ -35,7 +36,7 @@ QVariant PlayListModel::headerData(int section, Qt::Orientation orientation, int
         return {};
     // Rows have no visible header, but assistive technology names each row by its play.
     if (orientation == Qt::Vertical)
-        return section >= 0 && section < shown_ ? QString::fromStdString(PlayNumberText(playAt(section))) : QVariant();
+        return section >= 0 && section < rows() ? QString::fromStdString(PlayNumberText(playAt(section))) : QVariant();
     return section == 0 ? Texts::playColumn() : Texts::pegsLeftColumn();
 }
 
@@ -75,6 +76,17 @@ int PlayListModel::bucketStart(int pegs) const
 
 std::int32_t PlayListModel::playAtAscending(int row) const
 {
+    if (filtered_) {
+        if (sortKey_ == 0)
+            return index_.matchAt(PlayFilterIndex::AnyPegs, row);
+        for (int p = 0; p <= MaxPegs; ++p) {
+            const std::int32_t size = filteredByPegs_[static_cast<std::size_t>(p)];
+            if (row < size)
+                return index_.matchAt(p, row);
+            row -= size;
+        }
+        return 0;
+    }
     if (sortKey_ == 0)
         return row + 1;
     for (const auto &bucket : buckets_) {
@@ -88,6 +100,17 @@ std::int32_t PlayListModel::playAtAscending(int row) const
 
 int PlayListModel::ascendingRowOf(std::int32_t play) const
 {
+    if (filtered_) {
+        if (!index_.matches(play))
+            return -1;
+        if (sortKey_ == 0)
+            return index_.rankOf(PlayFilterIndex::AnyPegs, play);
+        const int pegs = log_[play].PegsLeft;
+        int before = 0;
+        for (int p = 0; p < pegs; ++p)
+            before += filteredByPegs_[static_cast<std::size_t>(p)];
+        return before + index_.rankOf(pegs, play);
+    }
     if (sortKey_ == 0)
         return play - 1;
     const int pegs = log_[play].PegsLeft;
@@ -97,9 +120,9 @@ int PlayListModel::ascendingRowOf(std::int32_t play) const
 
 std::int32_t PlayListModel::playAt(int row) const
 {
-    if (row < 0 || row >= shown_)
+    if (row < 0 || row >= rows())
         return 0;
-    return playAtAscending(sortOrder_ == Qt::AscendingOrder ? row : shown_ - 1 - row);
+    return playAtAscending(sortOrder_ == Qt::AscendingOrder ? row : rows() - 1 - row);
 }
 
 int PlayListModel::rowOf(std::int32_t play) const
@@ -107,7 +130,9 @@ int PlayListModel::rowOf(std::int32_t play) const
     if (play < 1 || play > shown_)
         return -1;
     const int row = ascendingRowOf(play);
-    return sortOrder_ == Qt::AscendingOrder ? row : shown_ - 1 - row;
+    if (row < 0)
+        return -1;
+    return sortOrder_ == Qt::AscendingOrder ? row : rows() - 1 - row;
 }
 
 void PlayListModel::announce()
@@ -115,6 +140,12 @@ void PlayListModel::announce()
     const std::int32_t count = log_.PlayCount();
     if (count <= shown_)
         return;
+    for (std::int32_t n = index_.size() + 1; n <= count; ++n)
+        index_.add(log_[n], log_[n].PegsLeft == 1 ? LastPegHole(log_[n]) : 0);
+    if (filtered_) {
+        announceFiltered(count);
+        return;
+    }
     if (sortKey_ == 0) {
         const int added = count - shown_;
         const int first = sortOrder_ == Qt::AscendingOrder ? shown_ : 0;
@@ -150,6 +181,83 @@ void PlayListModel::announce()
     }
 }
 
+void PlayListModel::announceFiltered(std::int32_t count)
+{
+    // Every new play joins the plays behind the filter's rows; the matching ones also get rows,
+    // at the end of the list or of their pegs left, as without a filter.
+    std::array<std::int32_t, MaxPegs + 1> added{};
+    for (std::int32_t n = shown_ + 1; n <= count; ++n) {
+        const int pegs = log_[n].PegsLeft;
+        buckets_[static_cast<std::size_t>(pegs)].push_back(n);
+        if (index_.matches(n))
+            ++added[static_cast<std::size_t>(pegs)];
+    }
+    shown_ = count;
+    if (sortKey_ == 0) {
+        std::int32_t total = 0;
+        for (const std::int32_t c : added)
+            total += c;
+        if (total == 0)
+            return;
+        const int first = sortOrder_ == Qt::AscendingOrder ? filteredRows_ : 0;
+        beginInsertRows({}, first, first + total - 1);
+        for (int p = 0; p <= MaxPegs; ++p)
+            filteredByPegs_[static_cast<std::size_t>(p)] += added[static_cast<std::size_t>(p)];
+        filteredRows_ += total;
+        endInsertRows();
+        return;
+    }
+    int position = 0;
+    for (int p = 0; p <= MaxPegs; ++p) {
+        std::int32_t &shownHere = filteredByPegs_[static_cast<std::size_t>(p)];
+        position += shownHere;
+        const std::int32_t c = added[static_cast<std::size_t>(p)];
+        if (c == 0)
+            continue;
+        const int first = sortOrder_ == Qt::AscendingOrder ? position : filteredRows_ - position;
+        beginInsertRows({}, first, first + c - 1);
+        shownHere += c;
+        filteredRows_ += c;
+        endInsertRows();
+        position += c;
+    }
+}
+
+void PlayListModel::setFilter(const PlayFilter &filter)
+{
+    if (filter == index_.filter())
+        return;
+    emit layoutAboutToBeChanged();
+    const QModelIndexList before = persistentIndexList();
+    std::vector<std::int32_t> plays;
+    plays.reserve(static_cast<std::size_t>(before.size()));
+    for (const QModelIndex &index : before)
+        plays.push_back(playAt(index.row()));
+    index_.setFilter(filter);
+    filtered_ = filter.isActive();
+    filteredRows_ = index_.count(PlayFilterIndex::AnyPegs);
+    for (int p = 0; p <= MaxPegs; ++p)
+        filteredByPegs_[static_cast<std::size_t>(p)] = index_.count(p);
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        const int row = rowOf(plays[static_cast<std::size_t>(i)]);
+        after.append(row < 0 ? QModelIndex() : index(row, before[i].column()));
+    }
+    changePersistentIndexList(before, after);
+    emit layoutChanged();
+}
+
+std::vector<std::int32_t> PlayListModel::shownPlays() const
+{
+    if (filtered_)
+        return index_.matchingPlays();
+    std::vector<std::int32_t> plays(static_cast<std::size_t>(shown_));
+    for (std::int32_t n = 1; n <= shown_; ++n)
+        plays[static_cast<std::size_t>(n - 1)] = n;
+    return plays;
+}
+
 void PlayListModel::setSort(int key, Qt::SortOrder order)
 {
     if (key == sortKey_ && order == sortOrder_)
@@ -175,7 +283,7 @@ std::size_t PlayListModel::bytesUsed() const
     std::size_t bytes = sizeof(*this);
     for (const auto &bucket : buckets_)
         bytes += bucket.capacity() * sizeof(std::int32_t);
-    return bytes;
+    return bytes + index_.bytesUsed() - sizeof(index_);
 }
 
 } // namespace vantrel::ui

@@ -1,5 +1,9 @@
 #pragma once
 
+// own
+#include "playfilter.h"
+#include "playfilterindex.h"
+
 // board
 #include "board/playlog.h"
 
@@ -16,7 +20,8 @@ namespace vantrel::ui {
 // The list of plays as a view over a window's PlayLog: a row's text is made when the
 // view asks for it, never stored. The order is a mapping from row to play number:
 // "Play #" up or down, or "Pegs Left" as buckets by pegs left, each in play order, so
-// that a new play joins the end of its bucket at once and a reorder sorts nothing.
+// that a new play joins the end of its bucket at once and a reorder sorts nothing. A filter
+// shows only the plays that match it, in either order, through an index of the plays by kind.
 class PlayListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -42,22 +47,42 @@ public:
     void setSort(int key, Qt::SortOrder order);
 
     std::int32_t playAt(int row) const;
+    // -1 for a play the list does not show.
     int rowOf(std::int32_t play) const;
+
+    // Shows only the plays that match; the rows of the plays that stay keep their persistent
+    // indexes (the selection among them), the others' become invalid.
+    void setFilter(const PlayFilter &filter);
+    const PlayFilter &filter() const { return index_.filter(); }
+    bool isFiltered() const { return filtered_; }
+    // The plays shown, whatever the order: all those announced when no filter is set.
+    std::int32_t shownCount() const { return rows(); }
+    std::int32_t announcedCount() const { return shown_; }
+    // The plays shown, in play order.
+    std::vector<std::int32_t> shownPlays() const;
 
     std::size_t bytesUsed() const;
 
 private:
-    static constexpr int MaxPegs = 14;
+    static constexpr int MaxPegs = PlayFilterIndex::MaxPegs;
+    int rows() const { return filtered_ ? filteredRows_ : shown_; }
     // Row in ascending order of the current key.
     std::int32_t playAtAscending(int row) const;
     int ascendingRowOf(std::int32_t play) const;
     int bucketStart(int pegs) const;
+    // The plays recorded up to count, with a filter set.
+    void announceFiltered(std::int32_t count);
 
     const PlayLog &log_;
     std::int32_t shown_ = 0;
     int sortKey_ = 0;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
     std::array<std::vector<std::int32_t>, MaxPegs + 1> buckets_; // by pegs left
+    PlayFilterIndex index_;
+    bool filtered_ = false;
+    // With a filter: the rows shown, in all and by pegs left (announced ones only).
+    std::int32_t filteredRows_ = 0;
+    std::array<std::int32_t, MaxPegs + 1> filteredByPegs_{};
 };
 
 } // namespace vantrel::ui

@@ -32,7 +32,22 @@ constexpr std::chrono::milliseconds PollInterval{16};
 
 PlaySaver::PlaySaver(const PlayLog &log, std::int32_t count, const QString &fileName, QWidget *window, int rowsPerChunk,
                      QObject *parent)
-    : QObject(parent), plays_(log.firstPlays(count)), count_(plays_.PlayCount()),
+    : PlaySaver(log, {}, count, fileName, window, rowsPerChunk, parent)
+{
+}
+
+PlaySaver::PlaySaver(const PlayLog &log, std::vector<std::int32_t> plays, const QString &fileName, QWidget *window,
+                     int rowsPerChunk, QObject *parent)
+    : PlaySaver(log, std::move(plays), -1, fileName, window, rowsPerChunk, parent)
+{
+}
+
+PlaySaver::PlaySaver(const PlayLog &log, std::vector<std::int32_t> plays, std::int32_t count, const QString &fileName,
+                     QWidget *window, int rowsPerChunk, QObject *parent)
+    // The view keeps every play written: the first count, or up to the last one given.
+    : QObject(parent),
+      plays_(log.firstPlays(count >= 0 ? count : (plays.empty() ? 0 : *std::max_element(plays.begin(), plays.end())))),
+      shown_(std::move(plays)), count_(count >= 0 ? plays_.PlayCount() : static_cast<std::int32_t>(shown_.size())),
       rowsPerChunk_(std::max(rowsPerChunk, 1)), window_(window), file_(std::make_unique<QSaveFile>(fileName))
 {
     connect(&poll_, &QTimer::timeout, this, [this] { poll(); });
@@ -121,22 +136,24 @@ bool PlaySaver::writeAll(std::stop_token stop)
     }
     std::string rows;
     rows.reserve(static_cast<std::size_t>(rowsPerChunk_) * 64);
-    for (std::int32_t first = 1; first <= count_;) {
+    for (std::int32_t first = 0; first < count_;) {
         if (stop.stop_requested() || !mayWriteChunk(stop)) {
             outcome_ = Outcome::Canceled;
             return false;
         }
-        const std::int32_t last = first + std::min(rowsPerChunk_ - 1, count_ - first);
+        const std::int32_t last = first + std::min(rowsPerChunk_, count_ - first);
         rows.clear();
-        for (std::int32_t n = first; n <= last; ++n)
+        for (std::int32_t i = first; i < last; ++i) {
+            const std::int32_t n = shown_.empty() ? i + 1 : shown_[static_cast<std::size_t>(i)];
             AppendPlaysCsvRow(rows, n, plays_[n]);
+        }
         if (file_->write(rows.data(), static_cast<qint64>(rows.size())) != static_cast<qint64>(rows.size())) {
             reason_ = file_->errorString();
             return false;
         }
         // Relaxed: the count only moves the progress bar; the outcome is read after a join.
         written_.store(last, std::memory_order_relaxed);
-        first = last + 1;
+        first = last;
         syncNowAndThen();
     }
     if (stop.stop_requested()) {

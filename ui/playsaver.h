@@ -18,10 +18,11 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace vantrel::ui {
 
-// Writes plays 1 to count of a log as CSV on a thread of its own, so that neither the
+// Writes plays 1 to count of a log, or the plays given, as CSV on a thread of its own, so that neither the
 // formatting nor the disk holds the window: its thread only looks at the progress now and
 // then, and a running search goes on meanwhile. Plays once recorded never change or move,
 // so the writer reads them from a view of the log (PlayLogView) while the search appends to
@@ -40,6 +41,9 @@ public:
 
     // window: the progress dialog's parent.
     PlaySaver(const PlayLog &log, std::int32_t count, const QString &fileName, QWidget *window,
+              int rowsPerChunk = DefaultRowsPerChunk, QObject *parent = nullptr);
+    // Only the plays of these numbers, in this order.
+    PlaySaver(const PlayLog &log, std::vector<std::int32_t> plays, const QString &fileName, QWidget *window,
               int rowsPerChunk = DefaultRowsPerChunk, QObject *parent = nullptr);
     // Stops the writer and waits for it (a chunk, or a sync under way); the target stays as it was.
     ~PlaySaver() override;
@@ -66,6 +70,9 @@ signals:
     void finished(vantrel::ui::PlaySaver::Outcome outcome, const QString &reason);
 
 private:
+    // count: plays 1 to count, or -1 for the plays given.
+    PlaySaver(const PlayLog &log, std::vector<std::int32_t> plays, std::int32_t count, const QString &fileName,
+              QWidget *window, int rowsPerChunk, QObject *parent);
     // The writer's thread.
     void write(std::stop_token stop);
     bool writeAll(std::stop_token stop);
@@ -85,6 +92,7 @@ private:
     void dropDialog();
 
     const PlayLogView plays_;
+    const std::vector<std::int32_t> shown_; // empty for plays 1 to count
     const std::int32_t count_;
     const int rowsPerChunk_;
     int chunksPerTurn_ = 0;

@@ -3,6 +3,7 @@
 #include "boarddisplay.h"
 #include "controls.h"
 #include "fonts.h"
+#include "frmfilter.h"
 #include "holeindicator.h"
 #include "playlistactions.h"
 #include "playlistmodel.h"
@@ -19,6 +20,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -106,6 +108,9 @@ SolverWindow::SolverWindow(const QString &name, const QString &searchName, int l
     lsvPlays->header()->setSortIndicatorShown(true);
     lsvPlays->header()->setSortIndicator(0, Qt::AscendingOrder);
     listActions_ = new PlayListActions(*lsvPlays, *model_, *search_);
+    filterWindow_ = new frmFilter(*model_, *lsvPlays, this);
+    listActions_->menu()->addSeparator();
+    listActions_->menu()->addAction(filterWindow_->openAction());
 
     setTabOrder(cmdStopStart, cmdPrev);
     setTabOrder(cmdPrev, cmdNext);
@@ -238,6 +243,12 @@ void SolverWindow::showReplay()
     else
         board_->show(position, {});
     setLabelText(lblMoveNum, Texts::moveNumber(replay_.ShownMove()));
+    // The move number's tool tip: the moves shown of the play's moves.
+    if (const std::int32_t play = replay_.SelectedPlay(); play >= 1) {
+        const QString tip = Texts::moveOfMoves(replay_.ShownMove(), search_->recording().log[play].moveCount(), play);
+        lblMoveNum->setToolTip(tip);
+        lblMoveNum->setAccessibleDescription(tip);
+    }
     cmdNext->setEnabled(replay_.hasNext());
     cmdPrev->setEnabled(replay_.hasPrev());
 }

@@ -24,6 +24,7 @@ namespace vantrel::ui {
 
 class BoardDisplay;
 class HoleIndicator;
+class frmFilter;
 class PlayListActions;
 class PlayListModel;
 class PlayListView;
@@ -72,6 +73,8 @@ public:
     PlayListModel *playListModel() const { return model_; }
     // Copy Play and Save Plays As… on the list.
     PlayListActions *playListActions() const { return listActions_; }
+    // The list's filter window.
+    frmFilter *filterWindow() const { return filterWindow_; }
 
     // Brings every widget up to date with the search's state.
     void bringUpToDate() override;
@@ -136,6 +139,7 @@ private:
     std::unique_ptr<BoardDisplay> board_;
     PlayListModel *model_ = nullptr;
     PlayListActions *listActions_ = nullptr;
+    frmFilter *filterWindow_ = nullptr;
     bool loaded_ = false;
     std::int32_t shownCount_ = 0;
 };

@@ -68,6 +68,11 @@ QString Texts::prev() { return tr("&Prev"); }
 QString Texts::next() { return tr("&Next"); }
 //: The number of moves the board shows of the play being replayed.
 QString Texts::moveNumber(std::int32_t move) { return tr("Move #%1").arg(decimal(move)); }
+//: The move number's tool tip: the moves the board shows of all the moves of the play replayed.
+QString Texts::moveOfMoves(std::int32_t move, std::int32_t moves, std::int32_t play)
+{
+    return tr("Move %1 of %2 (play %3)").arg(decimal(move), decimal(moves), decimal(play));
+}
 //: The list's column of play numbers.
 QString Texts::playColumn() { return tr("Play #"); }
 //: The list's column of the pegs a play leaves on the board.
@@ -79,6 +84,8 @@ QString Texts::holeName(int hole) { return tr("Hole %1").arg(decimal(hole)); }
 
 QString Texts::copyPlay() { return tr("&Copy Play"); }
 QString Texts::savePlaysAs() { return tr("Save Plays &As…"); }
+
+QString Texts::saveShownPlaysAs() { return tr("Save &Shown Plays As…"); }
 QString Texts::saveDialogTitle() { return tr("Save Plays As"); }
 QString Texts::suggestedFileName() { return tr("plays.csv", "the file name offered"); }
 QString Texts::saveFilters() { return tr("CSV files (*.csv)") + QStringLiteral(";;") + tr("All files (*)"); }

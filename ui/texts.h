@@ -18,9 +18,10 @@
 
 namespace vantrel::ui {
 
-// Every sentence the windows show, in the user's language: the engine gives numbers and
-// states, these put them into words. One translation context for all, so that a
-// translator sees the program's whole wording in one place.
+// Every sentence the chooser and the solver windows show, in the user's language: the engine
+// gives numbers and states, these put them into words. One translation context for them all,
+// so that a translator sees their whole wording in one place. The filter and progress
+// windows, each a window of its own, keep their texts in their own classes and contexts.
 class Texts {
     Q_DECLARE_TR_FUNCTIONS(vantrel::ui::Texts)
 public:
@@ -43,6 +44,8 @@ public:
     static QString prev();
     static QString next();
     static QString moveNumber(std::int32_t move);
+    // The tool tip of the move number: how many moves the play being replayed has.
+    static QString moveOfMoves(std::int32_t move, std::int32_t moves, std::int32_t play);
     static QString playColumn();
     static QString pegsLeftColumn();
     static QString playsName();
@@ -52,6 +55,7 @@ public:
     // and its failure.
     static QString copyPlay();
     static QString savePlaysAs();
+    static QString saveShownPlaysAs();
     static QString saveDialogTitle();
     static QString suggestedFileName();
     // The file dialog's filters, as QFileDialog takes them.

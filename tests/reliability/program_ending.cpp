@@ -150,9 +150,11 @@ QString savedPlaysProblem(const QString &path)
         return QStringLiteral("no header, or no line break at the end");
     QList<QByteArray> lines = csv.split('\n');
     lines.removeLast();
+    // A whole row has as many fields as the header names.
+    const qsizetype columns = lines[0].split(',').size();
     for (qsizetype n = 1; n < lines.size(); ++n) {
         const QList<QByteArray> fields = lines[n].split(',');
-        if (fields.size() != 16 || fields[0].toLongLong() != n)
+        if (fields.size() != columns || fields[0].toLongLong() != n)
             return QStringLiteral("row %1 reads \"%2\"").arg(n).arg(QString::fromLatin1(lines[n]));
     }
     if (lines.size() - 1 < 100000)

@@ -8,8 +8,10 @@
 #include "uitesting.h"
 
 // ui
+#include "ui/frmfilter.h"
 #include "ui/frmintro.h"
 #include "ui/frmmainr.h"
+#include "ui/frmprogress.h"
 #include "ui/frmmains.h"
 #include "ui/playlistactions.h"
 #include "ui/playsaver.h"
@@ -74,6 +76,8 @@ QStringList entriesOf(const QString &folder)
 // the log, in play order; empty if nothing.
 QString csvProblem(const QByteArray &csv, const PlayLog &log, std::int32_t count)
 {
+    JumpList jumps;
+    BuildJumpList(jumps);
     QList<QByteArray> lines = csv.split('\n');
     if (lines.isEmpty() || !lines.last().isEmpty())
         return QStringLiteral("the file does not end in a line break");
@@ -82,12 +86,14 @@ QString csvProblem(const QByteArray &csv, const PlayLog &log, std::int32_t count
         return QStringLiteral("header \"%1\"").arg(QString::fromLatin1(lines.value(0)));
     if (lines.size() - 1 != count)
         return QStringLiteral("%1 rows for %2 plays").arg(lines.size() - 1).arg(count);
+    // The columns programs read, then a person's: each move's holes and the last peg's hole.
+    constexpr int ProgramColumns = 2 + MoveSlotCount + 1;
     for (std::int32_t n = 1; n <= count; ++n) {
         const QList<QByteArray> fields = lines[n].split(',');
-        if (fields.size() != 2 + MoveSlotCount + 1)
+        if (fields.size() != ProgramColumns + MoveSlotCount + 1)
             return QStringLiteral("row %1 has %2 fields").arg(n).arg(fields.size());
         std::vector<int> values;
-        for (const QByteArray &field : fields) {
+        for (const QByteArray &field : fields.first(ProgramColumns)) {
             bool ok = false;
             values.push_back(field.toInt(&ok));
             if (!ok || QByteArray::number(values.back()) != field)
@@ -100,6 +106,24 @@ QString csvProblem(const QByteArray &csv, const PlayLog &log, std::int32_t count
         read.PegsLeft = values.back();
         if (values[0] != n || !(read == log[n]))
             return QStringLiteral("row %1 reads \"%2\"").arg(n).arg(QString::fromLatin1(lines[n]));
+        for (int slot = 1; slot <= MoveSlotCount; ++slot) {
+            QByteArray holes;
+            if (read.Moves[slot] != 0) {
+                const Jump &jump = jumps[read.Moves[slot]];
+                holes = QByteArray::number(jump.From) + '-' + QByteArray::number(jump.Over) + '-' +
+                        QByteArray::number(jump.To);
+            }
+            if (fields[ProgramColumns + slot - 1] != holes)
+                return QStringLiteral("row %1: move %2 reads \"%3\"")
+                    .arg(n)
+                    .arg(slot)
+                    .arg(QString::fromLatin1(fields[ProgramColumns + slot - 1]));
+        }
+        // Where one peg is left, it stands where the last jump landed.
+        const QByteArray lastPeg =
+            read.PegsLeft == 1 ? QByteArray::number(jumps[read.Moves[MoveSlotCount]].To) : QByteArray();
+        if (fields.last() != lastPeg)
+            return QStringLiteral("row %1: the last peg reads \"%2\"").arg(n).arg(QString::fromLatin1(fields.last()));
     }
     return {};
 }
@@ -172,10 +196,13 @@ private slots:
         QCOMPARE(finished.first().at(0).value<ui::PlaySaver::Outcome>(), ui::PlaySaver::Outcome::Saved);
         QCOMPARE(contentsOf(path),
                  QByteArray("play,start_hole,move_1,move_2,move_3,move_4,move_5,move_6,move_7,move_8,move_9,"
-                            "move_10,move_11,move_12,move_13,pegs_left\n"
-                            "1,1,6,4,24,5,1,27,11,25,17,27,31,14,16,1\n"
-                            "2,5,35,33,25,36,0,0,0,0,0,0,0,0,0,10\n"
-                            "3,15,10,9,0,0,0,0,0,0,0,0,0,0,0,12\n"));
+                            "move_10,move_11,move_12,move_13,pegs_left,move_1_holes,move_2_holes,move_3_holes,"
+                            "move_4_holes,move_5_holes,move_6_holes,move_7_holes,move_8_holes,move_9_holes,"
+                            "move_10_holes,move_11_holes,move_12_holes,move_13_holes,last_peg_hole\n"
+                            "1,1,6,4,24,5,1,27,11,25,17,27,31,14,16,1,4-2-1,11-7-4,9-8-7,7-4-2,1-2-4,3-5-8,"
+                            "10-6-3,12-8-5,14-13-12,3-5-8,4-8-13,12-13-14,15-14-13,13\n"
+                            "2,5,35,33,25,36,0,0,0,0,0,0,0,0,0,10,14-9-5,2-5-9,12-8-5,9-5-2,,,,,,,,,,\n"
+                            "3,15,10,9,0,0,0,0,0,0,0,0,0,0,0,12,15-10-6,6-10-15,,,,,,,,,,,,\n"));
         QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("plays.csv")});
     }
 
@@ -653,7 +680,7 @@ private slots:
         QCOMPARE(clipboard->text(), untouched);
     }
 
-    // The list's context menu holds both entries in both windows, Copy enabled only with a
+    // The list's context menu holds its entries in both windows, Copy enabled only with a
     // play selected.
     void theContextMenuOffersCopyAndSave_data()
     {
@@ -682,11 +709,19 @@ private slots:
         requestMenu();
         QTRY_VERIFY(actions->menu()->isVisible());
         const QList<QAction *> entries = actions->menu()->actions();
-        QCOMPARE(entries.size(), 2);
+        // Copy and Save first; then saving only the plays a filter shows (off without a
+        // filter), and after a line the filter and, in the random window, the collection's progress.
+        QCOMPARE(entries.size(), random ? 6 : 5);
         QCOMPARE(entries[0], actions->copyAction());
         QCOMPARE(entries[1], actions->saveAction());
+        QCOMPARE(entries[2], actions->saveShownAction());
+        QVERIFY(entries[3]->isSeparator());
+        QCOMPARE(entries[4], window.filterWindow()->openAction());
+        if (random)
+            QCOMPARE(entries[5], static_cast<ui::frmMainR &>(window).progressWindow()->openAction());
         QVERIFY(!entries[0]->isEnabled());
         QVERIFY(entries[1]->isEnabled());
+        QVERIFY(!entries[2]->isEnabled());
         QCOMPARE(entries[0]->shortcut(), QKeySequence(QKeySequence::Copy));
         actions->menu()->hide();
 

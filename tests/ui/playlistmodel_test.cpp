@@ -2,12 +2,18 @@
 // and new plays arriving in batches whatever the order, watched by Qt's model tester; a play
 // found by its number, and the list's view going to the play whose number is typed.
 
+// own
+#include "referenceplays.h"
+
 // ui
 #include "ui/playlistmodel.h"
 #include "ui/playlistview.h"
 
 // board
 #include "board/playlog.h"
+
+// search
+#include "text/playexport.h"
 
 // Qt
 #include <QAbstractItemModelTester>
@@ -24,7 +30,10 @@
 #include <vector>
 
 using namespace vantrel;
+using vantrel::ui::PlayFilter;
 using vantrel::ui::PlayListModel;
+
+Q_DECLARE_METATYPE(vantrel::ui::PlayFilter)
 
 namespace {
 
@@ -57,6 +66,30 @@ std::vector<std::int32_t> expectedOrder(const PlayLog &log, int key, Qt::SortOrd
                          [&log](std::int32_t a, std::int32_t b) { return log[a].PegsLeft < log[b].PegsLeft; });
     if (order == Qt::DescendingOrder)
         std::reverse(plays.begin(), plays.end());
+    return plays;
+}
+
+// Random plays of the search's own steps, numbered on from the last: real moves, so that a play
+// that leaves one peg has the hole of that peg.
+void recordRandomPlays(PlayLog &log, std::uint64_t seed, int count)
+{
+    static const testing::BuiltTables tables;
+    for (int i = 0; i < count; ++i) {
+        testing::UnitDraws draws(seed, static_cast<std::uint64_t>(log.PlayCount()));
+        Board board;
+        log.grow() = testing::ReferencePlay(tables.jumps, draws, board);
+    }
+}
+
+// The plays a filter shows in the order asked, worked out from the log alone.
+std::vector<std::int32_t> expectedOrder(const PlayLog &log, const PlayFilter &filter, int key, Qt::SortOrder order)
+{
+    std::vector<std::int32_t> plays;
+    for (const std::int32_t n : expectedOrder(log, key, order)) {
+        const PlayRecord &play = log[n];
+        if (filter.matches(play.PegsLeft, play.StartHole, LastPegHole(play)))
+            plays.push_back(n);
+    }
     return plays;
 }
 
@@ -322,6 +355,116 @@ private slots:
             // Shown, whole.
             QVERIFY(view.viewport()->rect().contains(view.visualRect(view.currentIndex())));
         }
+    }
+
+    static void filters()
+    {
+        QTest::addColumn<PlayFilter>("filter");
+        using Pegs = PlayFilter::Pegs;
+        QTest::newRow("one peg") << PlayFilter{Pegs::One, 0, 0};
+        QTest::newRow("start hole 5") << PlayFilter{Pegs::Any, 5, 0};
+        QTest::newRow("four or more from hole 3") << PlayFilter{Pegs::FourOrMore, 3, 0};
+        QTest::newRow("two pegs from hole 14") << PlayFilter{Pegs::Two, 14, 0};
+        QTest::newRow("the last peg in hole 13") << PlayFilter{Pegs::Any, 0, 13};
+        QTest::newRow("one peg from hole 1, the last in hole 1") << PlayFilter{Pegs::One, 1, 1};
+        QTest::newRow("three pegs") << PlayFilter{Pegs::Three, 0, 0};
+        QTest::newRow("none: two pegs with a last peg") << PlayFilter{Pegs::Two, 0, 5};
+    }
+
+    // A filter over plays that span several of the index's chunks: the list shows exactly the
+    // matching plays in each of its orders, says where each one is, and an empty filter shows
+    // every play again.
+    void aFilterShowsTheMatchingPlaysInEveryOrder_data() { filters(); }
+    void aFilterShowsTheMatchingPlaysInEveryOrder()
+    {
+        QFETCH(PlayFilter, filter);
+        PlayLog log;
+        recordRandomPlays(log, 21, 5000);
+        PlayListModel model(log);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.announce();
+        model.setFilter(filter);
+        QVERIFY(model.isFiltered());
+        const std::vector<std::pair<int, Qt::SortOrder>> orders{
+            {0, Qt::AscendingOrder}, {1, Qt::AscendingOrder}, {1, Qt::DescendingOrder}, {0, Qt::DescendingOrder}};
+        for (const auto &[key, order] : orders) {
+            model.setSort(key, order);
+            const std::vector<std::int32_t> expected = expectedOrder(log, filter, key, order);
+            QCOMPARE(model.rowCount(), static_cast<int>(expected.size()));
+            QCOMPARE(shownOrder(model), expected);
+            for (int row = 0; row < model.rowCount(); ++row)
+                QCOMPARE(model.rowOf(model.playAt(row)), row);
+        }
+        std::vector<std::int32_t> inPlayOrder = expectedOrder(log, filter, 0, Qt::AscendingOrder);
+        QCOMPARE(model.shownPlays(), inPlayOrder);
+        for (std::int32_t n = 1; n <= log.PlayCount(); ++n)
+            if (!std::binary_search(inPlayOrder.begin(), inPlayOrder.end(), n))
+                QCOMPARE(model.rowOf(n), -1);
+        model.setFilter({});
+        QVERIFY(!model.isFiltered());
+        QCOMPARE(shownOrder(model), expectedOrder(log, model.sortKey(), model.sortOrder()));
+    }
+
+    // Plays arrive in batches while a filter is set, in each order: the matching ones get
+    // their rows where the order puts them; the others come back when the filter goes.
+    void matchingPlaysArriveWhileFiltered_data() { filters(); }
+    void matchingPlaysArriveWhileFiltered()
+    {
+        QFETCH(PlayFilter, filter);
+        PlayLog log;
+        PlayListModel model(log);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        model.setFilter(filter);
+        const std::vector<std::pair<int, Qt::SortOrder>> orders{
+            {1, Qt::AscendingOrder}, {0, Qt::DescendingOrder}, {1, Qt::DescendingOrder}, {0, Qt::AscendingOrder}};
+        const std::vector<int> batchSizes{1, 3, 700, 1, 1500, 20, 900, 2};
+        for (std::size_t batch = 0; batch < batchSizes.size(); ++batch) {
+            const auto &[key, order] = orders[batch % orders.size()];
+            model.setSort(key, order);
+            const qsizetype signalsBefore = inserted.size();
+            const int rowsBefore = model.rowCount();
+            recordRandomPlays(log, 33, batchSizes[batch]);
+            model.announce();
+            const std::vector<std::int32_t> expected = expectedOrder(log, filter, key, order);
+            QCOMPARE(shownOrder(model), expected);
+            int announced = 0;
+            for (qsizetype i = signalsBefore; i < inserted.size(); ++i)
+                announced += inserted[i].at(2).toInt() - inserted[i].at(1).toInt() + 1;
+            QCOMPARE(announced, model.rowCount() - rowsBefore);
+        }
+        QCOMPARE(model.announcedCount(), log.PlayCount());
+        model.setFilter({});
+        QCOMPARE(shownOrder(model), expectedOrder(log, model.sortKey(), model.sortOrder()));
+    }
+
+    // The selection's persistent index: on its play while the filter shows it, invalid while
+    // the filter hides it, and a play the filter keeps keeps its index through the change.
+    void persistentIndexesFollowTheirPlaysThroughAFilter()
+    {
+        PlayLog log;
+        recordRandomPlays(log, 44, 3000);
+        PlayListModel model(log);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.announce();
+        model.setSort(1, Qt::DescendingOrder);
+        std::int32_t onePeg = 0;
+        for (std::int32_t n = log.PlayCount(); n >= 1 && onePeg == 0; --n)
+            if (log[n].PegsLeft == 1)
+                onePeg = n;
+        QVERIFY(onePeg > 0);
+        const QPersistentModelIndex kept(model.index(model.rowOf(onePeg), 0));
+        const QPersistentModelIndex hidden(model.index(model.rowOf(log[onePeg].StartHole == 1 ? 2 : 1), 1));
+        const PlayFilter filter{PlayFilter::Pegs::One, log[onePeg].StartHole, 0};
+        const std::int32_t hiddenPlay = model.playAt(hidden.row());
+        QVERIFY(!filter.matches(log[hiddenPlay].PegsLeft, log[hiddenPlay].StartHole, LastPegHole(log[hiddenPlay])));
+        model.setFilter(filter);
+        QVERIFY(kept.isValid());
+        QCOMPARE(model.playAt(kept.row()), onePeg);
+        QVERIFY(!hidden.isValid());
+        model.setFilter({});
+        QCOMPARE(model.playAt(kept.row()), onePeg);
+        QCOMPARE(kept.row(), model.rowOf(onePeg));
     }
 };
 

@@ -325,6 +325,41 @@ private slots:
         QCOMPARE(window->playListModel()->sortOrder(), Qt::DescendingOrder);
     }
 
+    // Under the mouse, each hole's place tells its number (the indicator lets the mouse
+    // through, so the tip is its container's).
+    void eachHoleTellsItsNumberUnderTheMouse_data() { windows_data(); }
+    void eachHoleTellsItsNumberUnderTheMouse()
+    {
+        QFETCH(QString, name);
+        const auto window = makeWindow(name);
+        for (int hole = 1; hole <= HoleCount; ++hole) {
+            const ui::HoleIndicator *indicator = window->optPyramid(hole);
+            const QWidget *under = window->childAt(indicator->mapTo(window.get(), indicator->rect().center()));
+            QVERIFY(under);
+            QCOMPARE(under->toolTip(), translated("Hole %1").arg(hole));
+        }
+    }
+
+    // The move number's tip gives the moves of the play replayed, as the replay steps.
+    void theMoveNumberTellsThePlaysMoves()
+    {
+        ui::frmMainR window(std::optional<std::uint32_t>(3u), 0);
+        QVERIFY(runUntil(window, [&] { return window.search().recording().PlayCount() >= 10; }));
+        QVERIFY(clickRow(window, 3));
+        const std::int32_t play = window.SelectedPlay();
+        const int moves = window.search().recording().log[play].moveCount();
+        const QString tip = QCoreApplication::translate("vantrel::ui::Texts", "Move %1 of %2 (play %3)");
+        QCOMPARE(window.lblMoveNum->toolTip(), tip.arg(0).arg(moves).arg(play));
+        QTest::mouseClick(window.cmdNext, Qt::LeftButton);
+        QTest::mouseClick(window.cmdNext, Qt::LeftButton);
+        QCOMPARE(window.lblMoveNum->toolTip(), tip.arg(2).arg(moves).arg(play));
+        QCOMPARE(window.lblMoveNum->accessibleDescription(), window.lblMoveNum->toolTip());
+        QTest::mouseClick(window.cmdPrev, Qt::LeftButton);
+        QCOMPARE(window.lblMoveNum->toolTip(), tip.arg(1).arg(moves).arg(play));
+        // "Move #" itself stays as it was.
+        QCOMPARE(window.lblMoveNum->text(), translated("Move #%1").arg(1));
+    }
+
     void controlsExposeTheirTexts_data() { windows_data(); }
     void controlsExposeTheirTexts()
     {

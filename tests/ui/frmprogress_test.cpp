@@ -1,0 +1,227 @@
+// The random window's progress window: opened from the list's menu or its key, it follows the
+// search (found of possible in each class and in all, the plays made, the plays still expected
+// from the chances of the missing plays), says when the collection is complete, and its texts
+// fit at any scale (the test runs again at QT_SCALE_FACTOR=2) and in German.
+
+// own
+#include "uitesting.h"
+
+// ui
+#include "ui/collectionchart.h"
+#include "ui/frmmainr.h"
+#include "ui/frmmains.h"
+#include "ui/frmprogress.h"
+#include "ui/playlistactions.h"
+
+// search
+#include "search/plays/collectionestimate.h"
+
+// Qt
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+
+// Std
+#include <memory>
+
+using namespace vantrel;
+using namespace vantrel::uitest;
+
+namespace {
+
+constexpr std::uint32_t Seed = 9;
+
+QString progressText(const char *english, const char *disambiguation = nullptr)
+{
+    return QCoreApplication::translate("vantrel::ui::frmProgress", english, disambiguation);
+}
+
+// Every distinct play found, or all but a few, with many plays made.
+ui::CollectionFigures largeFigures(bool complete)
+{
+    ui::CollectionFigures figures;
+    figures.possible = {146'328, 592'216, 1'100'708, 605'878};
+    figures.found = {146'328, 592'216, 1'100'708, 605'878};
+    if (!complete)
+        figures.found[PegsLeftClass::OneLeft] -= 50;
+    figures.playsMade = 98'765'432'109;
+    figures.playsPerSecond = 12'345'678.9;
+    figures.playsToGo = complete ? 0.0 : 29'876'543'210.0;
+    return figures;
+}
+
+// A label whose text is wider than the label, or empty.
+QString clippedLabel(const QWidget &window)
+{
+    for (const QLabel *label : window.findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->wordWrap() || label->text().isEmpty())
+            continue;
+        const int width = QFontMetrics(label->font()).horizontalAdvance(label->text());
+        if (width > label->contentsRect().width())
+            return QStringLiteral("%1 \"%2\" needs %3 px of %4").arg(label->objectName(), label->text()).arg(width).arg(
+                label->contentsRect().width());
+    }
+    return {};
+}
+
+} // namespace
+
+class ProgressTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { initWindowTest(); }
+    void cleanup() { ui::installTranslations(); }
+
+    void theKeyAndTheMenuOpenIt()
+    {
+        ui::frmMainR window(std::optional<std::uint32_t>(Seed), 0);
+        QVERIFY(runUntil(window, [&] { return window.search().recording().PlayCount() >= 50; }));
+        ui::frmProgress *progress = window.progressWindow();
+        QVERIFY(!progress->isVisible());
+        QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::Key_P));
+        QTRY_VERIFY(progress->isVisible());
+        QVERIFY(!progress->isModal());
+        progress->hide();
+        QVERIFY(window.playListActions()->menu()->actions().contains(progress->openAction()));
+        progress->openAction()->trigger();
+        QVERIFY(progress->isVisible());
+        // The sequential search collects nothing: its list has no such entry.
+        ui::frmMainS sequential;
+        for (const QAction *action : sequential.playListActions()->menu()->actions())
+            QVERIFY(action->objectName() != QLatin1String("actCollectionProgress"));
+    }
+
+    // While the search runs with the window open, and at the Stop: the figures are the search's,
+    // the bars show them, and the plays still expected are those of the plays not yet found.
+    void followsTheSearch()
+    {
+        ui::frmMainR window(std::optional<std::uint32_t>(Seed), 2);
+        ui::frmProgress *progress = window.progressWindow();
+        int refreshedWhileRunning = 0;
+        QVERIFY(runUntil(window, [&] {
+            if (!progress->isVisible() && window.search().census())
+                progress->open();
+            if (progress->isVisible() && window.search().isActive() && progress->figures().playsMade > 0)
+                ++refreshedWhileRunning;
+            return window.search().recording().PlayCount() >= 30000 && refreshedWhileRunning > 0;
+        }, 10000000));
+        QVERIFY(refreshedWhileRunning > 0);
+        // The last plays recorded are counted in at the next turns.
+        QTRY_VERIFY((progress->refresh(), progress->figures().playsToGo.has_value()));
+        progress->refresh();
+
+        const RandomSearch &search = window.search();
+        const ui::CollectionFigures &figures = progress->figures();
+        QCOMPARE(figures.found, search.recording().tally);
+        QCOMPARE(figures.possible, *search.census());
+        QCOMPARE(figures.playsMade, search.playsMade());
+        QCOMPARE(progress->barAll->value(), search.recording().PlayCount());
+        QCOMPARE(progress->barAll->maximum(), static_cast<int>(search.census()->total()));
+        QCOMPARE(progress->barOneLeft->value(), search.recording().tally[PegsLeftClass::OneLeft]);
+        QCOMPARE(progress->barFourOrMoreLeft->maximum(), static_cast<int>((*search.census())[PegsLeftClass::FourOrMoreLeft]));
+        QVERIFY2(progress->lblAll->text().contains(QLocale().toString(search.recording().PlayCount())),
+                 qPrintable(progress->lblAll->text()));
+
+        // The plays still expected, from the classes of the plays not in the log.
+        ClassChances chances(search.jumpList(), search.startRotationals());
+        std::vector<std::uint64_t> found(chances.groups().size(), 0);
+        for (std::int32_t n = 1; n <= search.recording().PlayCount(); ++n)
+            ++found[*chances.groupOf(search.recording().log[n])];
+        std::vector<ChanceGroup> missing;
+        for (std::size_t g = 0; g < found.size(); ++g)
+            missing.push_back({chances.groups()[g].chance, chances.groups()[g].classes - found[g]});
+        const double expected = ExpectedPlaysToFindAll(missing);
+        QVERIFY2(std::abs(*figures.playsToGo - expected) <= 1e-6 * expected,
+                 qPrintable(QStringLiteral("%1 expected, %2 shown").arg(expected).arg(*figures.playsToGo)));
+
+        // The chart: the curve so far ends at the plays made and the plays found, and the
+        // expected one starts at one play for one play found.
+        const QVector<QPointF> &curve = progress->chart->found();
+        QVERIFY(!curve.isEmpty());
+        QCOMPARE(curve.last(), QPointF(static_cast<double>(search.playsMade()), search.recording().PlayCount()));
+        const QVector<QPointF> &predicted = progress->chart->expected();
+        QVERIFY(predicted.size() > 100);
+        QCOMPARE(predicted.first().x(), 1.0);
+        QVERIFY(std::abs(predicted.first().y() - 1.0) < 1e-9);
+        QVERIFY(progress->chart->maxPlays() > expected);
+    }
+
+    void saysWhenTheCollectionIsComplete()
+    {
+        ui::frmMainR window(std::optional<std::uint32_t>(Seed), 0);
+        ui::frmProgress *progress = window.progressWindow();
+        progress->showFigures(largeFigures(false));
+        QVERIFY(!progress->lblStatus->text().contains(progressText("Complete: every one of the %1 distinct plays has been found.").left(8)));
+        QVERIFY(progress->barOneLeft->value() < progress->barOneLeft->maximum());
+        progress->showFigures(largeFigures(true));
+        for (const QProgressBar *bar : {progress->barOneLeft, progress->barTwoLeft, progress->barThreeLeft,
+                                        progress->barFourOrMoreLeft, progress->barAll})
+            QCOMPARE(bar->value(), bar->maximum());
+        QCOMPARE(progress->lblStatus->text(), progressText("Complete: every one of the %1 distinct plays has been found.")
+                                                   .arg(QLocale().toString(2'445'130)));
+        QCOMPARE(progress->lblTimeLeft->text(), progressText("none"));
+    }
+
+    void timeTexts_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("under a second") << 0.4 << progressText("less than a second");
+        QTest::newRow("seconds") << 42.4 << progressText("about %1 s").arg(42);
+        QTest::newRow("minutes") << 288.0 << progressText("about %1 min %2 s").arg(4).arg(48);
+        QTest::newRow("hours") << 7500.0 << progressText("about %1 h %2 min").arg(2).arg(5);
+        QTest::newRow("days") << 3 * 86400.0 + 4 * 3600.0 + 59 << progressText("about %1 d %2 h").arg(3).arg(4);
+    }
+    void timeTexts()
+    {
+        QFETCH(double, seconds);
+        QFETCH(QString, text);
+        QCOMPARE(ui::frmProgress::timeText(seconds), text);
+    }
+
+    // At the longest the numbers make them, running, stopped and complete: no text is cut.
+    void textsFitInEveryLanguage_data()
+    {
+        QTest::addColumn<QLocale>("language");
+        QTest::addColumn<bool>("complete");
+        QTest::addColumn<double>("rate");
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QTest::newRow("English, running") << english << false << 12'345'678.9;
+        QTest::newRow("English, stopped") << english << false << 0.0;
+        QTest::newRow("English, complete") << english << true << 0.0;
+        QTest::newRow("German, running") << german << false << 12'345'678.9;
+        QTest::newRow("German, stopped") << german << false << 0.0;
+        QTest::newRow("German, complete") << german << true << 0.0;
+    }
+    void textsFitInEveryLanguage()
+    {
+        QFETCH(QLocale, language);
+        QFETCH(bool, complete);
+        QFETCH(double, rate);
+        QCOMPARE(ui::installTranslations(language), language.language() == QLocale::German);
+        const LocaleSetting setting(language);
+        ui::frmMainR window(std::optional<std::uint32_t>(Seed), 0);
+        ui::frmProgress *progress = window.progressWindow();
+        ui::CollectionFigures figures = largeFigures(complete);
+        figures.playsPerSecond = rate;
+        progress->showFigures(figures);
+        progress->show();
+        QVERIFY(QTest::qWaitForWindowExposed(progress));
+        const QString problem = clippedLabel(*progress);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY(progress->chart->width() >= progress->chart->minimumSizeHint().width());
+        QVERIFY(progress->chart->height() >= progress->chart->minimumSizeHint().height());
+        if (language.language() == QLocale::German)
+            QCOMPARE(progress->windowTitle(), QStringLiteral("Sammlungsfortschritt"));
+        // The chart draws without a curve too.
+        QImage image(progress->chart->size(), QImage::Format_ARGB32);
+        progress->chart->render(&image);
+        QVERIFY(!image.isNull());
+    }
+};
+
+QTEST_MAIN(ProgressTest)
+#include "frmprogress_test.moc"
