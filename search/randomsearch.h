@@ -30,11 +30,13 @@ public:
     // load. workers: the threads that make plays ahead; with none the window's thread
     // makes them itself. path: how plays are made, for tests and the benchmark.
     explicit RandomSearch(std::optional<std::uint32_t> seed = std::nullopt,
-                          int workers = PlayPipeline::defaultWorkers(), PlayPath path = PlayMaker::bestPath());
+                          int workers = PlayPipeline::defaultWorkers(), PlayPath path = PlayMaker::chosenPath());
 
     // The plays taken since the first load, recorded or dropped.
     std::uint64_t playsMade() const { return pipeline_ ? pipeline_->taken() : 0; }
     int workers() const { return workers_; }
+    // How the plays are made: the path asked for, or the portable one where the processor lacks it.
+    PlayPath path() const { return PlayMaker::available(path_) ? path_ : PlayPath::Portable; }
     // The distinct plays there are in each tally class: known from the first load's set-up.
     const std::optional<PlayCensus> &census() const { return census_; }
     // The duplicate index and the class tables; the workers' buffers apart.

@@ -3,6 +3,7 @@
 
 // search
 #include "search/plays/playcensus.h"
+#include "search/plays/kernels/playmaker.h"
 #include "search/plays/playclasses.h"
 
 // Std
@@ -74,12 +75,12 @@ TEST_F(PlayClassesTest, EveryFinishedPlayHasItsClassNumberAndComesBackFromItsWor
     std::vector<std::uint8_t> rotationsSeen(PlayClasses::Count, 0);
     std::uint64_t plays = 0;
     std::uint64_t faults = 0;
-    // A block at a time also as the pipeline's workers rank them, on each way of counting bits.
+    // A block at a time also as the pipeline's workers rank them, on each path.
     std::vector<PackedPlay> block;
     std::vector<std::uint32_t> single;
     std::uint64_t blockFaults = 0;
     const auto checkBlock = [&] {
-        for (const PlayPath path : {PlayPath::Portable, PlayPath::Popcnt}) {
+        for (const PlayPath path : PlayMaker::paths()) {
             std::vector<std::uint32_t> words(block.size());
             classes.words(block.data(), block.size(), words.data(), path);
             blockFaults += words != single ? 1 : 0;

@@ -6,11 +6,16 @@
 // Qt
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QScreen>
 
 namespace vantrel::ui {
 
 namespace {
+
+// Says how the random search makes its plays, when asked for: QT_LOGGING_RULES=vantrel.search.info=true.
+// Quiet by default, as the program writes nothing to standard error unless something is wrong.
+Q_LOGGING_CATEGORY(searchLog, "vantrel.search", QtWarningMsg)
 
 void setTip(QLabel *label, const QString &tip)
 {
@@ -27,6 +32,8 @@ frmMainR::frmMainR(std::optional<std::uint32_t> seed, int workers, QWidget *pare
       search_(seed, workers)
 {
     attachPlayList();
+    qCInfo(searchLog, "random plays made by the %s path on %d worker threads",
+           std::string(PlayMaker::name(search_.path())).c_str(), search_.workers());
 }
 
 void frmMainR::showWindow()

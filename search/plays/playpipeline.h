@@ -60,7 +60,7 @@ public:
     // jumps and classes must outlive the pipeline. Throws std::invalid_argument for a
     // negative number of workers or a shape outside the bounds above.
     PlayPipeline(const JumpList &jumps, const PlayClasses &classes, std::uint64_t seed,
-                 int workers = defaultWorkers(), PlayPath path = PlayMaker::bestPath(), Shape shape = {});
+                 int workers = defaultWorkers(), PlayPath path = PlayMaker::chosenPath(), Shape shape = {});
     // Stops and joins the workers.
     ~PlayPipeline();
 

@@ -11,6 +11,7 @@
 #pragma GCC diagnostic pop
 
 // own
+#include "playkernel_built.h"
 #include "playkernel_lanes.h"
 
 // Std
@@ -53,11 +54,11 @@ constexpr int RowAt = 32;
 // The state x 6364136223846793005 + 1442695040888963407, of 64 bits, from 32-bit multiplies.
 inline __m256i nextState(__m256i s)
 {
-    const __m256i aLow = broadcast(DrawA & 0xffffffffu);
-    const __m256i aHigh = broadcast(DrawA >> 32);
+    const __m256i aLow = broadcast(PlayDraws::A & 0xffffffffu);
+    const __m256i aHigh = broadcast(PlayDraws::A >> 32);
     const __m256i low = _mm256_mul_epu32(s, aLow);
     const __m256i cross = _mm256_add_epi64(_mm256_mul_epu32(_mm256_srli_epi64(s, 32), aLow), _mm256_mul_epu32(s, aHigh));
-    return _mm256_add_epi64(_mm256_add_epi64(low, _mm256_slli_epi64(cross, 32)), broadcast(DrawC));
+    return _mm256_add_epi64(_mm256_add_epi64(low, _mm256_slli_epi64(cross, 32)), broadcast(PlayDraws::C));
 }
 
 // One draw in each of a group's 4 lanes, and the move it makes where it hits; returns
@@ -167,6 +168,8 @@ __attribute__((always_inline)) inline void takeTurn(Turn &t, __m256i &state, __m
 }
 
 } // namespace
+
+const InstructionSets avx2BuiltWith = builtWith();
 
 void makeAvx2(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out)
 {

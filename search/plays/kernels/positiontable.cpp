@@ -4,9 +4,15 @@
 // Std
 #include <algorithm>
 #include <bit>
-#include <cassert>
+#include <stdexcept>
 
 namespace vantrel {
+
+void PositionTable::checkEntryCount(std::size_t count)
+{
+    if (count > IndexRange)
+        throw std::length_error("PositionTable: more entries than a lane's read cut to 16 bits reaches");
+}
 
 PositionTable::PositionTable(const JumpList &jumps)
 {
@@ -62,9 +68,7 @@ PositionTable::PositionTable(const JumpList &jumps)
             childBoards.push_back(child);
         }
     }
-    // Up to 2^16 entries (about 53,000 are used), so that a lane's read at its row + rank,
-    // hit or not, whatever is left in an idle lane, stays inside once cut to 16 bits.
-    assert(entries.size() < IndexRange);
+    checkEntryCount(entries.size());
     entries.resize(std::max(entries.size(), IndexRange), 0);
     childBoards.resize(entries.size(), 0);
     for (Hole h = 1; h <= HoleCount; ++h) {

@@ -26,7 +26,13 @@ struct PositionTable {
     static constexpr int JumpShift = 58;
     static constexpr std::size_t IndexRange = std::size_t{1} << 16;
 
+    // Throws std::length_error for a table of more than IndexRange entries.
     explicit PositionTable(const JumpList &jumps);
+
+    // Up to IndexRange entries (about 53,000 are used), so that a lane's read at its row +
+    // rank, hit or not, whatever is left in an idle lane, stays inside once cut to 16 bits;
+    // checked in every build. Throws std::length_error beyond.
+    static void checkEntryCount(std::size_t count);
 
     std::vector<std::uint64_t> entries;
     std::vector<std::uint16_t> childBoards; // entry e leads to the board childBoards[e]
