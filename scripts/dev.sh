@@ -54,6 +54,12 @@ test)
         -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake" -DVANTREL_GTEST_SOURCE=/usr/src/googletest
     cmake --build "$root/build-aarch64" --parallel --target engine_tests
     ctest --test-dir "$root/build-aarch64" --output-on-failure --parallel "$(nproc)"
+    # The SVE kernel again at the shortest and the longest vector SVE allows (the emulated
+    # processor's default is in between).
+    for bytes in 16 256; do
+        QEMU_CPU="max,sve-default-vector-length=$bytes" qemu-aarch64 "$root/build-aarch64/tests/engine_tests" \
+            --gtest_filter='EveryPath/PlayMakerTest.*/sve' --gtest_brief=1
+    done
     ;;
 bench)
     install_missing "${packages[@]}"

@@ -4,6 +4,7 @@
 #include "instructionsets.h"
 #include "packedplay.h"
 #include "playpath.h"
+#include "positiontable.h"
 
 // board
 #include "board/jumplist.h"
@@ -55,6 +56,9 @@ struct Kernel {
     InstructionSets needs;
     // What its files were built with, from the compiler's own macros: within needs.
     const InstructionSets *builtWith;
+    // The Highway target it is built for, which Highway checks as well (0: none).
+    std::int64_t highwayTarget;
+    PositionTable::Layout layout;
     // Only when asked for by name: slower than a path below it where both run.
     bool onlyWhenAsked;
     MakeEntry make;
@@ -70,15 +74,21 @@ const Kernel &kernelOf(PlayPath path);
 void makePortable(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out);
 void makePopcnt(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out);
 void makeBmi2(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out);
-void makeAvx2(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out);
+void makeLanesAvx2(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out);
+void makeLanesAvx3(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out);
 void makeAvx512(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out);
 void rankPortable(const RankTables &, const PackedPlay *plays, std::size_t count, std::uint32_t *out);
 void rankPopcnt(const RankTables &, const PackedPlay *plays, std::size_t count, std::uint32_t *out);
-extern const InstructionSets portableBuiltWith, popcntBuiltWith, bmi2BuiltWith, avx2BuiltWith, avx512BuiltWith;
+extern const InstructionSets portableBuiltWith, popcntBuiltWith, bmi2BuiltWith, avx512BuiltWith;
 #else
 void makePortable(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out);
+void makeLanesNeon(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out);
+void makeLanesSve(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out);
 void rankPortable(const RankTables &, const PackedPlay *plays, std::size_t count, std::uint32_t *out);
 extern const InstructionSets portableBuiltWith;
 #endif
+
+// Whether Highway finds the target on this processor.
+bool highwayHas(std::int64_t target);
 
 } // namespace vantrel::playkernels

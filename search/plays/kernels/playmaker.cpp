@@ -3,6 +3,9 @@
 #include "playkernels.h"
 #include "positiontable.h"
 
+// Highway's target numbers
+#include <hwy/detect_targets.h>
+
 // Std
 #include <cstdio>
 #include <cstdlib>
@@ -14,27 +17,40 @@ namespace playkernels {
 namespace {
 
 using IS = InstructionSet;
+using Layout = PositionTable::Layout;
 
 // The ways of making plays, fastest first: the first this processor has is chosen, but for
 // those kept for when asked by name. Each row needs what its files are built with (see
-// kernels/CMakeLists.txt), and the tests hold it to that.
+// kernels/CMakeLists.txt), and the tests hold it to that; a Highway target is built with
+// Highway's own attributes, which Highway checks, and the row says what they enable.
 #if defined(__x86_64__)
 constexpr InstructionSets Popcnt = IS::Popcnt;
 constexpr InstructionSets Bmi = IS::Popcnt | IS::Bmi1 | IS::Bmi2;
+constexpr InstructionSets HighwayAvx2 = Bmi | IS::Sse42 | IS::Avx | IS::Avx2 | IS::Fma | IS::F16c;
+constexpr InstructionSets HighwayAvx3 = HighwayAvx2 | IS::Avx512f | IS::Avx512dq | IS::Avx512bw | IS::Avx512vl;
 const Kernel table[] = {
     {PlayPath::Avx512, "avx512",
      Bmi | IS::Sse42 | IS::Avx | IS::Avx2 | IS::Avx512f | IS::Avx512dq | IS::Avx512vpopcntdq | IS::Avx512vbmi2,
-     &avx512BuiltWith, false, &makeAvx512, &rankPopcnt},
-    // Its 4 lanes, with no 64-bit multiply, lane masks or lane popcount, make fewer plays
-    // than one play at a time with BMI2.
-    {PlayPath::Avx2, "avx2", Bmi | IS::Sse42 | IS::Avx | IS::Avx2, &avx2BuiltWith, true, &makeAvx2, &rankPopcnt},
-    {PlayPath::Bmi2, "bmi2", Bmi, &bmi2BuiltWith, false, &makeBmi2, &rankPopcnt},
-    {PlayPath::Popcnt, "popcnt", Popcnt, &popcntBuiltWith, false, &makePopcnt, &rankPopcnt},
-    {PlayPath::Portable, "portable", {}, &portableBuiltWith, false, &makePortable, &rankPortable},
+     &avx512BuiltWith, 0, Layout::PlacesLow, false, &makeAvx512, &rankPopcnt},
+    {PlayPath::Avx512bw, "avx512bw", HighwayAvx3, &HighwayAvx3, HWY_AVX3, Layout::PlacesHigh, false, &makeLanesAvx3,
+     &rankPopcnt},
+    {PlayPath::Avx2, "avx2", HighwayAvx2, &HighwayAvx2, HWY_AVX2, Layout::PlacesHigh, false, &makeLanesAvx2,
+     &rankPopcnt},
+    {PlayPath::Bmi2, "bmi2", Bmi, &bmi2BuiltWith, 0, Layout::PlacesLow, false, &makeBmi2, &rankPopcnt},
+    {PlayPath::Popcnt, "popcnt", Popcnt, &popcntBuiltWith, 0, Layout::PlacesLow, false, &makePopcnt, &rankPopcnt},
+    {PlayPath::Portable, "portable", {}, &portableBuiltWith, 0, Layout::PlacesLow, false, &makePortable,
+     &rankPortable},
 };
 #else
+// Not measured on arm64 hardware yet: the lanes only when asked for, the scalar kernel,
+// which counts bits with the base instruction set's own instruction, otherwise.
+constexpr InstructionSets None{};
+constexpr InstructionSets Sve = IS::Sve;
 const Kernel table[] = {
-    {PlayPath::Portable, "portable", {}, &portableBuiltWith, false, &makePortable, &rankPortable},
+    {PlayPath::Sve, "sve", Sve, &Sve, HWY_SVE, Layout::PlacesHigh, true, &makeLanesSve, &rankPortable},
+    {PlayPath::Neon, "neon", None, &None, HWY_NEON, Layout::PlacesHigh, true, &makeLanesNeon, &rankPortable},
+    {PlayPath::Portable, "portable", {}, &portableBuiltWith, 0, Layout::PlacesLow, false, &makePortable,
+     &rankPortable},
 };
 #endif
 
@@ -54,9 +70,9 @@ const Kernel &kernelOf(PlayPath path)
 } // namespace playkernels
 
 PlayMaker::PlayMaker(const JumpList &jumps, PlayPath path)
-    : table_(std::make_shared<const PositionTable>(jumps)),
-      kernel_(&playkernels::kernelOf(available(path) ? path : PlayPath::Portable))
+    : kernel_(&playkernels::kernelOf(available(path) ? path : PlayPath::Portable))
 {
+    table_ = std::make_shared<const PositionTable>(jumps, kernel_->layout);
 }
 
 PlayMaker::~PlayMaker() = default;
@@ -81,7 +97,8 @@ const std::vector<PlayPath> &PlayMaker::paths()
 bool PlayMaker::available(PlayPath path)
 {
     const playkernels::Kernel &kernel = playkernels::kernelOf(path);
-    return InstructionSets::ofThisProcessor().contains(kernel.needs | *kernel.builtWith);
+    return InstructionSets::ofThisProcessor().contains(kernel.needs | *kernel.builtWith)
+           && (kernel.highwayTarget == 0 || playkernels::highwayHas(kernel.highwayTarget));
 }
 
 PlayPath PlayMaker::bestPath()

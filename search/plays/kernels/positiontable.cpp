@@ -14,7 +14,7 @@ void PositionTable::checkEntryCount(std::size_t count)
         throw std::length_error("PositionTable: more entries than a lane's read cut to 16 bits reaches");
 }
 
-PositionTable::PositionTable(const JumpList &jumps)
+PositionTable::PositionTable(const JumpList &jumps, Layout layout_) : layout(layout_)
 {
     const auto legalOf = [&jumps](std::uint16_t bits) { return jumps.legalJumps(Board::fromBits(bits)); };
     const auto childOf = [&jumps](std::uint16_t bits, int j) {
@@ -56,7 +56,12 @@ PositionTable::PositionTable(const JumpList &jumps)
     const auto entryOf = [&](std::uint16_t bits, int jump) {
         const std::uint64_t places = legalOf(bits) >> 1;
         const std::uint64_t row = places != 0 ? rowOf[bits] : 0;
-        return places | row << RowShift | static_cast<std::uint64_t>(jump) << JumpShift;
+        if (layout == Layout::PlacesLow)
+            return places | row << RowShift | static_cast<std::uint64_t>(jump) << JumpShift;
+        std::uint64_t high = 0;
+        for (int k = 0; k < JumpCount; ++k)
+            high |= (places >> k & 1) << (63 - k);
+        return high | row << HighRowShift | static_cast<std::uint64_t>(jump);
     };
     entries.reserve(rows);
     childBoards.reserve(rows);
