@@ -79,13 +79,13 @@ void makeLanesAvx3(const Tables &, std::uint64_t seed, std::uint64_t first, std:
 void makeAvx512(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out);
 void rankPortable(const RankTables &, const PackedPlay *plays, std::size_t count, std::uint32_t *out);
 void rankPopcnt(const RankTables &, const PackedPlay *plays, std::size_t count, std::uint32_t *out);
-extern const InstructionSets portableBuiltWith, popcntBuiltWith, bmi2BuiltWith, avx512BuiltWith;
+extern const InstructionSets builtWithPortable, builtWithPopcnt, builtWithBmi2, builtWithAvx512;
 #else
 void makePortable(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out);
 void makeLanesNeon(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out);
 void makeLanesSve(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out);
 void rankPortable(const RankTables &, const PackedPlay *plays, std::size_t count, std::uint32_t *out);
-extern const InstructionSets portableBuiltWith;
+extern const InstructionSets builtWithPortable;
 #endif
 
 // Whether Highway finds the target on this processor.

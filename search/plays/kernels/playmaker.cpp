@@ -31,14 +31,14 @@ constexpr InstructionSets HighwayAvx3 = HighwayAvx2 | IS::Avx512f | IS::Avx512dq
 const Kernel table[] = {
     {PlayPath::Avx512, "avx512",
      Bmi | IS::Sse42 | IS::Avx | IS::Avx2 | IS::Avx512f | IS::Avx512dq | IS::Avx512vpopcntdq | IS::Avx512vbmi2,
-     &avx512BuiltWith, 0, Layout::PlacesLow, false, &makeAvx512, &rankPopcnt},
+     &builtWithAvx512, 0, Layout::PlacesLow, false, &makeAvx512, &rankPopcnt},
     {PlayPath::Avx512bw, "avx512bw", HighwayAvx3, &HighwayAvx3, HWY_AVX3, Layout::PlacesHigh, false, &makeLanesAvx3,
      &rankPopcnt},
     {PlayPath::Avx2, "avx2", HighwayAvx2, &HighwayAvx2, HWY_AVX2, Layout::PlacesHigh, false, &makeLanesAvx2,
      &rankPopcnt},
-    {PlayPath::Bmi2, "bmi2", Bmi, &bmi2BuiltWith, 0, Layout::PlacesLow, false, &makeBmi2, &rankPopcnt},
-    {PlayPath::Popcnt, "popcnt", Popcnt, &popcntBuiltWith, 0, Layout::PlacesLow, false, &makePopcnt, &rankPopcnt},
-    {PlayPath::Portable, "portable", {}, &portableBuiltWith, 0, Layout::PlacesLow, false, &makePortable,
+    {PlayPath::Bmi2, "bmi2", Bmi, &builtWithBmi2, 0, Layout::PlacesLow, false, &makeBmi2, &rankPopcnt},
+    {PlayPath::Popcnt, "popcnt", Popcnt, &builtWithPopcnt, 0, Layout::PlacesLow, false, &makePopcnt, &rankPopcnt},
+    {PlayPath::Portable, "portable", {}, &builtWithPortable, 0, Layout::PlacesLow, false, &makePortable,
      &rankPortable},
 };
 #else
@@ -49,7 +49,7 @@ constexpr InstructionSets Sve = IS::Sve;
 const Kernel table[] = {
     {PlayPath::Sve, "sve", Sve, &Sve, HWY_SVE, Layout::PlacesHigh, true, &makeLanesSve, &rankPortable},
     {PlayPath::Neon, "neon", None, &None, HWY_NEON, Layout::PlacesHigh, true, &makeLanesNeon, &rankPortable},
-    {PlayPath::Portable, "portable", {}, &portableBuiltWith, 0, Layout::PlacesLow, false, &makePortable,
+    {PlayPath::Portable, "portable", {}, &builtWithPortable, 0, Layout::PlacesLow, false, &makePortable,
      &rankPortable},
 };
 #endif

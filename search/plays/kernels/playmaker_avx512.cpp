@@ -153,7 +153,7 @@ __attribute__((always_inline)) inline void takeTurn(Turn &t, __m512i &state, __m
 
 } // namespace
 
-const InstructionSets avx512BuiltWith = builtWith();
+const InstructionSets builtWithAvx512 = builtWith();
 
 void makeAvx512(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out)
 {

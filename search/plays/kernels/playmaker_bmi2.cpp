@@ -5,12 +5,7 @@
 
 namespace vantrel::playkernels {
 
-const InstructionSets bmi2BuiltWith = builtWith();
-
 // The popcnt kernel built with BMI2's shifts, which leave the flags alone.
-void makeBmi2(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out)
-{
-    makeScalar<Bits::Popcnt>(table, seed, first, count, out);
-}
+VANTREL_SCALAR_PATH(Bmi2, Bits::Popcnt)
 
 } // namespace vantrel::playkernels

@@ -256,30 +256,25 @@ HWY_AFTER_NAMESPACE();
 namespace vantrel::playkernels {
 
 // The entry points of the table of kernels, one a target this file was built for.
+#define VANTREL_LANES_ENTRY(Name, Target)                                                                              \
+    void makeLanes##Name(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count,             \
+                         PackedPlay *out)                                                                              \
+    {                                                                                                                  \
+        N_##Target::makeLanes(table, seed, first, count, out);                                                         \
+    }
 #if HWY_TARGETS & HWY_AVX2
-void makeLanesAvx2(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out)
-{
-    N_AVX2::makeLanes(table, seed, first, count, out);
-}
+VANTREL_LANES_ENTRY(Avx2, AVX2)
 #endif
 #if HWY_TARGETS & HWY_AVX3
-void makeLanesAvx3(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out)
-{
-    N_AVX3::makeLanes(table, seed, first, count, out);
-}
+VANTREL_LANES_ENTRY(Avx3, AVX3)
 #endif
 #if HWY_TARGETS & HWY_NEON
-void makeLanesNeon(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out)
-{
-    N_NEON::makeLanes(table, seed, first, count, out);
-}
+VANTREL_LANES_ENTRY(Neon, NEON)
 #endif
 #if HWY_TARGETS & HWY_SVE
-void makeLanesSve(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out)
-{
-    N_SVE::makeLanes(table, seed, first, count, out);
-}
+VANTREL_LANES_ENTRY(Sve, SVE)
 #endif
+#undef VANTREL_LANES_ENTRY
 
 bool highwayHas(std::int64_t target) { return (hwy::SupportedTargets() & target) != 0; }
 

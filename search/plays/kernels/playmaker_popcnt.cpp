@@ -6,12 +6,7 @@
 
 namespace vantrel::playkernels {
 
-const InstructionSets popcntBuiltWith = builtWith();
-
-void makePopcnt(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out)
-{
-    makeScalar<Bits::Popcnt>(table, seed, first, count, out);
-}
+VANTREL_SCALAR_PATH(Popcnt, Bits::Popcnt)
 
 // Every path past the portable one ranks its plays with this: each needs popcnt.
 void rankPopcnt(const RankTables &table, const PackedPlay *plays, std::size_t count, std::uint32_t *out)

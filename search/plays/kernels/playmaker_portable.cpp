@@ -6,12 +6,7 @@
 
 namespace vantrel::playkernels {
 
-const InstructionSets portableBuiltWith = builtWith();
-
-void makePortable(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out)
-{
-    makeScalar<Bits::Plain>(table, seed, first, count, out);
-}
+VANTREL_SCALAR_PATH(Portable, Bits::Plain)
 
 void rankPortable(const RankTables &table, const PackedPlay *plays, std::size_t count, std::uint32_t *out)
 {

@@ -74,8 +74,15 @@ PositionTable::PositionTable(const JumpList &jumps, Layout layout_) : layout(lay
         }
     }
     checkEntryCount(entries.size());
-    entries.resize(std::max(entries.size(), IndexRange), 0);
-    childBoards.resize(entries.size(), 0);
+    if (layout == Layout::PlacesLow) {
+        entries.resize(std::max(entries.size(), IndexRange), 0);
+        childBoards.resize(entries.size(), 0);
+    } else {
+        // The kernels of this layout read only the rows of moves made, and rebuild a play's
+        // last position from its moves: the table is its rows alone.
+        childBoards.clear();
+        childBoards.shrink_to_fit();
+    }
     for (Hole h = 1; h <= HoleCount; ++h) {
         Board board;
         SetStartPosition(board, h);

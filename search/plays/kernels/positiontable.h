@@ -39,13 +39,14 @@ struct PositionTable {
     // Throws std::length_error for a table of more than IndexRange entries.
     explicit PositionTable(const JumpList &jumps, Layout layout = Layout::PlacesLow);
 
-    // Up to IndexRange entries (about 53,000 are used), so that a lane's read at its row +
-    // rank, hit or not, whatever is left in an idle lane, stays inside once cut to 16 bits;
-    // checked in every build. Throws std::length_error beyond.
+    // Up to IndexRange entries (about 53,000 are used), checked in every build: with the
+    // places low the table is padded to IndexRange, so that a lane's read at its row + rank,
+    // hit or not, whatever is left in an idle lane, stays inside once cut to 16 bits.
+    // Throws std::length_error beyond.
     static void checkEntryCount(std::size_t count);
 
     std::vector<std::uint64_t> entries;
-    std::vector<std::uint16_t> childBoards; // entry e leads to the board childBoards[e]
+    std::vector<std::uint16_t> childBoards; // entry e leads to the board childBoards[e]; places low only
     std::uint64_t starts[HoleCount] = {};   // the start position of hole h + 1, as an entry with jump 0
     std::uint16_t needMasks[JumpCount + 1] = {}; // jump j changes the holes in needMasks[j] (0 for none)
     std::size_t positions = 0;              // reachable from some start hole, dead ones too
