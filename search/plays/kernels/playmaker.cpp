@@ -29,6 +29,8 @@ constexpr InstructionSets Bmi = IS::Popcnt | IS::Bmi1 | IS::Bmi2;
 constexpr InstructionSets HighwayAvx2 = Bmi | IS::Sse42 | IS::Avx | IS::Avx2 | IS::Fma | IS::F16c;
 constexpr InstructionSets HighwayAvx3 = HighwayAvx2 | IS::Avx512f | IS::Avx512dq | IS::Avx512bw | IS::Avx512vl;
 const Kernel table[] = {
+    // Hand-written: it counts the ranks in the lanes (VPOPCNTDQ) and shifts each move into a
+    // trail across two words (VBMI2), which Highway's AVX-512 target leaves out.
     {PlayPath::Avx512, "avx512",
      Bmi | IS::Sse42 | IS::Avx | IS::Avx2 | IS::Avx512f | IS::Avx512dq | IS::Avx512vpopcntdq | IS::Avx512vbmi2,
      &builtWithAvx512, 0, Layout::PlacesLow, false, &makeAvx512, &rankPopcnt},

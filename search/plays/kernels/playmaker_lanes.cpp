@@ -129,6 +129,7 @@ struct Run {
             std::uint64_t &groupIdle = idle[l / lanesPerGroup];
             groupIdle |= std::uint64_t{1} << (l % lanesPerGroup);
             idleGroups += groupIdle == allLanes() ? 1 : 0;
+            lanes.state[l] = 0;
             lanes.places[l] = ~std::uint64_t{0};
             lanes.left[l] = JumpCount;
             return;
