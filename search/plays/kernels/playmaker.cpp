@@ -36,7 +36,10 @@ const Kernel table[] = {
      &builtWithAvx512, 0, Layout::PlacesLow, false, &makeAvx512, &rankPopcnt},
     {PlayPath::Avx512bw, "avx512bw", HighwayAvx3, &HighwayAvx3, HWY_AVX3, Layout::PlacesHigh, false, &makeLanesAvx3,
      &rankPopcnt},
-    {PlayPath::Avx2, "avx2", HighwayAvx2, &HighwayAvx2, HWY_AVX2, Layout::PlacesHigh, false, &makeLanesAvx2,
+    // Its 4 lanes, with a 64-bit multiply made of three 32-bit ones and, on Intel's cores,
+    // blends of two micro-operations each, made about as many plays as BMI2 where measured:
+    // only when asked for.
+    {PlayPath::Avx2, "avx2", HighwayAvx2, &HighwayAvx2, HWY_AVX2, Layout::PlacesHigh, true, &makeLanesAvx2,
      &rankPopcnt},
     {PlayPath::Bmi2, "bmi2", Bmi, &builtWithBmi2, 0, Layout::PlacesLow, false, &makeBmi2, &rankPopcnt},
     {PlayPath::Popcnt, "popcnt", Popcnt, &builtWithPopcnt, 0, Layout::PlacesLow, false, &makePopcnt, &rankPopcnt},
