@@ -62,7 +62,7 @@ void sequential(double seconds, std::uint32_t nextAfter, const char *rateName, b
 // given way, or by the one chosen at run time.
 void random(double seconds, std::optional<PlayPath> forced)
 {
-    RandomSearch search(20261218u, 0, forced ? *forced : PlayMaker::bestPath());
+    RandomSearch search(20261218u, 0, forced ? *forced : PlayMaker::chosenPath());
     TimedWindow window(4096);
     Clock::time_point begin{};
     std::uint64_t playsAtLastSecond = 0;
@@ -102,7 +102,7 @@ void random(double seconds, std::optional<PlayPath> forced)
 
 void randomOnEveryPath(double seconds)
 {
-    for (const PlayPath path : {PlayPath::Portable, PlayPath::Popcnt, PlayPath::Bmi2, PlayPath::Avx2, PlayPath::Avx512})
+    for (const PlayPath path : PlayMaker::paths())
         if (PlayMaker::available(path))
             random(seconds, path);
 }
@@ -194,13 +194,13 @@ double makerPlaysPerSecond(const PlayMaker &maker, double seconds)
 void kernels(double seconds)
 {
     const Tables tables;
-    for (const PlayPath path : {PlayPath::Portable, PlayPath::Popcnt, PlayPath::Bmi2, PlayPath::Avx2, PlayPath::Avx512}) {
+    for (const PlayPath path : PlayMaker::paths()) {
         if (!PlayMaker::available(path))
             continue;
         const std::string name = "rnd_make_plays_per_s_" + std::string(PlayMaker::name(path));
         figure(name.c_str(), makerPlaysPerSecond(PlayMaker(tables.jumps, path), seconds), "plays/s");
     }
-    const PlayMaker best(tables.jumps);
+    const PlayMaker best(tables.jumps, PlayMaker::bestPath());
     figure("rnd_make_plays_per_s_best", makerPlaysPerSecond(best, seconds), "plays/s");
     figure("rnd_make_table_positions", static_cast<double>(best.positions()), "positions");
     figure("rnd_make_table_bytes", static_cast<double>(best.tableBytes()), "bytes");
@@ -272,8 +272,8 @@ void pipeline(double seconds)
     figure("rnd_core_plays_per_s", pipelinePlaysPerSecond(tables, workers, seconds, true), "plays/s");
 }
 
-// The class word of a play made (with the popcnt instruction where the processor has
-// it), and a play rebuilt from its word, each alone.
+// The class word of a play made (by the chosen path's ranking), and a play rebuilt from
+// its word, each alone.
 void ranking(double seconds)
 {
     const Tables tables;
@@ -286,10 +286,10 @@ void ranking(double seconds)
     std::uint64_t ranked = 0;
     Clock::time_point begin = Clock::now();
     while (secondsSince(begin) < seconds) {
-        classes.words(plays.data(), plays.size(), words.data(), PlayPath::Popcnt);
+        classes.words(plays.data(), plays.size(), words.data(), maker.path());
         ranked += plays.size();
     }
-    figure("rnd_rank_plays_per_s_popcnt", static_cast<double>(ranked) / secondsSince(begin), "plays/s");
+    figure(("rnd_rank_plays_per_s_" + std::string(PlayMaker::name(maker.path()))).c_str(), static_cast<double>(ranked) / secondsSince(begin), "plays/s");
     std::uint64_t rebuilt = 0;
     std::uint32_t sum = 0;
     begin = Clock::now();

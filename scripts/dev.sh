@@ -25,7 +25,8 @@ run)
     exec "$build/app/vantrel"
     ;;
 test)
-    install_missing "${packages[@]}"
+    ensure_foreign_architecture arm64
+    install_missing "${packages[@]}" "${cross_packages[@]}"
     configure_and_build "$build" -DCMAKE_BUILD_TYPE=Release
     ctest --test-dir "$build" --output-on-failure
     # Again on a German desktop, whose numbers group with "." and show decimals with ",".
@@ -49,6 +50,18 @@ test)
     QT_NO_GLIB=1 TSAN_OPTIONS="halt_on_error=1 exitcode=66 suppressions=$root/tests/tsan.supp" \
         setarch "$(uname -m)" -R ctest --test-dir "$root/build-tsan" --output-on-failure \
         -R '^(engine\.|frmmainr_test$|frmmainr_monkey$|playlistactions_test$|frmprogress_test$)'
+    # Last the engine and its tests for arm64, cross-built and run under qemu-aarch64: the
+    # windows are not built there.
+    cmake -S "$root" -B "$root/build-aarch64" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTREL_BUILD_UI=OFF \
+        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake" -DVANTREL_GTEST_SOURCE=/usr/src/googletest
+    cmake --build "$root/build-aarch64" --parallel --target engine_tests
+    ctest --test-dir "$root/build-aarch64" --output-on-failure --parallel "$(nproc)"
+    # The SVE kernel again at the shortest and the longest vector SVE allows (the emulated
+    # processor's default is in between).
+    for bytes in 16 256; do
+        QEMU_CPU="max,sve-default-vector-length=$bytes" qemu-aarch64 "$root/build-aarch64/tests/engine_tests" \
+            --gtest_filter='EveryPath/PlayMakerTest.*/sve' --gtest_brief=1
+    done
     ;;
 bench)
     install_missing "${packages[@]}"

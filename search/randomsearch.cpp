@@ -1,6 +1,7 @@
 // own
 #include "randomsearch.h"
 #include "clocktext.h"
+#include "search/plays/kernels/playmaker.h"
 #include "search/plays/playclasses.h"
 #include "search/plays/workerthreads.h"
 
@@ -44,6 +45,14 @@ RandomSearch::RandomSearch(std::optional<std::uint32_t> seed, std::optional<int>
     : fixedSeed_(seed), workers_(workers ? std::max(*workers, 0) : DefaultWorkers()), path_(path),
       hooks_(std::move(hooks))
 {
+}
+
+PlayPath RandomSearch::path() const
+{
+    if (pipeline_)
+        return pipeline_->path();
+    const PlayPath asked = path_.value_or(PlayMaker::chosenPath());
+    return PlayMaker::available(asked) ? asked : PlayPath::Portable;
 }
 
 RandomSearch::~RandomSearch() = default;

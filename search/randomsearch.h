@@ -49,6 +49,8 @@ public:
     // The threads that make plays ahead: those asked for until the first load, then those
     // that started.
     int workers() const { return pipeline_ ? pipeline_->workers() : workers_; }
+    // How the plays are made: the path asked for, or the one chosen for this processor.
+    PlayPath path() const;
     // The distinct plays there are in each tally class: known from the first load's set-up.
     const std::optional<PlayCensus> &census() const { return census_; }
     // Every play there is has been found: the search has ended for good.

@@ -3,10 +3,13 @@
 
 // search
 #include "search/plays/playcensus.h"
+#include "search/plays/kernels/playkernels.h"
+#include "search/plays/kernels/playmaker.h"
 #include "search/plays/playclasses.h"
 
 // Std
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <bit>
 #include <vector>
 
@@ -74,12 +77,22 @@ TEST_F(PlayClassesTest, EveryFinishedPlayHasItsClassNumberAndComesBackFromItsWor
     std::vector<std::uint8_t> rotationsSeen(PlayClasses::Count, 0);
     std::uint64_t plays = 0;
     std::uint64_t faults = 0;
-    // A block at a time also as the pipeline's workers rank them, on each way of counting bits.
+    // A block at a time also as the pipeline's workers rank them, on each path this
+    // processor has (once for each way of ranking that they share).
+    std::vector<PlayPath> rankingPaths;
+    std::vector<playkernels::RankEntry> ranks;
+    for (const PlayPath path : PlayMaker::paths()) {
+        const playkernels::RankEntry rank = playkernels::kernelOf(path).rank;
+        if (PlayMaker::available(path) && std::find(ranks.begin(), ranks.end(), rank) == ranks.end()) {
+            rankingPaths.push_back(path);
+            ranks.push_back(rank);
+        }
+    }
     std::vector<PackedPlay> block;
     std::vector<std::uint32_t> single;
     std::uint64_t blockFaults = 0;
     const auto checkBlock = [&] {
-        for (const PlayPath path : {PlayPath::Portable, PlayPath::Popcnt}) {
+        for (const PlayPath path : rankingPaths) {
             std::vector<std::uint32_t> words(block.size());
             classes.words(block.data(), block.size(), words.data(), path);
             blockFaults += words != single ? 1 : 0;

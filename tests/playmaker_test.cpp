@@ -3,20 +3,22 @@
 
 // search
 #include "reference/makeplay.h"
-#include "search/plays/kernels/playmaker.h"
 #include "reference/playstream.h"
+#include "search/plays/kernels/playkernels.h"
+#include "search/plays/kernels/playmaker.h"
+#include "search/plays/kernels/positiontable.h"
 
 // Std
 #include <gtest/gtest.h>
+#include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace vantrel {
 namespace {
-
-constexpr PlayPath AllPaths[] = {PlayPath::Portable, PlayPath::Popcnt, PlayPath::Bmi2, PlayPath::Avx2, PlayPath::Avx512};
 
 // Play i of seed's stream as the one-play-at-a-time search makes it.
 PackedPlay expectedPlay(const JumpList &jumps, std::uint64_t seed, std::uint64_t i)
@@ -127,7 +129,7 @@ TEST_P(PlayMakerTest, OneMakerServesSeveralThreads)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPath, PlayMakerTest, ::testing::ValuesIn(AllPaths),
+INSTANTIATE_TEST_SUITE_P(EveryPath, PlayMakerTest, ::testing::ValuesIn(PlayMaker::paths()),
                          [](const ::testing::TestParamInfo<PlayPath> &path) {
                              return std::string(PlayMaker::name(path.param));
                          });
@@ -137,27 +139,98 @@ TEST(PlayMakerPathsTest, TheBestPathIsTheFirstAvailableOfTheFastest)
     EXPECT_TRUE(PlayMaker::available(PlayPath::Portable));
     const PlayPath best = PlayMaker::bestPath();
     EXPECT_TRUE(PlayMaker::available(best));
-    // Fastest first (AVX2 is slower than BMI2 and never chosen): nothing faster than the best is there.
-    EXPECT_NE(best, PlayPath::Avx2);
-    for (const PlayPath path : {PlayPath::Avx512, PlayPath::Bmi2, PlayPath::Popcnt}) {
-        if (path == best)
+    // Fastest first: nothing before the best is there, but for the paths run only when asked for.
+    for (const playkernels::Kernel &kernel : playkernels::kernels()) {
+        if (kernel.path == best)
             break;
-        EXPECT_FALSE(PlayMaker::available(path)) << PlayMaker::name(path) << " is there but " << PlayMaker::name(best)
-                                                 << " was chosen";
+        EXPECT_TRUE(kernel.onlyWhenAsked || !PlayMaker::available(kernel.path))
+            << kernel.name << " is there but " << PlayMaker::name(best) << " was chosen";
     }
-    // The paths that need popcnt say so.
+    EXPECT_FALSE(playkernels::kernelOf(best).onlyWhenAsked);
+    // The last row runs on any processor of the family.
+    EXPECT_EQ(PlayMaker::paths().back(), PlayPath::Portable);
+    EXPECT_TRUE(PlayMaker::needs(PlayPath::Portable).empty()) << PlayMaker::needs(PlayPath::Portable).names();
+
+    // The paths that need popcnt say so; where a path runs, so does every path that needs no more.
+#if defined(__x86_64__)
     if (PlayMaker::available(PlayPath::Bmi2) || PlayMaker::available(PlayPath::Avx2)
         || PlayMaker::available(PlayPath::Avx512)) {
         EXPECT_TRUE(PlayMaker::available(PlayPath::Popcnt));
     }
+#endif
+    for (const PlayPath path : PlayMaker::paths()) {
+        for (const PlayPath other : PlayMaker::paths()) {
+            if (PlayMaker::available(path) && PlayMaker::needs(path).contains(PlayMaker::needs(other))) {
+                EXPECT_TRUE(PlayMaker::available(other))
+                    << PlayMaker::name(path) << " runs, " << PlayMaker::name(other) << " not";
+            }
+        }
+    }
 
     testing::BuiltTables tables;
-    EXPECT_EQ(PlayMaker(tables.jumps).path(), best);
-    for (const PlayPath path : AllPaths) {
+    EXPECT_EQ(PlayMaker(tables.jumps).path(), PlayMaker::chosenPath());
+    std::set<std::string_view> names;
+    for (const PlayPath path : PlayMaker::paths()) {
         const PlayMaker maker(tables.jumps, path);
         EXPECT_EQ(maker.path(), PlayMaker::available(path) ? path : PlayPath::Portable) << PlayMaker::name(path);
         EXPECT_FALSE(PlayMaker::name(path).empty());
+        EXPECT_EQ(PlayMaker::named(PlayMaker::name(path)), path);
+        EXPECT_TRUE(names.insert(PlayMaker::name(path)).second) << "two paths named " << PlayMaker::name(path);
+        // Where the processor has what a path needs, it runs it.
+        EXPECT_EQ(PlayMaker::available(path), InstructionSets::ofThisProcessor().contains(PlayMaker::needs(path)));
     }
+}
+
+// Every instruction set a kernel's files are built with is one its row checks: else a
+// processor without it would stop on the first instruction it lacks.
+TEST(PlayMakerPathsTest, EachPathChecksWhatItsFilesAreBuiltWith)
+{
+    for (const playkernels::Kernel &kernel : playkernels::kernels()) {
+        const InstructionSets unchecked = kernel.builtWith->without(kernel.needs);
+        EXPECT_TRUE(unchecked.empty()) << kernel.name << " is built with " << unchecked.names() << " unchecked";
+        EXPECT_NE(kernel.make, nullptr) << kernel.name;
+        EXPECT_NE(kernel.rank, nullptr) << kernel.name;
+    }
+}
+
+// VANTREL_PLAY_PATH: a path by its name where the processor has it; otherwise the best
+// path, and a message that names the trouble.
+TEST(PlayMakerPathsTest, ANamedPathIsChosenWhereTheProcessorHasIt)
+{
+    const PlayPath best = PlayMaker::bestPath();
+    std::string message;
+    EXPECT_EQ(PlayMaker::choosePath(nullptr, message), best);
+    EXPECT_EQ(message, "");
+    EXPECT_EQ(PlayMaker::choosePath("", message), best);
+    EXPECT_EQ(message, "");
+    EXPECT_EQ(PlayMaker::choosePath("no-such-path", message), best);
+    EXPECT_NE(message.find("no-such-path"), std::string::npos) << message;
+    EXPECT_NE(message.find("portable"), std::string::npos) << "the message lists the paths: " << message;
+    EXPECT_NE(message.find(std::string("the ") + std::string(PlayMaker::name(best)) + " path runs"), std::string::npos)
+        << message;
+    for (const PlayPath path : PlayMaker::paths()) {
+        const std::string name(PlayMaker::name(path));
+        const PlayPath chosen = PlayMaker::choosePath(name.c_str(), message);
+        if (PlayMaker::available(path)) {
+            EXPECT_EQ(chosen, path) << name;
+            EXPECT_EQ(message, "") << name;
+        } else {
+            EXPECT_EQ(chosen, best) << name;
+            const std::string missing = PlayMaker::needs(path).without(InstructionSets::ofThisProcessor()).names();
+            EXPECT_FALSE(missing.empty()) << name;
+            EXPECT_NE(message.find("lacks " + missing), std::string::npos) << message;
+        }
+    }
+}
+
+// The lanes cut their reads to 16 bits: a larger table is refused in every build.
+TEST(PlayMakerPathsTest, ATableBeyondWhatTheLanesReachIsRefused)
+{
+    EXPECT_NO_THROW(PositionTable::checkEntryCount(PositionTable::IndexRange));
+    EXPECT_THROW(PositionTable::checkEntryCount(PositionTable::IndexRange + 1), std::length_error);
+    testing::BuiltTables tables;
+    const PositionTable table(tables.jumps);
+    EXPECT_EQ(table.entries.size(), PositionTable::IndexRange);
 }
 
 TEST(PlayMakerPathsTest, TheTableHoldsOnlyPositionsThatOccur)

@@ -6,6 +6,7 @@
 
 // search
 #include "search/plays/playclasses.h"
+#include "search/plays/kernels/playmaker.h"
 #include "search/plays/playpipeline.h"
 #include "search/plays/workerthreads.h"
 
@@ -190,7 +191,7 @@ TEST_F(PlayPipelineTest, ManyWorkersAgreeWithNoneOverALongRunOnEveryPath)
 {
     constexpr std::uint64_t Plays = 50'000;
     const std::vector<ReferenceNewPlay> &expected = setReference();
-    for (const PlayPath path : {PlayPath::Portable, PlayPath::Popcnt, PlayPath::Bmi2, PlayPath::Avx2, PlayPath::Avx512}) {
+    for (const PlayPath path : PlayMaker::paths()) {
         if (!PlayMaker::available(path)) {
             std::cout << "[ SKIPPED  ] path " << PlayMaker::name(path) << ": not available on this machine\n";
             continue;

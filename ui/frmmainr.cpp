@@ -5,9 +5,13 @@
 #include "playlistactions.h"
 #include "texts.h"
 
+// search
+#include "search/plays/kernels/playmaker.h"
+
 // Qt
 #include <QAbstractEventDispatcher>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -15,6 +19,10 @@
 namespace vantrel::ui {
 
 namespace {
+
+// Says how the random search makes its plays, when asked for: QT_LOGGING_RULES=vantrel.search.info=true.
+// Quiet by default, as the program writes nothing to standard error unless something is wrong.
+Q_LOGGING_CATEGORY(searchLog, "vantrel.search", QtWarningMsg)
 
 void setTip(QWidget *widget, const QString &tip)
 {
@@ -35,6 +43,8 @@ frmMainR::frmMainR(std::optional<std::uint32_t> seed, std::optional<int> workers
 {
     progress_ = new frmProgress(search(), this);
     playListActions()->menu()->addAction(progress_->openAction());
+    qCInfo(searchLog, "random plays made by the %s path on %d worker threads",
+           std::string(PlayMaker::name(search().path())).c_str(), search().workers());
 }
 
 void frmMainR::showWindow()

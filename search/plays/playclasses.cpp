@@ -1,10 +1,15 @@
 // own
 #include "playclasses.h"
+#include "search/plays/kernels/playmaker.h"
+
+// search
+#include "search/plays/kernels/playkernel_rank.h"
 
 // Std
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <stdexcept>
 
 namespace vantrel {
 
@@ -19,9 +24,6 @@ PlayClasses::PlayClasses(const JumpList &jumps, const StartRotationals &startRot
                          const Rotationals &rotationals, PlayCounts &every)
     : jumps_(jumps), placeOf_(std::size_t{1} << HoleCount, 0)
 {
-#if defined(__x86_64__) || defined(__i386__)
-    hasPopcnt_ = __builtin_cpu_supports("popcnt");
-#endif
     for (int j = 1; j <= JumpCount; ++j) {
         needs_[j] = static_cast<std::uint16_t>(bitOf(jumps[j].From) | bitOf(jumps[j].Over) | bitOf(jumps[j].To));
         turns_[0][j] = static_cast<std::uint8_t>(j);
@@ -75,7 +77,9 @@ PlayClasses::PlayClasses(const JumpList &jumps, const StartRotationals &startRot
         const std::uint64_t legal = jumps.legalJumps(Board::fromBits(static_cast<std::uint16_t>(bits)));
         if (!reached[bits] || legal == 0)
             continue;
-        assert(nodes_.size() <= 0xffff);
+        // The places are 16 bits: a larger table would rank plays wrongly in any build.
+        if (nodes_.size() > 0xffff)
+            throw std::length_error("PlayClasses: more nodes than 16 bits place");
         placeOf_[bits] = static_cast<std::uint16_t>(nodes_.size());
         nodes_.push_back(static_cast<std::uint32_t>(legal));
         nodes_.push_back(static_cast<std::uint32_t>(legal >> 32));
@@ -130,28 +134,15 @@ PackedPlay PlayClasses::play(std::uint32_t word) const
     return out;
 }
 
+std::uint32_t PlayClasses::word(const PackedPlay &play) const
+{
+    return playkernels::wordOf<playkernels::Bits::Plain>(rankTables(), play);
+}
+
 void PlayClasses::words(const PackedPlay *plays, std::size_t count, std::uint32_t *out, PlayPath path) const
 {
-    if (path != PlayPath::Portable && hasPopcnt_)
-        wordsPopcnt(plays, count, out);
-    else
-        wordsPortable(plays, count, out);
-}
-
-void PlayClasses::wordsPortable(const PackedPlay *plays, std::size_t count, std::uint32_t *out) const
-{
-    for (std::size_t p = 0; p < count; ++p)
-        out[p] = wordOf<false>(plays[p]);
-}
-
-#if defined(__x86_64__) || defined(__i386__)
-// Only this function is built for the instruction; it runs only where the processor has it.
-__attribute__((target("popcnt")))
-#endif
-void PlayClasses::wordsPopcnt(const PackedPlay *plays, std::size_t count, std::uint32_t *out) const
-{
-    for (std::size_t p = 0; p < count; ++p)
-        out[p] = wordOf<true>(plays[p]);
+    const playkernels::Kernel &kernel = playkernels::kernelOf(PlayMaker::available(path) ? path : PlayPath::Portable);
+    kernel.rank(rankTables(), plays, count, out);
 }
 
 std::size_t PlayClasses::bytesUsed() const

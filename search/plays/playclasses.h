@@ -2,7 +2,9 @@
 
 // own
 #include "playcensus.h"
-#include "search/plays/kernels/playmaker.h"
+#include "search/plays/kernels/packedplay.h"
+#include "search/plays/kernels/playkernels.h"
+#include "search/plays/kernels/playpath.h"
 
 // board
 #include "board/jumplist.h"
@@ -36,9 +38,9 @@ public:
     PlayClasses(const JumpList &jumps, const StartRotationals &startRotationals, const Rotationals &rotationals,
                 PlayCounts &every);
 
-    std::uint32_t word(const PackedPlay &play) const { return wordOf<false>(play); }
-    // The words of count plays, as word() gives them. Any path past the portable one
-    // counts bits with the popcnt instruction, which every processor with such a path has.
+    std::uint32_t word(const PackedPlay &play) const;
+    // The words of count plays, as word() gives them, ranked by the path's own code: a
+    // path runs only on a processor that has what it needs.
     void words(const PackedPlay *plays, std::size_t count, std::uint32_t *out, PlayPath path) const;
     static std::uint32_t classOf(std::uint32_t word) { return word >> 2; }
     static int rotationOf(std::uint32_t word) { return static_cast<int>(word & 3); }
@@ -50,45 +52,11 @@ public:
     std::size_t bytesUsed() const;
 
 private:
-    struct StartForm {
-        std::uint32_t offset = 0;         // the numbers of the classes of smaller start holes
-        std::uint32_t classStartBits = 0; // the class form's start position
-        std::uint8_t classStart = 0;
-        std::uint8_t toClass = 0;  // the rotation that carries the play to the class's form
-        std::uint8_t rotation = 0; // and back
-    };
+    using StartForm = playkernels::RankTables::StartForm;
 
-    // Inlined into callers built for the popcnt instruction or not.
-    template <bool Instruction>
-    [[gnu::always_inline]] inline std::uint32_t wordOf(const PackedPlay &play) const
-    {
-        const StartForm &form = forms_[play.startHole];
-        const std::uint8_t *toClass = turns_[form.toClass];
-        std::uint32_t number = form.offset;
-        std::uint32_t bits = form.classStartBits;
-        for (int m = 0; m < MoveSlotCount && play.moves[m] != 0; ++m) {
-            const int j = toClass[play.moves[m]];
-            const std::uint32_t *node = &nodes_[placeOf_[bits]];
-            const std::uint64_t below = (node[0] | (std::uint64_t{node[1]} << 32)) & ((std::uint64_t{1} << j) - 1);
-            number += node[2 + (Instruction ? __builtin_popcountll(below) : popcount64(below))];
-            bits ^= needs_[j];
-        }
-        return number << 2 | form.rotation;
-    }
-    void wordsPortable(const PackedPlay *plays, std::size_t count, std::uint32_t *out) const;
-    void wordsPopcnt(const PackedPlay *plays, std::size_t count, std::uint32_t *out) const;
-
-    // Counted bits by halves, without the popcnt instruction of newer processors.
-    static int popcount64(std::uint64_t x)
-    {
-        x -= (x >> 1) & 0x5555555555555555ULL;
-        x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
-        x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
-        return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
-    }
+    playkernels::RankTables rankTables() const { return {forms_, turns_, needs_, placeOf_.data(), nodes_.data()}; }
 
     const JumpList &jumps_;
-    bool hasPopcnt_ = false;
     StartForm forms_[HoleCount + 1] = {};
     std::uint8_t turns_[RotationCount + 1][JumpCount + 1] = {}; // turns_[q][j]: jump j under rotation q
     std::uint8_t holeTurns_[RotationCount + 1][HoleCount + 1] = {};

@@ -183,7 +183,7 @@ int PlayPipeline::defaultWorkers() { return DefaultWorkers(); }
 PlayPipeline::PlayPipeline(const JumpList &jumps, const PlayClasses &classes, std::uint64_t seed,
                            std::optional<int> workers, std::optional<PlayPath> path, Shape shape, Hooks hooks)
     : impl_(std::make_unique<Impl>(jumps, classes, seed, workers ? *workers : defaultWorkers(),
-                                   path ? *path : PlayMaker::bestPath(), shape, std::move(hooks)))
+                                   path ? *path : PlayMaker::chosenPath(), shape, std::move(hooks)))
 {
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 // What the kernels with plays in SIMD lanes share: the plays waiting to begin and the
-// finished ones waiting to be written out. Internal linkage, as playkernel_draws.h.
+// finished ones waiting to be written out. Internal linkage, as playkernel_scalar.h.
 
 // own
-#include "playkernel_draws.h"
+#include "playdraws.h"
+#include "playkernels.h"
+#include "positiontable.h"
 
 // Std
 #include <cstddef>
@@ -33,7 +35,7 @@ struct LaneStarts {
         begin = from;
         end = from + (count - from < Window ? count - from : Window);
         for (std::size_t p = begin; p < end; ++p) {
-            const std::uint64_t drawn = streamStart(seed, first + p) * DrawA + DrawC;
+            const std::uint64_t drawn = PlayDraws::start(seed, first + p) * PlayDraws::A + PlayDraws::C;
             state[p - begin] = drawn;
             hole[p - begin] = (((drawn >> 32) * HoleCount) >> 32) + 1;
         }

@@ -6,7 +6,10 @@
 // portable one at link time.
 
 // own
-#include "playkernel_draws.h"
+#include "playdraws.h"
+#include "playkernel_bits.h"
+#include "playkernels.h"
+#include "positiontable.h"
 
 // Std
 #include <cstddef>
@@ -17,22 +20,6 @@ namespace {
 
 // floor(x * count) for the draw x = high half of the state over 2^32: place 0 to count - 1.
 inline std::uint64_t placeOf(std::uint64_t state, std::uint64_t count) { return ((state >> 32) * count) >> 32; }
-
-enum class Bits { Plain, Popcnt };
-
-template <Bits B>
-inline std::uint64_t countBits(std::uint64_t x)
-{
-    if constexpr (B == Bits::Plain) {
-        // The processor may lack popcnt, and the builtin would call out of this file.
-        x -= (x >> 1) & 0x5555555555555555ULL;
-        x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
-        x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
-        return (x * 0x0101010101010101ULL) >> 56;
-    } else {
-        return static_cast<std::uint64_t>(__builtin_popcountll(x));
-    }
-}
 
 // The illegal candidate at place bit leaves: the places above it move down by one. (That
 // is pext(places, ~bit), which is no faster here and microcoded on older AMD processors.)
@@ -46,8 +33,7 @@ inline std::uint64_t removePlace(std::uint64_t places, std::uint64_t bit)
 // Chains times), one for each of Chains draws in a row, so that the next draws never
 // wait on the multiply-add of the last.
 constexpr int Chains = 4;
-constexpr std::uint64_t ChainA = DrawA * DrawA * DrawA * DrawA;
-constexpr std::uint64_t ChainC = ((DrawC * DrawA + DrawC) * DrawA + DrawC) * DrawA + DrawC;
+constexpr PlayDraws::Steps Chain = PlayDraws::steps(Chains);
 
 // A play at a time: the candidate places still in play as a mask (bit k for place k),
 // which starts every move as the legal jumps themselves, since place k holds jump k + 1
@@ -59,7 +45,7 @@ void makeScalar(const Tables &table, std::uint64_t seed, std::uint64_t first, st
     const std::uint64_t *entries = table.entries;
     const std::uint16_t *childBoards = table.childBoards;
     for (std::size_t p = 0; p < count; ++p) {
-        std::uint64_t state = streamStart(seed, first + p) * DrawA + DrawC;
+        std::uint64_t state = PlayDraws::start(seed, first + p) * PlayDraws::A + PlayDraws::C;
         const std::uint64_t hole = placeOf(state, HoleCount);
         std::uint64_t entry = table.starts[hole];
         PackedPlay &play = out[p];
@@ -89,16 +75,16 @@ void makeScalar(const Tables &table, std::uint64_t seed, std::uint64_t first, st
             left = JumpCount;
             return places == 0;
         };
-        std::uint64_t s0 = state * DrawA + DrawC;
-        std::uint64_t s1 = s0 * DrawA + DrawC;
-        std::uint64_t s2 = s1 * DrawA + DrawC;
-        std::uint64_t s3 = s2 * DrawA + DrawC;
+        std::uint64_t s0 = state * PlayDraws::A + PlayDraws::C;
+        std::uint64_t s1 = s0 * PlayDraws::A + PlayDraws::C;
+        std::uint64_t s2 = s1 * PlayDraws::A + PlayDraws::C;
+        std::uint64_t s3 = s2 * PlayDraws::A + PlayDraws::C;
         // A dead position's 36 draws end the play's stream: nothing reads them.
         while (!(draw(s0) || draw(s1) || draw(s2) || draw(s3))) {
-            s0 = s0 * ChainA + ChainC;
-            s1 = s1 * ChainA + ChainC;
-            s2 = s2 * ChainA + ChainC;
-            s3 = s3 * ChainA + ChainC;
+            s0 = Chain.after(s0);
+            s1 = Chain.after(s1);
+            s2 = Chain.after(s2);
+            s3 = Chain.after(s3);
         }
         play.endBits = endBoard;
     }
@@ -106,3 +92,12 @@ void makeScalar(const Tables &table, std::uint64_t seed, std::uint64_t first, st
 
 } // namespace
 } // namespace vantrel::playkernels
+
+// A scalar path's entry point and what its file is built with (see playkernel_built.h), in
+// the file that builds the kernel for that path's processors.
+#define VANTREL_SCALAR_PATH(Name, B)                                                                                   \
+    const InstructionSets builtWith##Name = builtWith();                                                               \
+    void make##Name(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out) \
+    {                                                                                                                  \
+        makeScalar<B>(table, seed, first, count, out);                                                                 \
+    }

@@ -1,16 +1,24 @@
 #pragma once
 
 // own
+#include "instructionsets.h"
 #include "packedplay.h"
+#include "playpath.h"
 #include "positiontable.h"
+
+// board
+#include "board/jumplist.h"
 
 // Std
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 namespace vantrel::playkernels {
 
-// The position table as plain pointers (see PositionTable for the entries).
+// The position table as plain pointers (see PositionTable for the entries), so that code
+// built for other processors reads it without calling anything compiled for this one.
 struct Tables {
     const std::uint64_t *entries;
     const std::uint16_t *childBoards;
@@ -18,13 +26,69 @@ struct Tables {
     const std::uint16_t *needMasks; // by jump number, 0 to JumpCount
 };
 
-// One function a path, each in a file of its own built for the processor it needs; only
-// PlayMaker calls them, and only on a processor that has what they use. Each makes plays
-// first to first + count - 1 of seed's stream into out, reading table only.
-void makePortable(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out);
-void makePopcnt(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out);
-void makeBmi2(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out);
-void makeAvx2(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out);
-void makeAvx512(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out);
+// PlayClasses' tables as plain pointers, for the same reason.
+struct RankTables {
+    struct StartForm {
+        std::uint32_t offset = 0;         // the numbers of the classes of smaller start holes
+        std::uint32_t classStartBits = 0; // the class form's start position
+        std::uint8_t classStart = 0;
+        std::uint8_t toClass = 0;  // the rotation that carries the play to the class's form
+        std::uint8_t rotation = 0; // and back
+    };
+    const StartForm *forms;                     // by start hole, 1 to HoleCount
+    const std::uint8_t (*turns)[JumpCount + 1]; // turns[q][j]: jump j under rotation q
+    const std::uint16_t *needs;                 // by jump: the holes it changes
+    const std::uint16_t *placeOf;               // by position: where its node starts in nodes
+    const std::uint32_t *nodes;
+};
+
+// Plays first to first + count - 1 of seed's stream into out, reading table only.
+using MakeEntry = void (*)(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count,
+                           PackedPlay *out);
+// The class words of count plays, as PlayClasses::word() gives them.
+using RankEntry = void (*)(const RankTables &table, const PackedPlay *plays, std::size_t count, std::uint32_t *out);
+
+// A way of making plays: what it needs of the processor, checked before it runs, and its
+// entry points, each in a file built for those instruction sets and no more.
+struct Kernel {
+    PlayPath path;
+    std::string_view name;
+    InstructionSets needs;
+    // What its files were built with, from the compiler's own macros: within needs.
+    const InstructionSets *builtWith;
+    // The Highway target it is built for, which Highway checks as well (0: none).
+    std::int64_t highwayTarget;
+    PositionTable::Layout layout;
+    // Only when asked for by name: slower than a path below it where both run.
+    bool onlyWhenAsked;
+    MakeEntry make;
+    RankEntry rank;
+};
+
+// Every way this processor family has, fastest first.
+std::span<const Kernel> kernels();
+const Kernel &kernelOf(PlayPath path);
+
+// Each entry point, and what its file was built with, in the file named after its path.
+#if defined(__x86_64__)
+void makePortable(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out);
+void makePopcnt(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out);
+void makeBmi2(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out);
+void makeLanesAvx2(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out);
+void makeLanesAvx3(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out);
+void makeAvx512(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out);
+void rankPortable(const RankTables &, const PackedPlay *plays, std::size_t count, std::uint32_t *out);
+void rankPopcnt(const RankTables &, const PackedPlay *plays, std::size_t count, std::uint32_t *out);
+extern const InstructionSets builtWithPortable, builtWithPopcnt, builtWithBmi2, builtWithAvx512;
+#else
+void makePortable(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out);
+void makeLanesNeon(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out);
+void makeLanesSve(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out);
+void rankPortable(const RankTables &, const PackedPlay *plays, std::size_t count, std::uint32_t *out);
+extern const InstructionSets builtWithPortable;
+#endif
+
+// Whether Highway finds the target on this processor.
+bool highwayHas(std::int64_t target);
 
 } // namespace vantrel::playkernels

@@ -1,7 +1,9 @@
 #pragma once
 
 // own
+#include "instructionsets.h"
 #include "packedplay.h"
+#include "playpath.h"
 
 // board
 #include "board/jumplist.h"
@@ -10,16 +12,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace vantrel {
 
 struct PositionTable;
-
-// The ways of making plays, each bit-identical to MakePlay over a PlayStream. Portable
-// runs on any x86-64; the others need what their names say (Avx2 and Avx512 also BMI2
-// and popcnt, Avx512 its DQ, VPOPCNTDQ and VBMI2 parts) and are chosen at run time.
-enum class PlayPath { Portable, Popcnt, Bmi2, Avx2, Avx512 };
+namespace playkernels {
+struct Kernel;
+}
 
 // Makes plays of the random search's stream in runs of consecutive numbers. The
 // constructor builds the table of positions (about a millisecond); make() only reads it,
@@ -27,17 +30,29 @@ enum class PlayPath { Portable, Popcnt, Bmi2, Avx2, Avx512 };
 class PlayMaker {
 public:
     // A path this processor lacks falls back to Portable; path() says which runs.
-    explicit PlayMaker(const JumpList &jumps, PlayPath path = bestPath());
+    explicit PlayMaker(const JumpList &jumps, PlayPath path = chosenPath());
     ~PlayMaker();
     PlayMaker(const PlayMaker &);
     PlayMaker &operator=(const PlayMaker &);
 
-    // The fastest path this processor runs; available() says which it runs at all.
-    static PlayPath bestPath();
+    // Every path of this processor family, fastest first; available() says which this
+    // processor runs.
+    static const std::vector<PlayPath> &paths();
     static bool available(PlayPath path);
-    static std::string_view name(PlayPath path);
+    // The fastest path this processor runs, of those not kept for when asked by name.
+    static PlayPath bestPath();
+    // The path the environment variable VANTREL_PLAY_PATH names, or the best one; read once.
+    // A name it does not know, or a path this processor lacks, is said on standard error.
+    static PlayPath chosenPath();
+    // The choice for the name forced (none: nullptr); message says why a name was not taken.
+    static PlayPath choosePath(const char *forced, std::string &message);
 
-    PlayPath path() const { return path_; }
+    static std::string_view name(PlayPath path);
+    static std::optional<PlayPath> named(std::string_view name);
+    // What the path needs of the processor beyond the family's base.
+    static InstructionSets needs(PlayPath path);
+
+    PlayPath path() const;
     // The table of positions: how many, and its size in bytes.
     std::size_t positions() const;
     std::size_t tableBytes() const;
@@ -47,7 +62,7 @@ public:
 
 private:
     std::shared_ptr<const PositionTable> table_;
-    PlayPath path_;
+    const playkernels::Kernel *kernel_;
 };
 
 } // namespace vantrel

@@ -14,6 +14,7 @@
 #pragma GCC diagnostic pop
 
 // own
+#include "playkernel_built.h"
 #include "playkernel_lanes.h"
 
 // Std
@@ -42,8 +43,8 @@ inline __m512i loadPadded(const std::uint64_t *p) { return _mm512_loadu_si512(st
 inline void storePadded(std::uint64_t *p, __m512i v) { _mm512_storeu_si512(static_cast<void *>(p), v); }
 
 struct Constants {
-    __m512i a = _mm512_set1_epi64(static_cast<long long>(DrawA));
-    __m512i c = _mm512_set1_epi64(static_cast<long long>(DrawC));
+    __m512i a = _mm512_set1_epi64(static_cast<long long>(PlayDraws::A));
+    __m512i c = _mm512_set1_epi64(static_cast<long long>(PlayDraws::C));
     __m512i one = _mm512_set1_epi64(1);
     __m512i all = _mm512_set1_epi64(JumpCount);
     __m512i placesMask = _mm512_set1_epi64(static_cast<long long>(PositionTable::PlacesMask));
@@ -151,6 +152,8 @@ __attribute__((always_inline)) inline void takeTurn(Turn &t, __m512i &state, __m
 }
 
 } // namespace
+
+const InstructionSets builtWithAvx512 = builtWith();
 
 void makeAvx512(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out)
 {

@@ -1,12 +1,17 @@
 // own
+#include "playkernel_built.h"
+#include "playkernel_rank.h"
 #include "playkernel_scalar.h"
 #include "playkernels.h"
 
 namespace vantrel::playkernels {
 
-void makePopcnt(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out)
+VANTREL_SCALAR_PATH(Popcnt, Bits::Popcnt)
+
+// Every path past the portable one ranks its plays with this: each needs popcnt.
+void rankPopcnt(const RankTables &table, const PackedPlay *plays, std::size_t count, std::uint32_t *out)
 {
-    makeScalar<Bits::Popcnt>(table, seed, first, count, out);
+    rankPlays<Bits::Popcnt>(table, plays, count, out);
 }
 
 } // namespace vantrel::playkernels

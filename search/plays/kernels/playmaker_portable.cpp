@@ -1,12 +1,16 @@
 // own
+#include "playkernel_built.h"
+#include "playkernel_rank.h"
 #include "playkernel_scalar.h"
 #include "playkernels.h"
 
 namespace vantrel::playkernels {
 
-void makePortable(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out)
+VANTREL_SCALAR_PATH(Portable, Bits::Plain)
+
+void rankPortable(const RankTables &table, const PackedPlay *plays, std::size_t count, std::uint32_t *out)
 {
-    makeScalar<Bits::Plain>(table, seed, first, count, out);
+    rankPlays<Bits::Plain>(table, plays, count, out);
 }
 
 } // namespace vantrel::playkernels

@@ -4,11 +4,17 @@
 // Std
 #include <algorithm>
 #include <bit>
-#include <cassert>
+#include <stdexcept>
 
 namespace vantrel {
 
-PositionTable::PositionTable(const JumpList &jumps)
+void PositionTable::checkEntryCount(std::size_t count)
+{
+    if (count > IndexRange)
+        throw std::length_error("PositionTable: more entries than a lane's read cut to 16 bits reaches");
+}
+
+PositionTable::PositionTable(const JumpList &jumps, Layout layout_) : layout(layout_)
 {
     const auto legalOf = [&jumps](std::uint16_t bits) { return jumps.legalJumps(Board::fromBits(bits)); };
     const auto childOf = [&jumps](std::uint16_t bits, int j) {
@@ -50,7 +56,12 @@ PositionTable::PositionTable(const JumpList &jumps)
     const auto entryOf = [&](std::uint16_t bits, int jump) {
         const std::uint64_t places = legalOf(bits) >> 1;
         const std::uint64_t row = places != 0 ? rowOf[bits] : 0;
-        return places | row << RowShift | static_cast<std::uint64_t>(jump) << JumpShift;
+        if (layout == Layout::PlacesLow)
+            return places | row << RowShift | static_cast<std::uint64_t>(jump) << JumpShift;
+        std::uint64_t high = 0;
+        for (int k = 0; k < JumpCount; ++k)
+            high |= (places >> k & 1) << (63 - k);
+        return high | row << HighRowShift | static_cast<std::uint64_t>(jump);
     };
     entries.reserve(rows);
     childBoards.reserve(rows);
@@ -62,11 +73,16 @@ PositionTable::PositionTable(const JumpList &jumps)
             childBoards.push_back(child);
         }
     }
-    // Up to 2^16 entries (about 53,000 are used), so that a lane's read at its row + rank,
-    // hit or not, whatever is left in an idle lane, stays inside once cut to 16 bits.
-    assert(entries.size() < IndexRange);
-    entries.resize(std::max(entries.size(), IndexRange), 0);
-    childBoards.resize(entries.size(), 0);
+    checkEntryCount(entries.size());
+    if (layout == Layout::PlacesLow) {
+        entries.resize(std::max(entries.size(), IndexRange), 0);
+        childBoards.resize(entries.size(), 0);
+    } else {
+        // The kernels of this layout read only the rows of moves made, and rebuild a play's
+        // last position from its moves: the table is its rows alone.
+        childBoards.clear();
+        childBoards.shrink_to_fit();
+    }
     for (Hole h = 1; h <= HoleCount; ++h) {
         Board board;
         SetStartPosition(board, h);

@@ -1,5 +1,8 @@
 #pragma once
 
+// search
+#include "search/plays/kernels/playdraws.h"
+
 // Std
 #include <cstdint>
 #include <random>
@@ -13,7 +16,7 @@ namespace vantrel {
 // finds no more distinct plays.
 class DrawSource {
 public:
-    using Engine = std::linear_congruential_engine<std::uint64_t, 6364136223846793005ULL, 1442695040888963407ULL, 0>;
+    using Engine = std::linear_congruential_engine<std::uint64_t, PlayDraws::A, PlayDraws::C, 0>;
 
     explicit DrawSource(std::uint64_t seed = 1) : engine_(seed) {}
 
