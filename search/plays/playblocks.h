@@ -30,7 +30,8 @@ inline constexpr std::uint64_t NoBlock = ~std::uint64_t{0};
 template <typename T> struct LinesDelete {
     void operator()(T *items) const { ::operator delete[](items, std::align_val_t{LineBytes}); }
 };
-// count items on whole lines of their own, not initialised (T has no constructor to run).
+// Room for count items on whole lines of their own, not initialised: each item is
+// written before it is read.
 template <typename T> using OnLines = std::unique_ptr<T[], LinesDelete<T>>;
 template <typename T> OnLines<T> onLines(std::size_t count)
 {
