@@ -189,11 +189,15 @@ bool RandomSearch::waitPoint(SearchWindow &window)
 void RandomSearch::endFailed(SearchWindow &window, const std::exception_ptr &failure)
 {
     try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception &error) {
-        failure_ = error.what();
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception &error) {
+            failure_ = error.what();
+        } catch (...) {
+            failure_ = "unknown failure";
+        }
     } catch (...) {
-        failure_ = "unknown failure";
+        failure_.clear(); // not even the memory for its words
     }
     // The new plays taken before the failure are recorded before the window is told, as
     // far as that can be done now; the rest wait for the next Start.

@@ -3,13 +3,6 @@
 
 namespace vantrel::playblocks {
 
-Block::Block(std::size_t plays)
-{
-    // Rounded up to whole lines, so that the next allocation starts on a line of its own.
-    const std::size_t bytes = (plays * sizeof(std::uint64_t) + LineBytes - 1) / LineBytes * LineBytes;
-    candidates.reset(static_cast<std::uint64_t *>(::operator new[](bytes, std::align_val_t{LineBytes})));
-}
-
 BlockMaker::BlockMaker(const JumpList &jumps, const PlayClasses &classes, std::uint64_t seed, PlayPath path,
                        std::size_t blockPlays, const std::atomic<std::uint64_t> *found)
     : classes_(classes), maker_(jumps, path), seed_(seed), blockPlays_(blockPlays), found_(found)
@@ -22,6 +15,7 @@ std::size_t BlockMaker::make(Block &block, std::uint64_t number, std::size_t fro
     if (from == 0)
         block.candidateCount = 0;
     std::uint64_t *candidates = block.candidates.get();
+    PackedPlay *plays = block.plays.get();
     std::size_t n = block.candidateCount;
     const std::uint64_t first = number * blockPlays_;
     std::size_t p = from;
@@ -37,8 +31,10 @@ std::size_t BlockMaker::make(Block &block, std::uint64_t number, std::size_t fro
             // Relaxed: a bit the consumer has just set and this thread does not see yet
             // only makes the play a candidate, which the consumer then finds found.
             const std::uint64_t bits = found_[classNumber >> 6].load(std::memory_order_relaxed);
-            if ((bits >> (classNumber & 63) & 1) == 0)
+            if ((bits >> (classNumber & 63) & 1) == 0) {
+                plays[n] = scratch.plays[k];
                 candidates[n++] = static_cast<std::uint64_t>(p + k) << 32 | word;
+            }
         }
         p += count;
     }

@@ -27,23 +27,33 @@ inline constexpr std::size_t LineBytes = 64;
 
 inline constexpr std::uint64_t NoBlock = ~std::uint64_t{0};
 
-struct WordsDelete {
-    void operator()(std::uint64_t *words) const { ::operator delete[](words, std::align_val_t{LineBytes}); }
+template <typename T> struct LinesDelete {
+    void operator()(T *items) const { ::operator delete[](items, std::align_val_t{LineBytes}); }
 };
+// Room for count items on whole lines of their own, not initialised: each item is
+// written before it is read.
+template <typename T> using OnLines = std::unique_ptr<T[], LinesDelete<T>>;
+template <typename T> OnLines<T> onLines(std::size_t count)
+{
+    const std::size_t bytes = (count * sizeof(T) + LineBytes - 1) / LineBytes * LineBytes;
+    return OnLines<T>(static_cast<T *>(::operator new[](bytes, std::align_val_t{LineBytes})));
+}
 
-// A block of consecutive plays as the consumer reads it: of each play only its class
-// word, and of those only the candidates, the plays whose class was not yet found when
-// the block was made (a class once found stays found, so the others are duplicates).
+// A block of consecutive plays as the consumer reads it: only the candidates, the plays
+// whose class was not yet found when the block was made (a class once found stays found,
+// so the others are duplicates), each with its class word and the play itself, so that
+// the consumer copies a new play rather than rebuilding it from its word.
 struct alignas(LineBytes) Block {
-    explicit Block(std::size_t plays);
+    explicit Block(std::size_t count) : candidates(onLines<std::uint64_t>(count)), plays(onLines<PackedPlay>(count)) {}
 
     // A worker abandoned it: it began the block and will not finish it.
     static constexpr std::uint64_t Abandoned = std::uint64_t{1} << 63;
     // The block's number + 1 once made; with Abandoned, once abandoned.
     std::atomic<std::uint64_t> state{0};
     std::size_t candidateCount = 0; // written before state, read after it
-    // The candidates in order of place: place in the block << 32 | class word.
-    std::unique_ptr<std::uint64_t[], WordsDelete> candidates;
+    // The candidates in order of place: place in the block << 32 | class word; and their plays.
+    OnLines<std::uint64_t> candidates;
+    OnLines<PackedPlay> plays;
 };
 
 // A maker's buffers for a run of plays.
@@ -75,7 +85,7 @@ public:
     PlayPath path() const { return maker_.path(); }
     std::size_t scratchPlays() const { return std::min(blockPlays_, MakeAtOnce); }
     std::size_t scratchBytes() const { return scratchPlays() * (sizeof(PackedPlay) + sizeof(std::uint32_t)); }
-    std::size_t blockBytes() const { return sizeof(Block) + blockPlays_ * sizeof(std::uint64_t); }
+    std::size_t blockBytes() const { return sizeof(Block) + blockPlays_ * (sizeof(std::uint64_t) + sizeof(PackedPlay)); }
 
 private:
     const PlayClasses &classes_;

@@ -34,9 +34,9 @@ constexpr std::size_t FoundWords = (PlayClasses::Count + 63) / 64;
 
 // The consumer's side: it takes the blocks from its source in order and tests each
 // candidate against its bit set over the class numbers, in the order of the plays, so
-// the first play of a class is the one a single thread finds first; only the new plays
-// are rebuilt from their words. Late in a run nearly every play is a duplicate, the
-// workers keep almost no candidate, and the consumer reads almost nothing.
+// the first play of a class is the one a single thread finds first; the new plays it
+// copies as their makers kept them. Late in a run nearly every play is a duplicate, the
+// makers keep almost no candidate, and the consumer reads almost nothing.
 class PlayPipeline::Impl {
 public:
     Impl(const JumpList &jumps, const PlayClasses &classes, std::uint64_t seed, int workers, PlayPath path,
@@ -153,7 +153,7 @@ std::uint64_t PlayPipeline::Impl::takeFrom(const Block &block, std::uint64_t bud
         try {
             if (hooks_.keepingPlay)
                 hooks_.keepingPlay(first + place);
-            newPlays.push_back({first + place, classes_.play(word)});
+            newPlays.push_back({first + place, block.plays[takeCandidate_]});
         } catch (...) {
             takePlace_ = place;
             throw;
