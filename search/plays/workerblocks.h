@@ -2,7 +2,7 @@
 
 // own
 #include "playblocks.h"
-#include "playpipeline.h"
+#include "playpipelinehooks.h"
 
 // Std
 #include <condition_variable>
