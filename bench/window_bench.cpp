@@ -5,6 +5,7 @@
 //   --long    also the long run: the random window until two million plays are recorded
 //   --census  also the random window until every class of plays is complete
 //   --list    only the list of 2.4 million plays: a reorder, batches of new plays, keys
+//   --save    only the save of 2.4 million plays
 
 // own
 #include "figures.h"
@@ -12,6 +13,7 @@
 // ui
 #include "ui/frmmainr.h"
 #include "ui/frmmains.h"
+#include "ui/playlistactions.h"
 #include "ui/playlistmodel.h"
 #include "ui/playlistview.h"
 #include "ui/playsaver.h"
@@ -30,6 +32,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -487,7 +490,7 @@ void longRun()
 
 // "Save Plays As…" of 2.4 million plays to a file in /tmp, the window stopped, without the
 // file dialog: the seconds to the end of the save, and the worst wait of an event posted
-// meanwhile (about a chunk's cost).
+// meanwhile, the writer on its own thread.
 void saveLargeLog()
 {
     constexpr std::int32_t Plays = 2400000;
@@ -497,9 +500,23 @@ void saveLargeLog()
     DrawSource draws(5);
     // Random plays, duplicates and all: a row's length is what matters here.
     recordRandomPlays(recording, jumps, draws, Plays);
-    QWidget window;
+    // A solver window, stopped, as the progress dialog's parent: its texts are drawn, and the
+    // fonts they need loaded, long before a save, as in the program.
+    ui::frmMainR window(std::optional<std::uint32_t>(5u), 0);
     window.show();
-    QCoreApplication::processEvents();
+    // Shown and painted before the save begins, and its list's menu opened and closed, as the
+    // user reaches "Save Plays As…" (the menu's texts, and the file dialog's, load the
+    // desktop's own font, which the progress dialog shares).
+    const auto settle = [] {
+        QEventLoop settling;
+        QTimer::singleShot(300, &settling, &QEventLoop::quit);
+        settling.exec();
+    };
+    settle();
+    window.playListActions()->menu()->popup(window.mapToGlobal(QPoint(40, 250)));
+    settle();
+    window.playListActions()->menu()->hide();
+    settle();
     const QString path = QStringLiteral("/tmp/vantrel_bench_plays_%1.csv").arg(QCoreApplication::applicationPid());
     ui::PlaySaver saver(recording.log, Plays, path, &window);
     LatencyProbe probe;
@@ -543,6 +560,10 @@ int main(int argc, char **argv)
     if (listOnly) {
         largeList();
         listKeys();
+        return 0;
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--save") == 0) {
+        saveLargeLog();
         return 0;
     }
     sequentialLive();
