@@ -8,6 +8,7 @@
 //   --list    only the list of 2.4 million plays: a reorder, batches of new plays, keys
 //   --resting only the random window's thread at the start and late in a census, and the
 //             processor the program takes once every play is found
+//   --save    only the save of 2.4 million plays
 
 // own
 #include "figures.h"
@@ -18,6 +19,7 @@
 #include "ui/frmmains.h"
 #include "ui/frmprogress.h"
 #include "ui/playfilter.h"
+#include "ui/playlistactions.h"
 #include "ui/playlistmodel.h"
 #include "ui/playlistview.h"
 #include "ui/playsaver.h"
@@ -38,6 +40,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointingDevice>
@@ -733,7 +736,7 @@ void longRun()
 
 // "Save Plays As…" of 2.4 million plays to a file in /tmp, the window stopped, without the
 // file dialog: the seconds to the end of the save, and the worst wait of an event posted
-// meanwhile (about a chunk's cost).
+// meanwhile, the writer on its own thread.
 void saveLargeLog()
 {
     constexpr std::int32_t Plays = 2400000;
@@ -743,9 +746,23 @@ void saveLargeLog()
     DrawSource draws(5);
     // Random plays, duplicates and all: a row's length is what matters here.
     recordRandomPlays(recording, jumps, draws, Plays);
-    QWidget window;
+    // A solver window, stopped, as the progress dialog's parent: its texts are drawn, and the
+    // fonts they need loaded, long before a save, as in the program.
+    ui::frmMainR window(std::optional<std::uint32_t>(5u), 0);
     window.show();
-    QCoreApplication::processEvents();
+    // Shown and painted before the save begins, and its list's menu opened and closed, as the
+    // user reaches "Save Plays As…" (the menu's texts, and the file dialog's, load the
+    // desktop's own font, which the progress dialog shares).
+    const auto settle = [] {
+        QEventLoop settling;
+        QTimer::singleShot(300, &settling, &QEventLoop::quit);
+        settling.exec();
+    };
+    settle();
+    window.playListActions()->menu()->popup(window.mapToGlobal(QPoint(40, 250)));
+    settle();
+    window.playListActions()->menu()->hide();
+    settle();
     const QString path = QStringLiteral("/tmp/vantrel_bench_plays_%1.csv").arg(QCoreApplication::applicationPid());
     ui::PlaySaver saver(recording.log, Plays, path, &window);
     LatencyProbe probe;
@@ -796,6 +813,10 @@ int main(int argc, char **argv)
     }
     if (restingOnly) {
         randomWindowThread();
+        return 0;
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--save") == 0) {
+        saveLargeLog();
         return 0;
     }
     sequentialLive();

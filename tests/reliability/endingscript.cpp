@@ -29,6 +29,7 @@
 #include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -274,7 +275,11 @@ private:
         if (driver_.ended())
             return;
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        dialog->selectFile(path);
+        // Typed into the name's box over the name offered, as a user types a whole path.
+        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            name->setText(path);
+        else
+            dialog->selectFile(path);
         static_cast<QDialog *>(dialog)->accept(); // as the dialog's Save button does
     }
 
