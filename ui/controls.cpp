@@ -71,4 +71,15 @@ void widenToShow(QWidget &window, const QList<QLabel *> &labels, QWidget *reachi
         reachingPastEdge->resize(reachingPastEdge->width() + extra, reachingPastEdge->height());
 }
 
+void showInFront(QWidget &window, bool &placed, const std::function<void()> &place)
+{
+    if (!placed) {
+        placed = true;
+        place();
+    }
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 } // namespace vantrel::ui

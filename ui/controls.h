@@ -8,6 +8,9 @@
 #include <QRect>
 #include <QString>
 
+// Std
+#include <functional>
+
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -30,6 +33,9 @@ NumberSeparators userNumberSeparators();
 // Places a window so that it sits, frame and all, in the middle of the primary screen's
 // available area.
 void centreOnScreen(QWidget &window);
+
+// Shows a window of the user's asking in front, placed by place the first time it shows.
+void showInFront(QWidget &window, bool &placed, const std::function<void()> &place);
 
 // What a text keeps clear before the control beside it, and before the window's right edge
 // (the indent the layout gives lblPerSec): a text that ran flush into either would read as

@@ -126,13 +126,7 @@ void frmFilter::open()
     if (programEnding())
         return;
     updateCounts();
-    if (!placed_) {
-        placed_ = true;
-        placeBesideWindow();
-    }
-    show();
-    raise();
-    activateWindow();
+    showInFront(*this, placed_, [this] { placeBesideWindow(); });
     cboPegs->setFocus();
 }
 

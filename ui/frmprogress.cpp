@@ -161,13 +161,7 @@ void frmProgress::open()
     if (programEnding())
         return;
     refresh();
-    if (!placed_) {
-        placed_ = true;
-        placeBesideWindow();
-    }
-    show();
-    raise();
-    activateWindow();
+    showInFront(*this, placed_, [this] { placeBesideWindow(); });
 }
 
 void frmProgress::showEvent(QShowEvent *event)
