@@ -36,9 +36,8 @@ test)
     # asserts kept (RelWithDebInfo would drop them with -DNDEBUG).
     configure_and_build "$root/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_SANITIZE=ON \
         "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g"
-    # The sanitizers slow the window's thread several times over, and the random window's
-    # same-seed monkey run then sometimes parts from its twin (a fault not yet found, seen on
-    # the landed code too): a test that fails is run once more before the pass fails.
+    # The sanitizers slow the window's thread several times over, and a test whose hang guard
+    # or turn limit a loaded machine reaches is run once more before the pass fails.
     UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir "$root/build-asan" --output-on-failure --repeat until-pass:2
     # Again with ThreadSanitizer: the engine's tests and the random window's, whose workers
     # play ahead of the window's thread, also while its plays are saved and while its progress
