@@ -3,6 +3,7 @@
 #include "twips.h"
 
 // Qt
+#include <QStyle>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
@@ -80,6 +81,18 @@ void showInFront(QWidget &window, bool &placed, const std::function<void()> &pla
     window.show();
     window.raise();
     window.activateWindow();
+}
+
+std::optional<ToolPlacement> toolPlacement(QWidget &tool)
+{
+    const QWidget *window = tool.parentWidget();
+    const QScreen *screen = window ? window->screen() : nullptr;
+    if (!window || !screen)
+        return std::nullopt;
+    tool.adjustSize();
+    return ToolPlacement{window->frameGeometry(), screen->availableGeometry(),
+                         tool.frameGeometry().size().expandedTo(tool.sizeHint()),
+                         std::max(tool.style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing), 0)};
 }
 
 } // namespace vantrel::ui

@@ -6,10 +6,12 @@
 // Qt
 #include <QList>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 // Std
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -33,6 +35,16 @@ NumberSeparators userNumberSeparators();
 // Places a window so that it sits, frame and all, in the middle of the primary screen's
 // available area.
 void centreOnScreen(QWidget &window);
+
+// Where a tool window of parentWidget() may go: that window's frame, its screen's available
+// area, the tool's size and the layout's gap; none while either is missing.
+struct ToolPlacement {
+    QRect frame;
+    QRect available;
+    QSize size;
+    int gap = 0;
+};
+std::optional<ToolPlacement> toolPlacement(QWidget &tool);
 
 // Shows a window of the user's asking in front, placed by place the first time it shows.
 void showInFront(QWidget &window, bool &placed, const std::function<void()> &place);

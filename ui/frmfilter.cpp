@@ -226,18 +226,13 @@ void frmFilter::placeBesideWindow()
 {
     // Beside the solver window, so that the list stays in sight: to its right, else to its
     // left, else where the window system puts it.
-    const QWidget *window = parentWidget();
-    const QScreen *screen = window ? window->screen() : nullptr;
-    if (!window || !screen)
+    const std::optional<ToolPlacement> place = toolPlacement(*this);
+    if (!place)
         return;
-    adjustSize();
-    const QRect frame = window->frameGeometry();
-    const QRect available = screen->availableGeometry();
-    const int gap = style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
-    const QSize size = frameGeometry().size().expandedTo(sizeHint());
-    QPoint at(frame.right() + 1 + std::max(gap, 0), frame.top());
+    const auto &[frame, available, size, gap] = *place;
+    QPoint at(frame.right() + 1 + gap, frame.top());
     if (at.x() + size.width() > available.right() + 1)
-        at.setX(frame.left() - size.width() - std::max(gap, 0));
+        at.setX(frame.left() - size.width() - gap);
     if (at.x() < available.left())
         return;
     at.setY(std::clamp(at.y(), available.top(), std::max(available.top(), available.bottom() + 1 - size.height())));

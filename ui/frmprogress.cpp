@@ -347,15 +347,10 @@ void frmProgress::showFigures(const CollectionFigures &figures)
 void frmProgress::placeBesideWindow()
 {
     // Below or beside the random window, so that both stay in sight.
-    const QWidget *window = parentWidget();
-    const QScreen *screen = window ? window->screen() : nullptr;
-    if (!window || !screen)
+    const std::optional<ToolPlacement> place = toolPlacement(*this);
+    if (!place)
         return;
-    adjustSize();
-    const QRect frame = window->frameGeometry();
-    const QRect available = screen->availableGeometry();
-    const QSize size = frameGeometry().size().expandedTo(sizeHint());
-    const int gap = std::max(style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing), 0);
+    const auto &[frame, available, size, gap] = *place;
     QPoint at(frame.left(), frame.bottom() + 1 + gap);
     if (at.y() + size.height() > available.bottom() + 1)
         at = QPoint(frame.right() + 1 + gap, frame.top());
