@@ -269,18 +269,28 @@ private:
     QTimer timer_;
 };
 
+// The tables and the class numbers of plays, built as a random search builds them.
+struct BuiltClasses {
+    BuiltClasses()
+    {
+        BuildJumpList(jumps);
+        BuildStartRotationals(startRotationals);
+        BuildRotationals(rotationals);
+    }
+    JumpList jumps;
+    StartRotationals startRotationals;
+    Rotationals rotationals;
+    PlayCounts every{jumps};
+    const PlayClasses classes{jumps, startRotationals, rotationals, every};
+};
+
 // The census of a seed's stream after its first `plays` plays: found before, for the
 // window's search, are all classes but those of the new plays among them.
 std::function<bool(std::uint32_t)> foundAllButTheNewAmong(std::uint32_t seed, std::uint64_t plays)
 {
-    JumpList jumps;
-    StartRotationals startRotationals;
-    Rotationals rotationals;
-    BuildJumpList(jumps);
-    BuildStartRotationals(startRotationals);
-    BuildRotationals(rotationals);
-    PlayCounts every(jumps);
-    const PlayClasses classes(jumps, startRotationals, rotationals, every);
+    const BuiltClasses built;
+    const JumpList &jumps = built.jumps;
+    const PlayClasses &classes = built.classes;
     PlayPipeline pipeline(jumps, classes, seed);
     std::vector<PlayPipeline::NewPlay> found;
     while (pipeline.taken() < plays)
@@ -296,14 +306,9 @@ std::function<bool(std::uint32_t)> foundAllButTheNewAmong(std::uint32_t seed, st
 // `playsPerNew` plays.
 std::function<bool(std::uint32_t)> foundAllButTheLeastLikely(double playsPerNew)
 {
-    JumpList jumps;
-    StartRotationals startRotationals;
-    Rotationals rotationals;
-    BuildJumpList(jumps);
-    BuildStartRotationals(startRotationals);
-    BuildRotationals(rotationals);
-    PlayCounts every(jumps);
-    const PlayClasses classes(jumps, startRotationals, rotationals, every);
+    const BuiltClasses built;
+    const JumpList &jumps = built.jumps;
+    const PlayClasses &classes = built.classes;
     // A play's chance: its start hole one in 15, then each move one of the legal jumps,
     // all alike; a class is its three rotated copies.
     std::vector<std::pair<double, std::uint32_t>> chances(PlayClasses::Count);
