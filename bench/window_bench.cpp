@@ -270,16 +270,19 @@ private:
 };
 
 // The tables and the class numbers of plays, built as a random search builds them.
+template <typename Table>
+Table built(void (*build)(Table &))
+{
+    Table table;
+    build(table);
+    return table;
+}
+
+// The tables are built in their own initialisers: the members after them are made from them.
 struct BuiltClasses {
-    BuiltClasses()
-    {
-        BuildJumpList(jumps);
-        BuildStartRotationals(startRotationals);
-        BuildRotationals(rotationals);
-    }
-    JumpList jumps;
-    StartRotationals startRotationals;
-    Rotationals rotationals;
+    JumpList jumps = built<JumpList>(BuildJumpList);
+    StartRotationals startRotationals = built<StartRotationals>(BuildStartRotationals);
+    Rotationals rotationals = built<Rotationals>(BuildRotationals);
     PlayCounts every{jumps};
     const PlayClasses classes{jumps, startRotationals, rotationals, every};
 };
