@@ -173,18 +173,20 @@ void draws(double seconds)
            "plays/s");
 }
 
-// The kernel alone on one thread, in blocks of 2048 consecutive plays as the workers ask.
-double makerPlaysPerSecond(const PlayMaker &maker, double seconds)
+// The kernel alone on one thread, in blocks of 2048 consecutive plays as the workers ask;
+// with words, their class words too.
+double makerPlaysPerSecond(const PlayMaker &maker, double seconds, bool withWords = false)
 {
     constexpr std::size_t Block = 2048;
     std::vector<PackedPlay> plays(Block);
+    std::vector<std::uint32_t> words(Block);
     std::uint64_t first = 0;
     std::uint32_t sum = 0;
     const Clock::time_point begin = Clock::now();
     while (secondsSince(begin) < seconds) {
-        maker.make(20261218u, first, Block, plays.data());
+        maker.make(20261218u, first, Block, plays.data(), withWords ? words.data() : nullptr);
         first += Block;
-        sum += plays[Block - 1].endBits;
+        sum += plays[Block - 1].endBits + words[Block - 1];
     }
     volatile std::uint32_t sink = sum;
     (void)sink;
@@ -202,6 +204,17 @@ void kernels(double seconds)
     }
     const PlayMaker best(tables.jumps, PlayMaker::bestPath());
     figure("rnd_make_plays_per_s_best", makerPlaysPerSecond(best, seconds), "plays/s");
+    // The plays with their class words, as the workers make them: by the kernel as it goes,
+    // or ranked after it where its row says it does not.
+    PlayCounts every(tables.jumps);
+    const PlayClasses classes(tables.jumps, tables.startRotationals, tables.rotationals, every);
+    for (const PlayPath path : PlayMaker::paths()) {
+        if (!PlayMaker::available(path))
+            continue;
+        const std::string name = "rnd_make_words_plays_per_s_" + std::string(PlayMaker::name(path));
+        figure(name.c_str(), makerPlaysPerSecond(PlayMaker(tables.jumps, classes.rankTables(), path), seconds, true),
+               "plays/s");
+    }
     figure("rnd_make_table_positions", static_cast<double>(best.positions()), "positions");
     figure("rnd_make_table_bytes", static_cast<double>(best.tableBytes()), "bytes");
 }

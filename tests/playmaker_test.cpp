@@ -7,6 +7,7 @@
 #include "search/plays/kernels/playkernels.h"
 #include "search/plays/kernels/playmaker.h"
 #include "search/plays/kernels/positiontable.h"
+#include "search/plays/playclasses.h"
 
 // Std
 #include <gtest/gtest.h>
@@ -52,36 +53,45 @@ protected:
             GTEST_SKIP() << "this processor lacks what the " << PlayMaker::name(GetParam()) << " path needs";
     }
 
-    // Plays first to first + count - 1, made by the path in one call, against MakePlay.
-    void expectRun(const PlayMaker &maker, std::uint64_t seed, std::uint64_t first, std::size_t count)
+    // Plays first to first + count - 1, made by the path in one call, against MakePlay; with
+    // withWords, their class words against PlayClasses' own.
+    void expectRun(const PlayMaker &maker, std::uint64_t seed, std::uint64_t first, std::size_t count,
+                   bool withWords = false)
     {
         std::vector<PackedPlay> plays(count);
-        maker.make(seed, first, count, plays.data());
+        std::vector<std::uint32_t> words(count, ~std::uint32_t{0});
+        maker.make(seed, first, count, plays.data(), withWords ? words.data() : nullptr);
         for (std::size_t p = 0; p < count; ++p) {
             const PackedPlay expected = expectedPlay(tables.jumps, seed, first + p);
             ASSERT_EQ(plays[p], expected) << "seed " << seed << " play " << first + p << " of a run of " << count
                                           << " from " << first << ": " << describe(plays[p]) << ", not "
                                           << describe(expected);
+            if (withWords)
+                ASSERT_EQ(words[p], classes.word(expected)) << "the word of seed " << seed << " play " << first + p
+                                                            << " of a run of " << count << ": " << describe(expected);
         }
     }
 
     testing::BuiltTables tables;
+    PlayCounts every{tables.jumps};
+    const PlayClasses classes{tables.jumps, tables.startRotationals, tables.rotationals, every};
 };
 
-TEST_P(PlayMakerTest, MakesThePlaysOfMakePlay)
+TEST_P(PlayMakerTest, MakesThePlaysOfMakePlayAndTheirWords)
 {
-    const PlayMaker maker(tables.jumps, GetParam());
+    const PlayMaker maker(tables.jumps, classes.rankTables(), GetParam());
     ASSERT_EQ(maker.path(), GetParam());
     // In blocks of 2048, as the workers ask; a million plays in all, over several seeds.
     for (const std::uint64_t seed : {0ULL, 1ULL, 20261218ULL, 86399ULL}) {
         for (std::uint64_t first = 0; first < 250'000; first += 2048)
-            expectRun(maker, seed, first, 2048);
+            expectRun(maker, seed, first, 2048, true);
     }
 }
 
 TEST_P(PlayMakerTest, MakesAnyRunOfPlays)
 {
     const PlayMaker maker(tables.jumps, GetParam());
+    const PlayMaker wordMaker(tables.jumps, classes.rankTables(), GetParam());
     struct Case {
         std::uint64_t seed;
         std::uint64_t first;
@@ -94,13 +104,22 @@ TEST_P(PlayMakerTest, MakesAnyRunOfPlays)
         {7, 9, 4099},        {~0ULL, 0, 5}, {5, (std::uint64_t{1} << 40) - 3, 1},
         {5, (std::uint64_t{1} << 40) - 17, 77}, {5, ~0ULL - 40, 40}, {86399, 123'456'789, 1000},
     };
-    for (const Case &c : cases)
+    for (const Case &c : cases) {
         expectRun(maker, c.seed, c.first, c.count);
+        expectRun(wordMaker, c.seed, c.first, c.count, true);
+        expectRun(wordMaker, c.seed, c.first, c.count);
+    }
     // Nothing at all: out is not touched.
     PackedPlay untouched;
     untouched.startHole = 99;
+    std::uint32_t untouchedWord = 99;
     maker.make(1, 0, 0, &untouched);
+    wordMaker.make(1, 0, 0, &untouched, &untouchedWord);
     EXPECT_EQ(untouched.startHole, 99);
+    EXPECT_EQ(untouchedWord, 99U);
+    // Words from a maker without PlayClasses' tables would be made up.
+    std::uint32_t word = 0;
+    EXPECT_THROW(maker.make(1, 0, 1, &untouched, &word), std::logic_error);
 }
 
 // Several threads at once on one maker: each gets what it would alone.

@@ -5,7 +5,7 @@ namespace vantrel::playblocks {
 
 BlockMaker::BlockMaker(const JumpList &jumps, const PlayClasses &classes, std::uint64_t seed, PlayPath path,
                        std::size_t blockPlays, const std::atomic<std::uint64_t> *found)
-    : classes_(classes), maker_(jumps, path), seed_(seed), blockPlays_(blockPlays), found_(found)
+    : maker_(jumps, classes.rankTables(), path), seed_(seed), blockPlays_(blockPlays), found_(found)
 {
 }
 
@@ -23,8 +23,7 @@ std::size_t BlockMaker::make(Block &block, std::uint64_t number, std::size_t fro
         if (stop != nullptr && stop->stop_requested())
             break;
         const std::size_t count = std::min(to - p, scratch.plays.size());
-        maker_.make(seed_, first + p, count, scratch.plays.data());
-        classes_.words(scratch.plays.data(), count, scratch.words.data(), maker_.path());
+        maker_.make(seed_, first + p, count, scratch.plays.data(), scratch.words.data());
         for (std::size_t k = 0; k < count; ++k) {
             const std::uint32_t word = scratch.words[k];
             const std::uint32_t classNumber = PlayClasses::classOf(word);

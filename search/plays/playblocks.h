@@ -88,7 +88,6 @@ public:
     std::size_t blockBytes() const { return sizeof(Block) + blockPlays_ * (sizeof(std::uint64_t) + sizeof(PackedPlay)); }
 
 private:
-    const PlayClasses &classes_;
     const PlayMaker maker_;
     const std::uint64_t seed_;
     const std::size_t blockPlays_;

@@ -40,10 +40,12 @@ constexpr PlayDraws::Steps Chain = PlayDraws::steps(Chains);
 // until something below it leaves. A draw that lands on a set bit makes the legal jump of
 // that rank; the table gives the child's mask at once.
 template <Bits B>
-void makeScalar(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out)
+void makeScalar(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out,
+                std::uint32_t *words)
 {
     const std::uint64_t *entries = table.entries;
     const std::uint16_t *childBoards = table.childBoards;
+    const WordTables *wordTables = words != nullptr ? table.words : nullptr;
     for (std::size_t p = 0; p < count; ++p) {
         std::uint64_t state = PlayDraws::start(seed, first + p) * PlayDraws::A + PlayDraws::C;
         const std::uint64_t hole = placeOf(state, HoleCount);
@@ -56,6 +58,9 @@ void makeScalar(const Tables &table, std::uint64_t seed, std::uint64_t first, st
         std::uint64_t left = JumpCount;
         int moves = 0;
         std::uint16_t endBoard = 0;
+        // The class word as the play goes (see WordTables).
+        const std::uint32_t *column = wordTables != nullptr ? wordTables->column[hole] : nullptr;
+        std::uint32_t word = wordTables != nullptr ? wordTables->start[hole] : 0;
         // One draw; true when it ended the play.
         const auto draw = [&](std::uint64_t drawn) {
             const std::uint64_t bit = std::uint64_t{1} << placeOf(drawn, left);
@@ -67,11 +72,15 @@ void makeScalar(const Tables &table, std::uint64_t seed, std::uint64_t first, st
             const std::uint64_t made = row + countBits<B>(places & (bit - 1));
             entry = entries[made];
             endBoard = childBoards[made];
+            if (column != nullptr)
+                word += column[made];
             play.moves[moves++] = static_cast<std::uint8_t>(entry >> PositionTable::JumpShift);
             places = entry & PositionTable::PlacesMask;
             row = (entry >> PositionTable::RowShift) & PositionTable::RowMask;
             // The next move is made some ten draws on: its row will be in cache by then.
             __builtin_prefetch(entries + row);
+            if (column != nullptr)
+                __builtin_prefetch(column + row);
             left = JumpCount;
             return places == 0;
         };
@@ -87,6 +96,8 @@ void makeScalar(const Tables &table, std::uint64_t seed, std::uint64_t first, st
             s3 = Chain.after(s3);
         }
         play.endBits = endBoard;
+        if (wordTables != nullptr)
+            words[p] = word;
     }
 }
 
@@ -97,7 +108,8 @@ void makeScalar(const Tables &table, std::uint64_t seed, std::uint64_t first, st
 // the file that builds the kernel for that path's processors.
 #define VANTREL_SCALAR_PATH(Name, B)                                                                                   \
     const InstructionSets builtWith##Name = builtWith();                                                               \
-    void make##Name(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out) \
+    void make##Name(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out, \
+                    std::uint32_t *words)                                                                              \
     {                                                                                                                  \
-        makeScalar<B>(table, seed, first, count, out);                                                                 \
+        makeScalar<B>(table, seed, first, count, out, words);                                                          \
     }

@@ -5,6 +5,7 @@
 #include "packedplay.h"
 #include "playpath.h"
 #include "positiontable.h"
+#include "wordtables.h"
 
 // board
 #include "board/jumplist.h"
@@ -24,27 +25,13 @@ struct Tables {
     const std::uint16_t *childBoards;
     const std::uint64_t *starts; // HoleCount entries
     const std::uint16_t *needMasks; // by jump number, 0 to JumpCount
+    const WordTables *words;        // none: the maker makes no words
 };
 
-// PlayClasses' tables as plain pointers, for the same reason.
-struct RankTables {
-    struct StartForm {
-        std::uint32_t offset = 0;         // the numbers of the classes of smaller start holes
-        std::uint32_t classStartBits = 0; // the class form's start position
-        std::uint8_t classStart = 0;
-        std::uint8_t toClass = 0;  // the rotation that carries the play to the class's form
-        std::uint8_t rotation = 0; // and back
-    };
-    const StartForm *forms;                     // by start hole, 1 to HoleCount
-    const std::uint8_t (*turns)[JumpCount + 1]; // turns[q][j]: jump j under rotation q
-    const std::uint16_t *needs;                 // by jump: the holes it changes
-    const std::uint16_t *placeOf;               // by position: where its node starts in nodes
-    const std::uint32_t *nodes;
-};
-
-// Plays first to first + count - 1 of seed's stream into out, reading table only.
+// Plays first to first + count - 1 of seed's stream into out, reading table only; with
+// words, and table.words, their class words too, as PlayClasses::word() gives them.
 using MakeEntry = void (*)(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count,
-                           PackedPlay *out);
+                           PackedPlay *out, std::uint32_t *words);
 // The class words of count plays, as PlayClasses::word() gives them.
 using RankEntry = void (*)(const RankTables &table, const PackedPlay *plays, std::size_t count, std::uint32_t *out);
 
@@ -61,6 +48,8 @@ struct Kernel {
     PositionTable::Layout layout;
     // Only when asked for by name: slower than a path below it where both run.
     bool onlyWhenAsked;
+    // Whether make() makes the class words itself; otherwise rank() ranks the plays made.
+    bool makesWords;
     MakeEntry make;
     RankEntry rank;
 };
@@ -71,19 +60,28 @@ const Kernel &kernelOf(PlayPath path);
 
 // Each entry point, and what its file was built with, in the file named after its path.
 #if defined(__x86_64__)
-void makePortable(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out);
-void makePopcnt(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out);
-void makeBmi2(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out);
-void makeLanesAvx2(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out);
-void makeLanesAvx3(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out);
-void makeAvx512(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out);
+void makePortable(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out,
+                  std::uint32_t *words);
+void makePopcnt(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out,
+                  std::uint32_t *words);
+void makeBmi2(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out,
+                  std::uint32_t *words);
+void makeLanesAvx2(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out,
+                  std::uint32_t *words);
+void makeLanesAvx3(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out,
+                  std::uint32_t *words);
+void makeAvx512(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out,
+                  std::uint32_t *words);
 void rankPortable(const RankTables &, const PackedPlay *plays, std::size_t count, std::uint32_t *out);
 void rankPopcnt(const RankTables &, const PackedPlay *plays, std::size_t count, std::uint32_t *out);
 extern const InstructionSets builtWithPortable, builtWithPopcnt, builtWithBmi2, builtWithAvx512;
 #else
-void makePortable(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out);
-void makeLanesNeon(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out);
-void makeLanesSve(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out);
+void makePortable(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out,
+                  std::uint32_t *words);
+void makeLanesNeon(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out,
+                  std::uint32_t *words);
+void makeLanesSve(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out,
+                  std::uint32_t *words);
 void rankPortable(const RankTables &, const PackedPlay *plays, std::size_t count, std::uint32_t *out);
 extern const InstructionSets builtWithPortable;
 #endif

@@ -9,6 +9,7 @@
 // Std
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 
 namespace vantrel {
 
@@ -33,17 +34,17 @@ const Kernel table[] = {
     // trail across two words (VBMI2), which Highway's AVX-512 target leaves out.
     {PlayPath::Avx512, "avx512",
      Bmi | IS::Sse42 | IS::Avx | IS::Avx2 | IS::Avx512f | IS::Avx512dq | IS::Avx512vpopcntdq | IS::Avx512vbmi2,
-     &builtWithAvx512, 0, Layout::PlacesLow, false, &makeAvx512, &rankPopcnt},
-    {PlayPath::Avx512bw, "avx512bw", HighwayAvx3, &HighwayAvx3, HWY_AVX3, Layout::PlacesHigh, false, &makeLanesAvx3,
+     &builtWithAvx512, 0, Layout::PlacesLow, false, false, &makeAvx512, &rankPopcnt},
+    {PlayPath::Avx512bw, "avx512bw", HighwayAvx3, &HighwayAvx3, HWY_AVX3, Layout::PlacesHigh, false, true, &makeLanesAvx3,
      &rankPopcnt},
     // Its 4 lanes, with a 64-bit multiply made of three 32-bit ones and, on Intel's cores,
     // blends of two micro-operations each, made about as many plays as BMI2 where measured:
     // only when asked for.
-    {PlayPath::Avx2, "avx2", HighwayAvx2, &HighwayAvx2, HWY_AVX2, Layout::PlacesHigh, true, &makeLanesAvx2,
+    {PlayPath::Avx2, "avx2", HighwayAvx2, &HighwayAvx2, HWY_AVX2, Layout::PlacesHigh, true, true, &makeLanesAvx2,
      &rankPopcnt},
-    {PlayPath::Bmi2, "bmi2", Bmi, &builtWithBmi2, 0, Layout::PlacesLow, false, &makeBmi2, &rankPopcnt},
-    {PlayPath::Popcnt, "popcnt", Popcnt, &builtWithPopcnt, 0, Layout::PlacesLow, false, &makePopcnt, &rankPopcnt},
-    {PlayPath::Portable, "portable", {}, &builtWithPortable, 0, Layout::PlacesLow, false, &makePortable,
+    {PlayPath::Bmi2, "bmi2", Bmi, &builtWithBmi2, 0, Layout::PlacesLow, false, true, &makeBmi2, &rankPopcnt},
+    {PlayPath::Popcnt, "popcnt", Popcnt, &builtWithPopcnt, 0, Layout::PlacesLow, false, true, &makePopcnt, &rankPopcnt},
+    {PlayPath::Portable, "portable", {}, &builtWithPortable, 0, Layout::PlacesLow, false, true, &makePortable,
      &rankPortable},
 };
 #else
@@ -52,9 +53,9 @@ const Kernel table[] = {
 constexpr InstructionSets None{};
 constexpr InstructionSets Sve = IS::Sve;
 const Kernel table[] = {
-    {PlayPath::Sve, "sve", Sve, &Sve, HWY_SVE, Layout::PlacesHigh, true, &makeLanesSve, &rankPortable},
-    {PlayPath::Neon, "neon", None, &None, HWY_NEON, Layout::PlacesHigh, true, &makeLanesNeon, &rankPortable},
-    {PlayPath::Portable, "portable", {}, &builtWithPortable, 0, Layout::PlacesLow, false, &makePortable,
+    {PlayPath::Sve, "sve", Sve, &Sve, HWY_SVE, Layout::PlacesHigh, true, true, &makeLanesSve, &rankPortable},
+    {PlayPath::Neon, "neon", None, &None, HWY_NEON, Layout::PlacesHigh, true, true, &makeLanesNeon, &rankPortable},
+    {PlayPath::Portable, "portable", {}, &builtWithPortable, 0, Layout::PlacesLow, false, true, &makePortable,
      &rankPortable},
 };
 #endif
@@ -78,6 +79,16 @@ PlayMaker::PlayMaker(const JumpList &jumps, PlayPath path)
     : kernel_(&playkernels::kernelOf(available(path) ? path : PlayPath::Portable))
 {
     table_ = std::make_shared<const PositionTable>(jumps, kernel_->layout);
+}
+
+PlayMaker::PlayMaker(const JumpList &jumps, const playkernels::RankTables &classes, PlayPath path)
+    : kernel_(&playkernels::kernelOf(available(path) ? path : PlayPath::Portable)),
+      classes_(std::make_shared<const playkernels::RankTables>(classes))
+{
+    auto table = std::make_shared<PositionTable>(jumps, kernel_->layout);
+    if (kernel_->makesWords)
+        table->addWords(jumps, classes);
+    table_ = std::move(table);
 }
 
 PlayMaker::~PlayMaker() = default;
@@ -168,11 +179,17 @@ InstructionSets PlayMaker::needs(PlayPath path)
     return kernel.needs | *kernel.builtWith;
 }
 
-void PlayMaker::make(std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out) const
+void PlayMaker::make(std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out,
+                     std::uint32_t *words) const
 {
+    if (words != nullptr && classes_ == nullptr)
+        throw std::logic_error("PlayMaker: class words asked of a maker made without PlayClasses' tables");
     const PositionTable &table = *table_;
-    const playkernels::Tables tables{table.entries.data(), table.childBoards.data(), table.starts, table.needMasks};
-    kernel_->make(tables, seed, first, count, out);
+    const playkernels::Tables tables{table.entries.data(), table.childBoards.data(), table.starts, table.needMasks,
+                                     table.hasWords ? &table.words : nullptr};
+    kernel_->make(tables, seed, first, count, out, table.hasWords ? words : nullptr);
+    if (words != nullptr && !table.hasWords)
+        kernel_->rank(*classes_, out, count, words);
 }
 
 } // namespace vantrel

@@ -22,6 +22,7 @@ namespace vantrel {
 struct PositionTable;
 namespace playkernels {
 struct Kernel;
+struct RankTables;
 }
 
 // Makes plays of the random search's stream in runs of consecutive numbers. The
@@ -31,6 +32,9 @@ class PlayMaker {
 public:
     // A path this processor lacks falls back to Portable; path() says which runs.
     explicit PlayMaker(const JumpList &jumps, PlayPath path = chosenPath());
+    // One that makes the plays' class words too, from PlayClasses' tables, which must
+    // outlive it (PlayClasses::rankTables()).
+    PlayMaker(const JumpList &jumps, const playkernels::RankTables &classes, PlayPath path = chosenPath());
     ~PlayMaker();
     PlayMaker(const PlayMaker &);
     PlayMaker &operator=(const PlayMaker &);
@@ -57,12 +61,16 @@ public:
     std::size_t positions() const;
     std::size_t tableBytes() const;
 
-    // Plays first to first + count - 1 of seed's stream, into out[0] to out[count - 1].
-    void make(std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out) const;
+    // Plays first to first + count - 1 of seed's stream, into out[0] to out[count - 1];
+    // with words, their class words into words[0] to words[count - 1], which only a maker
+    // given PlayClasses' tables makes (std::logic_error otherwise).
+    void make(std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out,
+              std::uint32_t *words = nullptr) const;
 
 private:
     std::shared_ptr<const PositionTable> table_;
     const playkernels::Kernel *kernel_;
+    std::shared_ptr<const playkernels::RankTables> classes_; // none: no words
 };
 
 } // namespace vantrel

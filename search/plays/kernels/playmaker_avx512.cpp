@@ -155,7 +155,9 @@ __attribute__((always_inline)) inline void takeTurn(Turn &t, __m512i &state, __m
 
 const InstructionSets builtWithAvx512 = builtWith();
 
-void makeAvx512(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out)
+// Its words are ranked after it (its row of the table of kernels says so).
+void makeAvx512(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out,
+                std::uint32_t * /*words*/)
 {
     if (count == 0)
         return;

@@ -63,6 +63,10 @@ struct Lanes {
     std::uint32_t row[MaxLanes];
     std::uint8_t *nextMove[MaxLanes]; // where the play's next move goes
     PackedPlay *play[MaxLanes];
+    // The class word as the play goes, and its start hole's column (see WordTables).
+    std::uint32_t word[MaxLanes];
+    const std::uint32_t *column[MaxLanes];
+    std::uint32_t *wordOut[MaxLanes];
 };
 
 // One draw in each lane of a group; returns the candidates shifted by the places drawn,
@@ -111,6 +115,8 @@ struct Run {
     std::uint64_t first;
     std::size_t count;
     PackedPlay *out;
+    const WordTables *wordTables; // none: no words
+    std::uint32_t *words;
     std::size_t lanesPerGroup;
     std::size_t next = 0; // the next play to begin, counted from first
     std::uint64_t idle[Groups] = {}; // by group, a bit a lane
@@ -137,6 +143,11 @@ struct Run {
         const std::uint64_t state = PlayDraws::start(seed, first + next) * PlayDraws::A + PlayDraws::C;
         const std::uint64_t hole = ((state >> 32) * HoleCount) >> 32;
         const std::uint64_t entry = starts[hole];
+        if (wordTables != nullptr) {
+            lanes.word[l] = wordTables->start[hole];
+            lanes.column[l] = wordTables->column[hole];
+            lanes.wordOut[l] = words + next;
+        }
         PackedPlay &play = out[next++];
         play = PackedPlay{};
         play.startHole = static_cast<std::uint8_t>(hole + 1);
@@ -154,12 +165,17 @@ struct Run {
     {
         // The candidates below the place are the bits above its bit.
         const std::uint64_t rank = static_cast<std::uint64_t>(__builtin_popcountll(lanes.places[l] >> (63 - lanes.place[l])));
-        const std::uint64_t entry = entries[lanes.row[l] + rank - 1];
+        const std::uint64_t made = lanes.row[l] + rank - 1;
+        const std::uint64_t entry = entries[made];
+        if (wordTables != nullptr)
+            lanes.word[l] += lanes.column[l][made];
         *lanes.nextMove[l]++ = static_cast<std::uint8_t>(entry & PositionTable::HighJumpMask);
         const std::uint64_t places = entry & PlacesMask;
         const auto row = static_cast<std::uint32_t>((entry >> PositionTable::HighRowShift) & RowMask);
         // The lane's next move is some ten draws away: its row will be in cache by then.
         hwy::Prefetch(entries + row);
+        if (wordTables != nullptr)
+            hwy::Prefetch(lanes.column[l] + row);
         lanes.places[l] = places;
         lanes.row[l] = row;
         if (places != 0) [[likely]]
@@ -169,6 +185,8 @@ struct Run {
         for (const std::uint8_t *m = play.moves; m != lanes.nextMove[l]; ++m)
             board = static_cast<std::uint16_t>(board ^ needMasks[*m]);
         play.endBits = board;
+        if (wordTables != nullptr)
+            *lanes.wordOut[l] = lanes.word[l];
         begin(lanes, l);
         return true;
     }
@@ -214,13 +232,15 @@ HWY_INLINE void turn(D d, Run &run, Lanes &lanes, std::size_t g, V &state, V &pl
 
 #define VANTREL_GROUPS(X) X(0) X(1)
 
-void makeLanes(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out)
+void makeLanes(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out,
+               std::uint32_t *words)
 {
     if (count == 0)
         return;
     const D d;
     const std::size_t n = hn::Lanes(d);
-    Run run{table.entries, table.starts, table.needMasks, seed, first, count, out, n};
+    Run run{table.entries, table.starts, table.needMasks, seed,  first, count, out,
+            words != nullptr ? table.words : nullptr, words, n};
     Lanes lanes;
     for (std::size_t l = 0; l < Groups * n; ++l)
         run.begin(lanes, l);
@@ -259,9 +279,9 @@ namespace vantrel::playkernels {
 // The entry points of the table of kernels, one a target this file was built for.
 #define VANTREL_LANES_ENTRY(Name, Target)                                                                              \
     void makeLanes##Name(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count,             \
-                         PackedPlay *out)                                                                              \
+                         PackedPlay *out, std::uint32_t *words)                                                        \
     {                                                                                                                  \
-        N_##Target::makeLanes(table, seed, first, count, out);                                                         \
+        N_##Target::makeLanes(table, seed, first, count, out, words);                                                  \
     }
 #if HWY_TARGETS & HWY_AVX2
 VANTREL_LANES_ENTRY(Avx2, AVX2)

@@ -92,4 +92,64 @@ PositionTable::PositionTable(const JumpList &jumps, Layout layout_) : layout(lay
         needMasks[j] = childOf(0, j);
 }
 
+void PositionTable::addWords(const JumpList &jumps, const playkernels::RankTables &ranks)
+{
+    const auto rowOf = [this](std::uint64_t entry) {
+        return layout == Layout::PlacesLow ? (entry >> RowShift) & RowMask : (entry >> HighRowShift) & RowMask;
+    };
+    // Each position a play reaches, walked with its copy in the class's form under each
+    // rotation its start holes take it by: the moves from it, by rank, are its row's entries.
+    struct Step {
+        std::uint16_t bits;
+        std::uint16_t formBits;
+        std::uint64_t row;
+    };
+    for (Hole h = 1; h <= HoleCount; ++h) {
+        const playkernels::RankTables::StartForm &form = ranks.forms[h];
+        std::vector<std::uint32_t> &column = wordColumns[form.toClass];
+        words.column[h - 1] = nullptr;
+        words.start[h - 1] = form.offset << 2 | form.rotation;
+        if (!column.empty())
+            continue; // walked from an earlier hole of the same rotation: h's positions too
+        column.assign(entries.size(), 0);
+        std::vector<bool> seen(std::size_t{1} << HoleCount, false);
+        std::vector<Step> toWalk;
+        for (Hole from = h; from <= HoleCount; ++from) {
+            if (ranks.forms[from].toClass != form.toClass)
+                continue;
+            Board board;
+            SetStartPosition(board, from);
+            seen[board.bits()] = true;
+            toWalk.push_back({board.bits(), static_cast<std::uint16_t>(ranks.forms[from].classStartBits),
+                              rowOf(starts[from - 1])});
+        }
+        const std::uint8_t *turn = ranks.turns[form.toClass];
+        while (!toWalk.empty()) {
+            const Step at = toWalk.back();
+            toWalk.pop_back();
+            std::uint64_t legal = jumps.legalJumps(Board::fromBits(at.bits));
+            if (legal == 0)
+                continue;
+            const std::uint32_t *node = &ranks.nodes[ranks.placeOf[at.formBits]];
+            const std::uint64_t formLegal = node[0] | std::uint64_t{node[1]} << 32;
+            for (std::uint64_t rank = 0; legal != 0; legal &= legal - 1, ++rank) {
+                const int j = std::countr_zero(legal);
+                const int turned = turn[j];
+                const std::uint64_t below = formLegal & ((std::uint64_t{1} << turned) - 1);
+                column[at.row + rank] = node[2 + std::popcount(below)] << 2;
+                Board child = Board::fromBits(at.bits);
+                jumps.apply(child, j);
+                if (!seen[child.bits()]) {
+                    seen[child.bits()] = true;
+                    toWalk.push_back({child.bits(), static_cast<std::uint16_t>(at.formBits ^ ranks.needs[turned]),
+                                      rowOf(entries[at.row + rank])});
+                }
+            }
+        }
+    }
+    for (Hole h = 1; h <= HoleCount; ++h)
+        words.column[h - 1] = wordColumns[ranks.forms[h].toClass].data();
+    hasWords = true;
+}
+
 } // namespace vantrel

@@ -1,7 +1,11 @@
 #pragma once
 
+// own
+#include "wordtables.h"
+
 // board
 #include "board/jumplist.h"
+#include "board/rotations.h"
 
 // Std
 #include <cstddef>
@@ -49,11 +53,23 @@ struct PositionTable {
     std::vector<std::uint16_t> childBoards; // entry e leads to the board childBoards[e]; places low only
     std::uint64_t starts[HoleCount] = {};   // the start position of hole h + 1, as an entry with jump 0
     std::uint16_t needMasks[JumpCount + 1] = {}; // jump j changes the holes in needMasks[j] (0 for none)
+    // With PlayClasses' tables given: what each entry's move adds to its play's class word,
+    // by rotation to the class's form, and where each start hole's word begins.
+    void addWords(const JumpList &jumps, const playkernels::RankTables &ranks);
+    std::vector<std::uint32_t> wordColumns[RotationCount + 1];
+    playkernels::WordTables words;
+    bool hasWords = false;
     std::size_t positions = 0;              // reachable from some start hole, dead ones too
     int maxLegal = 0;
     Layout layout = Layout::PlacesLow;
 
-    std::size_t bytes() const { return entries.size() * sizeof(std::uint64_t) + childBoards.size() * sizeof(std::uint16_t); }
+    std::size_t bytes() const
+    {
+        std::size_t total = entries.size() * sizeof(std::uint64_t) + childBoards.size() * sizeof(std::uint16_t);
+        for (const std::vector<std::uint32_t> &column : wordColumns)
+            total += column.size() * sizeof(std::uint32_t);
+        return total;
+    }
 };
 
 } // namespace vantrel
