@@ -67,19 +67,30 @@ protected:
                                           << " from " << first << ": " << describe(plays[p]) << ", not "
                                           << describe(expected);
             if (withWords)
-                ASSERT_EQ(words[p], classes.word(expected)) << "the word of seed " << seed << " play " << first + p
+                ASSERT_EQ(words[p], classes().word(expected)) << "the word of seed " << seed << " play " << first + p
                                                             << " of a run of " << count << ": " << describe(expected);
         }
     }
 
+    // Built only for the tests that check words, and once: under an emulated processor it
+    // takes seconds.
+    static const PlayClasses &classes()
+    {
+        struct Classes {
+            testing::BuiltTables tables;
+            PlayCounts every{tables.jumps};
+            const PlayClasses classes{tables.jumps, tables.startRotationals, tables.rotationals, every};
+        };
+        static const Classes once;
+        return once.classes;
+    }
+
     testing::BuiltTables tables;
-    PlayCounts every{tables.jumps};
-    const PlayClasses classes{tables.jumps, tables.startRotationals, tables.rotationals, every};
 };
 
 TEST_P(PlayMakerTest, MakesThePlaysOfMakePlayAndTheirWords)
 {
-    const PlayMaker maker(tables.jumps, classes.rankTables(), GetParam());
+    const PlayMaker maker(tables.jumps, classes().rankTables(), GetParam());
     ASSERT_EQ(maker.path(), GetParam());
     // In blocks of 2048, as the workers ask; a million plays in all, over several seeds.
     for (const std::uint64_t seed : {0ULL, 1ULL, 20261218ULL, 86399ULL}) {
@@ -91,7 +102,7 @@ TEST_P(PlayMakerTest, MakesThePlaysOfMakePlayAndTheirWords)
 TEST_P(PlayMakerTest, MakesAnyRunOfPlays)
 {
     const PlayMaker maker(tables.jumps, GetParam());
-    const PlayMaker wordMaker(tables.jumps, classes.rankTables(), GetParam());
+    const PlayMaker wordMaker(tables.jumps, classes().rankTables(), GetParam());
     struct Case {
         std::uint64_t seed;
         std::uint64_t first;
