@@ -3,7 +3,7 @@
 // printed beside the engine's own rate measured in the same run, with a window that does
 // nothing. One figure a line: `name: value unit`.
 //   --long    also the long run: the random window until two million plays are recorded
-//   --census  also the random window until every class of plays is complete, and the
+//   --census  only the random window until every class of plays is complete, and the
 //             processor it takes after that
 //   --list    only the list of 2.4 million plays: a reorder, batches of new plays, keys
 //   --resting only the random window's thread at the start and late in a census, and the
@@ -823,6 +823,11 @@ int main(int argc, char **argv)
         randomWindowThread();
         return 0;
     }
+    // The census takes many minutes on all cores: alone.
+    if (censusToo) {
+        censusRun();
+        return 0;
+    }
     if (argc > 1 && std::strcmp(argv[1], "--save") == 0) {
         saveLargeLog();
         return 0;
@@ -838,7 +843,5 @@ int main(int argc, char **argv)
     saveLargeLog();
     if (longToo)
         longRun();
-    if (censusToo)
-        censusRun();
     return 0;
 }
