@@ -167,8 +167,13 @@ frmProgress::frmProgress(const RandomSearch &search, QWidget *window)
     connect(&refreshTimer_, &QTimer::timeout, this, &frmProgress::refresh);
     countTimer_.setInterval(0);
     connect(&countTimer_, &QTimer::timeout, this, [this] {
-        if (countNewPlays())
-            countTimer_.stop();
+        if (!countNewPlays())
+            return;
+        countTimer_.stop();
+        // Counted up in turns of their own, the plays may have waited for an estimate: it
+        // comes now rather than at a refresh, which finds new plays to count again.
+        if (estimateDue(Clock::now()))
+            refresh();
     });
     showFigures(figures_);
 }
@@ -240,9 +245,7 @@ void frmProgress::refresh()
     const bool counted = countNewPlays();
     if (!counted)
         countTimer_.start();
-    // Stopped, the estimate is that of the plays recorded; running, it may lag a second.
-    const bool due = !search_.isActive() || now - estimatedAt_ >= EstimateEvery;
-    if (counted && (!playsToGo_ || (estimate_->found() != estimatedFound_ && due))) {
+    if (counted && estimateDue(now)) {
         playsToGo_ = estimate_->expectedPlaysToComplete();
         estimatedFound_ = estimate_->found();
         estimatedAt_ = now;
@@ -250,6 +253,15 @@ void frmProgress::refresh()
     figures.playsToGo = playsToGo_;
     showFigures(figures);
     updateChart();
+}
+
+bool frmProgress::estimateDue(std::chrono::steady_clock::time_point now) const
+{
+    if (!estimate_)
+        return false;
+    // Stopped, the estimate is that of the plays recorded; running, it may lag a second.
+    const bool due = !search_.isActive() || now - estimatedAt_ >= EstimateEvery;
+    return !playsToGo_ || (estimate_->found() != estimatedFound_ && due);
 }
 
 void frmProgress::updateChart()
