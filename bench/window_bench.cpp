@@ -9,6 +9,7 @@
 //   --resting only the random window's thread at the start and late in a census, and the
 //             processor the program takes once every play is found
 //   --save    only the save of 2.4 million plays
+//   --latency only the events' waits while the windows search
 
 // own
 #include "figures.h"
@@ -826,6 +827,11 @@ int main(int argc, char **argv)
     // The census takes many minutes on all cores: alone.
     if (censusToo) {
         censusRun();
+        return 0;
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--latency") == 0) {
+        eventLatency();
+        progressWindow();
         return 0;
     }
     if (argc > 1 && std::strcmp(argv[1], "--save") == 0) {

@@ -55,6 +55,7 @@ void CollectionChart::setFound(QVector<QPointF> points)
 void CollectionChart::setExpected(QVector<QPointF> points)
 {
     expected_ = std::move(points);
+    cacheValid_ = false;
     update();
 }
 
@@ -62,6 +63,7 @@ void CollectionChart::setRange(double maxPlays, double allPlays)
 {
     maxPlays_ = std::max(maxPlays, 10.0);
     allPlays_ = std::max(allPlays, 1.0);
+    cacheValid_ = false;
     update();
 }
 
@@ -79,30 +81,105 @@ QSize CollectionChart::minimumSizeHint() const
 
 void CollectionChart::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange ||
+        event->type() == QEvent::LanguageChange || event->type() == QEvent::LocaleChange) {
+        cacheValid_ = false;
         update();
+    }
     QWidget::changeEvent(event);
+}
+
+CollectionChart::Frame CollectionChart::frame() const
+{
+    Frame f;
+    const QFontMetrics metrics(font());
+    const QLocale locale;
+    f.line = metrics.height();
+    f.gap = metrics.averageCharWidth();
+    f.yStep = roundStep(allPlays_ / 5);
+    f.widest = locale.toString(static_cast<qlonglong>(std::floor(allPlays_ / f.yStep) * f.yStep));
+    f.plot = rect().adjusted(metrics.horizontalAdvance(f.widest) + 2 * f.gap, f.line * 2, -2 * f.gap, -f.line * 3);
+    f.decades = std::log10(maxPlays_);
+    const qreal width = std::max<qreal>(1.5, f.line / 8.0);
+    const QColor ink = palette().color(QPalette::Text);
+    f.expectedPen = QPen(ink, width, Qt::DashLine, Qt::FlatCap);
+    f.foundPen = QPen(palette().color(QPalette::Highlight), 1.6 * width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    return f;
+}
+
+QPolygonF CollectionChart::curve(const Frame &f, const QVector<QPointF> &points) const
+{
+    // A curve at the screen's resolution: of the points that fall in one column of pixels only
+    // the last is kept (the curves only rise), so a run of thousands of points draws as fast as
+    // a few hundred.
+    QPolygonF polygon;
+    polygon.reserve(std::min<qsizetype>(points.size(), f.plot.width() + 2));
+    for (const QPointF &point : points) {
+        const QPointF at(f.xOf(point.x()), f.yOf(point.y(), allPlays_));
+        if (polygon.size() > 1 && std::floor(at.x()) == std::floor(polygon.last().x()))
+            polygon.last() = at;
+        else
+            polygon.append(at);
+    }
+    return polygon;
 }
 
 void CollectionChart::paintEvent(QPaintEvent *)
 {
+    const Frame f = frame();
+    if (f.plot.width() < 10 || f.plot.height() < 10)
+        return;
+    // A thick smooth curve costs the painter far more than its few hundred points suggest, and
+    // the curve found only grows at its end: a new point goes to the column of its last one or
+    // to the right of it, so every point but the last stays where it is. Those are drawn once
+    // into a pixmap, with all that changes only with the range, the expected curve, the size and
+    // the look; only the curve's end is drawn at each refresh.
+    const QPolygonF found = curve(f, found_);
+    const qsizetype settled = std::max<qsizetype>(found.size() - 1, 0);
+    const qreal ratio = devicePixelRatioF();
+    const bool sameStart = settledPoints_ == 0 ||
+                           (settledPoints_ <= settled && found[settledPoints_ - 1] == lastSettled_);
+    if (!cacheValid_ || !sameStart || cache_.size() != size() * ratio || cache_.devicePixelRatio() != ratio) {
+        cache_ = QPixmap(size() * ratio);
+        cache_.setDevicePixelRatio(ratio);
+        cache_.fill(palette().color(backgroundRole()));
+        QPainter painter(&cache_);
+        paintUnder(painter, f);
+        settledPoints_ = 0;
+        cacheValid_ = true;
+    }
+    const auto drawFound = [&](QPainter &painter, qsizetype from, qsizetype to) {
+        if (to - from < 2)
+            return;
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setClipRect(f.plot);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(f.foundPen);
+        painter.drawPolyline(found.constData() + from, static_cast<int>(to - from));
+    };
+    if (settled > settledPoints_) {
+        QPainter painter(&cache_);
+        drawFound(painter, std::max<qsizetype>(settledPoints_ - 1, 0), settled);
+        settledPoints_ = settled;
+        lastSettled_ = found[settled - 1];
+    }
     QPainter painter(this);
+    painter.drawPixmap(0, 0, cache_);
+    drawFound(painter, std::max<qsizetype>(settled - 1, 0), found.size());
+}
+
+void CollectionChart::paintUnder(QPainter &painter, const Frame &f) const
+{
     painter.setRenderHint(QPainter::Antialiasing);
     const QFontMetrics metrics(font());
+    painter.setFont(font());
     const QLocale locale;
-    const int line = metrics.height();
-    const int gap = metrics.averageCharWidth();
-
-    const double yStep = roundStep(allPlays_ / 5);
-    const QString widest = locale.toString(static_cast<qlonglong>(std::floor(allPlays_ / yStep) * yStep));
-    const QRect plot = rect().adjusted(metrics.horizontalAdvance(widest) + 2 * gap, line * 2, -2 * gap, -line * 3);
-    if (plot.width() < 10 || plot.height() < 10)
-        return;
-    const double decades = std::log10(maxPlays_);
-    const auto xOf = [&](double plays) {
-        return plot.left() + std::log10(std::max(plays, 1.0)) / decades * plot.width();
-    };
-    const auto yOf = [&](double found) { return plot.bottom() - found / allPlays_ * plot.height(); };
+    const int line = f.line;
+    const int gap = f.gap;
+    const QRect plot = f.plot;
+    const double decades = f.decades;
+    const auto xOf = [&](double plays) { return f.xOf(plays); };
+    const auto yOf = [&](double found) { return f.yOf(found, allPlays_); };
 
     const QColor ink = palette().color(QPalette::Text);
     QColor grid = palette().color(QPalette::Mid);
@@ -126,7 +203,7 @@ void CollectionChart::paintEvent(QPaintEvent *)
                          text);
     }
     // The distinct plays, in the user's digits.
-    for (double found = 0; found <= allPlays_ + 0.5; found += yStep) {
+    for (double found = 0; found <= allPlays_ + 0.5; found += f.yStep) {
         const double y = yOf(found);
         painter.setPen(QPen(grid, 0));
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
@@ -140,37 +217,17 @@ void CollectionChart::paintEvent(QPaintEvent *)
     painter.setPen(QPen(ink, 1));
     painter.drawRect(plot);
 
-    // A curve at the screen's resolution: of the points that fall in one column of pixels only
-    // the last is kept (the curves only rise), so a run of thousands of points draws as fast as
-    // a few hundred.
-    const auto curve = [&](const QVector<QPointF> &points) {
-        QPolygonF polygon;
-        polygon.reserve(std::min<qsizetype>(points.size(), plot.width() + 2));
-        for (const QPointF &point : points) {
-            const QPointF at(xOf(point.x()), yOf(point.y()));
-            if (polygon.size() > 1 && std::floor(at.x()) == std::floor(polygon.last().x()))
-                polygon.last() = at;
-            else
-                polygon.append(at);
-        }
-        return polygon;
-    };
     painter.save();
     painter.setClipRect(plot);
     painter.setBrush(Qt::NoBrush);
-    const qreal width = std::max<qreal>(1.5, line / 8.0);
-    const QPen expectedPen(ink, width, Qt::DashLine, Qt::FlatCap);
-    const QPen foundPen(palette().color(QPalette::Highlight), 1.6 * width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    painter.setPen(expectedPen);
-    painter.drawPolyline(curve(expected_));
-    painter.setPen(foundPen);
-    painter.drawPolyline(curve(found_));
+    painter.setPen(f.expectedPen);
+    painter.drawPolyline(curve(f, expected_));
     painter.restore();
 
     // The titles, and the legend in the plot's empty upper left: the curves stay low until
     // far to the right.
     painter.setPen(ink);
-    painter.drawText(QPointF(plot.left() - gap - metrics.horizontalAdvance(widest), line), tr("Distinct plays"));
+    painter.drawText(QPointF(plot.left() - gap - metrics.horizontalAdvance(f.widest), line), tr("Distinct plays"));
     const QString across = tr("Plays made");
     painter.drawText(QPointF(plot.center().x() - metrics.horizontalAdvance(across) / 2.0, plot.bottom() + 2.3 * line),
                      across);
@@ -183,9 +240,9 @@ void CollectionChart::paintEvent(QPaintEvent *)
         painter.drawText(QPointF(plot.left() + 2 * gap + sample, y + metrics.ascent() / 2.5), text);
     };
     //: The curve of the distinct plays the search has found.
-    legend(0, foundPen, tr("Found"));
+    legend(0, f.foundPen, tr("Found"));
     //: The curve the chances of the plays predict.
-    legend(1, expectedPen, tr("Expected"));
+    legend(1, f.expectedPen, tr("Expected"));
 }
 
 } // namespace vantrel::ui

@@ -1,9 +1,16 @@
 #pragma once
 
 // Qt
+#include <QPen>
+#include <QPixmap>
 #include <QPointF>
+#include <QPolygonF>
 #include <QVector>
 #include <QWidget>
+
+// Std
+#include <algorithm>
+#include <cmath>
 
 namespace vantrel::ui {
 
@@ -34,10 +41,33 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // Where the chart's parts go at its size and range, and the curves' pens.
+    struct Frame {
+        int line = 0;
+        int gap = 0;
+        double yStep = 1;
+        QString widest;
+        QRect plot;
+        double decades = 1;
+        QPen expectedPen;
+        QPen foundPen;
+        double xOf(double plays) const { return plot.left() + std::log10(std::max(plays, 1.0)) / decades * plot.width(); }
+        double yOf(double found, double allPlays) const { return plot.bottom() - found / allPlays * plot.height(); }
+    };
+    Frame frame() const;
+    QPolygonF curve(const Frame &frame, const QVector<QPointF> &points) const;
+    // The axes, their labels, the expected curve and the legend.
+    void paintUnder(QPainter &painter, const Frame &frame) const;
+
     QVector<QPointF> found_;
     QVector<QPointF> expected_;
     double maxPlays_ = 10;
     double allPlays_ = 1;
+    // The chart but the end of the curve found: the points of it drawn there, and the last of them.
+    QPixmap cache_;
+    bool cacheValid_ = false;
+    qsizetype settledPoints_ = 0;
+    QPointF lastSettled_;
 };
 
 } // namespace vantrel::ui

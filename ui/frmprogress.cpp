@@ -31,7 +31,7 @@ using Clock = std::chrono::steady_clock;
 
 // The longest a turn of the event loop spends counting recorded plays into the estimate: a
 // window opened late in a run has millions to count, and the search and the user go on meanwhile.
-constexpr auto CountingTurn = std::chrono::milliseconds(2);
+constexpr auto CountingTurn = std::chrono::microseconds(500);
 // The estimate is worked out again at most this often: it takes milliseconds, and it changes
 // by little between two finds.
 constexpr auto EstimateEvery = std::chrono::seconds(1);
@@ -47,6 +47,25 @@ QProgressBar *makeBar(QWidget *parent, const char *name, const QString &accessib
     bar->setRange(0, 1);
     bar->setValue(0);
     return bar;
+}
+
+// A value's new text, in the room its label has while the text fits there: the values change at
+// every refresh, and a label's new text lays the whole window out again unless its size is fixed.
+// A text that needs more room frees the label for the layout, and the next one holds it again.
+void setValueText(QLabel *label, const QString &text)
+{
+    if (label->text() == text)
+        return;
+    const bool held = label->minimumSize() == label->maximumSize();
+    if (!held && label->isVisible())
+        label->setFixedSize(label->size());
+    label->setText(text);
+    // One line of plain text: its advance tells whether it fits, far sooner than a size hint.
+    if (label->minimumSize() == label->maximumSize() &&
+        label->fontMetrics().horizontalAdvance(text) > label->contentsRect().width() - 2 * label->margin()) {
+        label->setMinimumSize(0, 0);
+        label->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
 }
 
 QLabel *makeValue(QWidget *parent, const char *name)
@@ -148,8 +167,13 @@ frmProgress::frmProgress(const RandomSearch &search, QWidget *window)
     connect(&refreshTimer_, &QTimer::timeout, this, &frmProgress::refresh);
     countTimer_.setInterval(0);
     connect(&countTimer_, &QTimer::timeout, this, [this] {
-        if (countNewPlays())
-            countTimer_.stop();
+        if (!countNewPlays())
+            return;
+        countTimer_.stop();
+        // Counted up in turns of their own, the plays may have waited for an estimate: it
+        // comes now rather than at a refresh, which finds new plays to count again.
+        if (estimateDue(Clock::now()))
+            refresh();
     });
     showFigures(figures_);
 }
@@ -221,9 +245,7 @@ void frmProgress::refresh()
     const bool counted = countNewPlays();
     if (!counted)
         countTimer_.start();
-    // Stopped, the estimate is that of the plays recorded; running, it may lag a second.
-    const bool due = !search_.isActive() || now - estimatedAt_ >= EstimateEvery;
-    if (counted && (!playsToGo_ || (estimate_->found() != estimatedFound_ && due))) {
+    if (counted && estimateDue(now)) {
         playsToGo_ = estimate_->expectedPlaysToComplete();
         estimatedFound_ = estimate_->found();
         estimatedAt_ = now;
@@ -231,6 +253,15 @@ void frmProgress::refresh()
     figures.playsToGo = playsToGo_;
     showFigures(figures);
     updateChart();
+}
+
+bool frmProgress::estimateDue(std::chrono::steady_clock::time_point now) const
+{
+    if (!estimate_)
+        return false;
+    // Stopped, the estimate is that of the plays recorded; running, it may lag a second.
+    const bool due = !search_.isActive() || now - estimatedAt_ >= EstimateEvery;
+    return !playsToGo_ || (estimate_->found() != estimatedFound_ && due);
 }
 
 void frmProgress::updateChart()
@@ -290,11 +321,11 @@ void frmProgress::showFigures(const CollectionFigures &figures)
         bar->setRange(0, static_cast<int>(std::max<std::uint64_t>(possible, 1)));
         bar->setValue(static_cast<int>(std::min(found, possible)));
         if (possible == 0) {
-            label->setText(count(found));
+            setValueText(label, count(found));
             return;
         }
         //: Found of possible, and the share found in per cent.
-        label->setText(tr("%1 of %2 (%3 %)").arg(count(found), count(possible),
+        setValueText(label, tr("%1 of %2 (%3 %)").arg(count(found), count(possible),
                                                   QString::fromStdString(ShareText(found, possible, separators))));
     };
     const auto found = [](std::int64_t n) { return static_cast<std::uint64_t>(std::max<std::int64_t>(n, 0)); };
@@ -307,38 +338,38 @@ void frmProgress::showFigures(const CollectionFigures &figures)
         show(rows[c].first, rows[c].second, found(figures.found[c]), possible[c]);
     show(barAll, lblAll, found(figures.found.total()), possible.total());
 
-    lblPlaysMade->setText(count(figures.playsMade));
-    lblRate->setText(count(static_cast<std::uint64_t>(std::llround(std::max(figures.playsPerSecond, 0.0)))));
+    setValueText(lblPlaysMade, count(figures.playsMade));
+    setValueText(lblRate, count(static_cast<std::uint64_t>(std::llround(std::max(figures.playsPerSecond, 0.0)))));
     const bool complete = possible.total() > 0 && found(figures.found.total()) >= possible.total();
     if (complete) {
-        lblToGo->setText(count(0));
-        lblTimeLeft->setText(tr("none"));
+        setValueText(lblToGo, count(0));
+        setValueText(lblTimeLeft, tr("none"));
         //: The collection's end: found equals possible in every class.
         lblStatus->setText(tr("Complete: every one of the %1 distinct plays has been found.").arg(count(possible.total())));
         return;
     }
     if (possible.total() == 0) {
-        lblToGo->setText(QString());
-        lblTimeLeft->setText(QString());
+        setValueText(lblToGo, QString());
+        setValueText(lblTimeLeft, QString());
         lblStatus->setText(tr("The search is setting up."));
         return;
     }
     if (!figures.playsToGo) {
-        lblToGo->setText(QString());
-        lblTimeLeft->setText(QString());
+        setValueText(lblToGo, QString());
+        setValueText(lblTimeLeft, QString());
         lblStatus->setText(tr("Working out the chances of the plays still missing…"));
         return;
     }
     const double toGo = *figures.playsToGo;
     //: The plays expected until every distinct play is found.
-    lblToGo->setText(tr("about %1").arg(count(static_cast<std::uint64_t>(std::llround(std::min(toGo, 1e18))))));
+    setValueText(lblToGo, tr("about %1").arg(count(static_cast<std::uint64_t>(std::llround(std::min(toGo, 1e18))))));
     if (figures.playsPerSecond > 0) {
-        lblTimeLeft->setText(timeText(toGo / figures.playsPerSecond));
+        setValueText(lblTimeLeft, timeText(toGo / figures.playsPerSecond));
         //: How the estimate is made.
         lblStatus->setText(tr("Expected from the chances of the %1 distinct plays still missing, at the current rate.")
                                .arg(count(possible.total() - found(figures.found.total()))));
     } else {
-        lblTimeLeft->setText(tr("not while the search is stopped"));
+        setValueText(lblTimeLeft, tr("not while the search is stopped"));
         lblStatus->setText(tr("Expected from the chances of the %1 distinct plays still missing.")
                                .arg(count(possible.total() - found(figures.found.total()))));
     }

@@ -89,6 +89,8 @@ private:
     // Counts the plays recorded since the last call into the estimate, for a few milliseconds
     // at most; true when none is left.
     bool countNewPlays();
+    // The plays counted call for a new estimate.
+    bool estimateDue(std::chrono::steady_clock::time_point now) const;
     void updateChart();
     void placeBesideWindow();
 

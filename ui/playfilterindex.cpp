@@ -72,7 +72,7 @@ void PlayFilterIndex::setFilter(const PlayFilter &filter)
     const std::size_t chunks = chunkCounts_[0].size();
     for (auto &totals : totals_)
         totals.assign(chunks + 1, 0);
-    const auto add = [chunks](std::vector<std::int32_t> &sums, const std::vector<std::uint16_t> &counts) {
+    const auto add = [chunks](std::vector<std::int32_t> &sums, const ChunkCounts &counts) {
         for (std::size_t c = 0; c < chunks; ++c)
             sums[c + 1] += counts[c];
     };
@@ -161,13 +161,13 @@ std::vector<std::int32_t> PlayFilterIndex::matchingPlays() const
 
 std::size_t PlayFilterIndex::bytesUsed() const
 {
-    std::size_t bytes = sizeof(*this) + kinds_.capacity() * sizeof(kinds_[0]);
+    std::size_t bytes = sizeof(*this) + kinds_.bytesUsed();
     for (const auto &counts : chunkCounts_)
-        bytes += counts.capacity() * sizeof(counts[0]);
+        bytes += counts.bytesUsed();
     for (const auto &counts : chunkPegs_)
-        bytes += counts.capacity() * sizeof(counts[0]);
+        bytes += counts.bytesUsed();
     for (const auto &counts : chunkOnePegStarts_)
-        bytes += counts.capacity() * sizeof(counts[0]);
+        bytes += counts.bytesUsed();
     for (const auto &totals : totals_)
         bytes += totals.capacity() * sizeof(totals[0]);
     return bytes;

@@ -1,6 +1,7 @@
 #pragma once
 
 // own
+#include "blocklist.h"
 #include "playfilter.h"
 
 // board
@@ -73,11 +74,15 @@ private:
         return pegs == AnyPegs ? totals_[MaxPegs + 1] : totals_[static_cast<std::size_t>(pegs)];
     }
 
+    // A count for each chunk. The hundreds of these lists all grow at the same chunk; in blocks,
+    // none of them ever copies what it holds.
+    using ChunkCounts = BlockList<std::uint16_t, 8>;
+
     PlayFilter filter_;
-    std::vector<std::uint16_t> kinds_;                             // by play
-    std::array<std::vector<std::uint16_t>, KindCount> chunkCounts_; // by kind, then chunk
-    std::array<std::vector<std::uint16_t>, MaxPegs + 1> chunkPegs_;  // by pegs left, then chunk
-    std::array<std::vector<std::uint16_t>, 16> chunkOnePegStarts_;  // one peg left, by start hole
+    BlockList<std::uint16_t, 15> kinds_;            // by play
+    std::array<ChunkCounts, KindCount> chunkCounts_; // by kind, then chunk
+    std::array<ChunkCounts, MaxPegs + 1> chunkPegs_;  // by pegs left, then chunk
+    std::array<ChunkCounts, 16> chunkOnePegStarts_;  // one peg left, by start hole
     std::array<std::uint32_t, KindCount> kindTotals_{};
     std::bitset<KindCount> selected_;
     // By pegs left (the last for all): the matching plays in the chunks before each chunk,

@@ -49,6 +49,7 @@ QString PlayListActions::withCsvSuffix(const QString &fileName)
 PlayListActions::PlayListActions(PlayListView &view, const PlayListModel &model, const SearchDriver &search)
     : QObject(view.window()), model_(model), search_(search), window_(*view.window()), view_(&view)
 {
+    PlaySaver::prepareProgressPaint(window_);
 
     copy_ = new QAction(Texts::copyPlay(), this);
     copy_->setObjectName(QStringLiteral("actCopyPlay"));

@@ -115,7 +115,7 @@ int PlayListModel::ascendingRowOf(std::int32_t play) const
         return play - 1;
     const int pegs = log_[play].PegsLeft;
     const auto &bucket = buckets_[static_cast<std::size_t>(pegs)];
-    return bucketStart(pegs) + static_cast<int>(std::lower_bound(bucket.begin(), bucket.end(), play) - bucket.begin());
+    return bucketStart(pegs) + static_cast<int>(bucket.lowerBound(0, bucket.size(), play));
 }
 
 std::int32_t PlayListModel::playAt(int row) const
@@ -135,9 +135,17 @@ int PlayListModel::rowOf(std::int32_t play) const
     return sortOrder_ == Qt::AscendingOrder ? row : rows() - 1 - row;
 }
 
-void PlayListModel::announce()
+void PlayListModel::announce() { announceUpTo(log_.PlayCount()); }
+
+bool PlayListModel::announceSome(std::int32_t most)
 {
-    const std::int32_t count = log_.PlayCount();
+    const std::int32_t recorded = log_.PlayCount();
+    announceUpTo(static_cast<std::int32_t>(std::min<std::int64_t>(recorded, std::int64_t{shown_} + std::max(most, 1))));
+    return shown_ < recorded;
+}
+
+void PlayListModel::announceUpTo(std::int32_t count)
+{
     if (count <= shown_)
         return;
     for (std::int32_t n = index_.size() + 1; n <= count; ++n)
@@ -282,7 +290,7 @@ std::size_t PlayListModel::bytesUsed() const
 {
     std::size_t bytes = sizeof(*this);
     for (const auto &bucket : buckets_)
-        bytes += bucket.capacity() * sizeof(std::int32_t);
+        bytes += bucket.bytesUsed();
     return bytes + index_.bytesUsed() - sizeof(index_);
 }
 

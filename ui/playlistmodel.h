@@ -1,6 +1,7 @@
 #pragma once
 
 // own
+#include "blocklist.h"
 #include "playfilter.h"
 #include "playfilterindex.h"
 
@@ -40,6 +41,9 @@ public:
 
     // Adds the rows of the plays recorded since the last call, in batches.
     void announce();
+    // The same for the first `most` of them, so that a long run of new plays can be added in
+    // parts with other work between; true while plays are left to add.
+    bool announceSome(std::int32_t most);
 
     // The list's sort settings: column 0 "Play #" or 1 "Pegs Left", and the order.
     int sortKey() const { return sortKey_; }
@@ -70,6 +74,8 @@ private:
     std::int32_t playAtAscending(int row) const;
     int ascendingRowOf(std::int32_t play) const;
     int bucketStart(int pegs) const;
+    // The rows of the plays recorded up to count.
+    void announceUpTo(std::int32_t count);
     // The plays recorded up to count, with a filter set.
     void announceFiltered(std::int32_t count);
 
@@ -77,7 +83,7 @@ private:
     std::int32_t shown_ = 0;
     int sortKey_ = 0;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
-    std::array<std::vector<std::int32_t>, MaxPegs + 1> buckets_; // by pegs left
+    std::array<BlockList<std::int32_t, 14>, MaxPegs + 1> buckets_; // by pegs left
     PlayFilterIndex index_;
     bool filtered_ = false;
     // With a filter: the rows shown, in all and by pegs left (announced ones only).

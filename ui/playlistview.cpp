@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionSlider>
 
 // Std
 #include <algorithm>
@@ -49,6 +50,47 @@ private:
     NoRows *noRows_;
 };
 
+// The list's scroll bar, repainted only when a change of its range would show: new rows change
+// the range at every refresh of a running search, while on a long list the handle moves by a
+// pixel only now and then, and a style draws a scroll bar at some cost.
+class RowsScrollBar final : public QScrollBar {
+public:
+    RowsScrollBar(Qt::Orientation orientation, QWidget *parent) : QScrollBar(orientation, parent) {}
+
+protected:
+    void sliderChange(SliderChange change) override
+    {
+        const Look now = look();
+        if (change == SliderRangeChange && now == shown_)
+            return;
+        shown_ = now;
+        QScrollBar::sliderChange(change);
+    }
+    void paintEvent(QPaintEvent *event) override
+    {
+        shown_ = look();
+        QScrollBar::paintEvent(event);
+    }
+
+private:
+    // What a range change can alter: the handle, and the ends' buttons, drawn disabled at an end.
+    struct Look {
+        QRect handle;
+        bool atMinimum = false;
+        bool atMaximum = false;
+        friend bool operator==(const Look &, const Look &) = default;
+    };
+    Look look() const
+    {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        return {style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this),
+                value() == minimum(), value() == maximum()};
+    }
+
+    Look shown_;
+};
+
 int clampToInt(std::int64_t value) { return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX)); }
 
 } // namespace
@@ -56,6 +98,7 @@ int clampToInt(std::int64_t value) { return static_cast<int>(std::clamp<std::int
 PlayListView::PlayListView(QWidget *parent) : QTableView(parent)
 {
     setVerticalHeader(new NoRowsHeader(this));
+    setVerticalScrollBar(new RowsScrollBar(Qt::Vertical, this));
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
     setEditTriggers(NoEditTriggers);

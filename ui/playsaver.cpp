@@ -8,6 +8,8 @@
 #include "text/playexport.h"
 
 // Qt
+#include <QImage>
+#include <QProgressBar>
 #include <QProgressDialog>
 
 // Std
@@ -61,6 +63,23 @@ PlaySaver::~PlaySaver()
     }
     wrapUp();
     dropDialog();
+}
+
+void PlaySaver::prepareProgressPaint(const QWidget &window)
+{
+    static bool prepared = false;
+    if (prepared)
+        return;
+    prepared = true;
+    QProgressBar bar;
+    bar.setRange(0, 100);
+    bar.setValue(40);
+    bar.resize(bar.sizeHint());
+    const qreal ratio = window.devicePixelRatioF();
+    QImage image(bar.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    bar.render(&image);
 }
 
 void PlaySaver::start()

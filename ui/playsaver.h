@@ -52,6 +52,11 @@ public:
     // the window's thread then looks at; 0 (the default) lets it write as fast as it can.
     void setChunksPerTurn(int chunks) { chunksPerTurn_ = chunks; }
 
+    // Draws a progress bar off the screen, once, as the progress dialog shows one: a style draws
+    // its first far more slowly than the next (its pixmaps, the glyphs of the percentage), and
+    // the dialog's first paint comes while the window's thread is to answer at once.
+    static void prepareProgressPaint(const QWidget &window);
+
     // Starts the writer; finished() comes once it is done, never from inside start().
     void start();
     // As the progress dialog's Cancel: the writer stops at its next chunk, finished() follows

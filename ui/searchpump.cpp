@@ -35,9 +35,21 @@ SearchWindow::PumpResult SearchPump::pumpEvents(PumpPoint point)
         lastPostedHandover_ = settings_.now();
         return {host_.ending(), batch()};
     }
-    // A caption of the set-up is always shown; the search's other texts at the display's rate.
-    if (point == PumpPoint::SetUp || now - lastRefresh_ >= settings_.pace.refresh) {
+    // A caption of the set-up is always shown; the search's other texts at the display's rate,
+    // in parts with the events posted to the window's thread handled between them (a screen
+    // reader's question), so that none waits for the whole refresh.
+    if (point == PumpPoint::SetUp) {
         host_.bringUpToDate();
+        lastRefresh_ = now;
+    } else if (now - lastRefresh_ >= settings_.pace.refresh) {
+        for (bool more = true; more;) {
+            more = host_.bringPartUpToDate();
+            if (more) {
+                host_.handOverPosted();
+                if (host_.ending())
+                    return {true, 1};
+            }
+        }
         lastRefresh_ = now;
     }
     if (sleep)

@@ -45,6 +45,13 @@ public:
         virtual bool ending() const = 0;
         // Brings the widgets up to date with the search's state.
         virtual void bringUpToDate() = 0;
+        // Brings the next part of them up to date, a bounded amount of work; true while parts
+        // are left. All at once unless the window has parts.
+        virtual bool bringPartUpToDate()
+        {
+            bringUpToDate();
+            return false;
+        }
         // Lets Qt handle every pending event: the user's clicks run here, on top of the search.
         virtual void handOver() = 0;
         // Lets Qt handle the events posted to the window's thread, and only those.

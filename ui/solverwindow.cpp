@@ -165,19 +165,62 @@ void SolverWindow::setLabelText(QLabel *label, const QString &text)
 
 void SolverWindow::bringUpToDate()
 {
-    if (const std::optional<Caption> caption = pump_.titleChange(search_->caption(), search_->isActive()))
-        setWindowTitle(Texts::caption(*caption));
-    const Recording &recording = search_->recording();
-    const std::int32_t count = recording.PlayCount();
-    if (count != shownCount_) {
-        shownCount_ = count;
-        const Texts::CountTexts texts = Texts::countLabels(count, recording.tally);
-        setLabelText(lblNumTried, texts.numTried);
-        for (const PegsLeftClass c : PegsLeftClasses)
-            setLabelText(pegsLeftLabel(c), texts.pegsLeft[c]);
-        model_->announce();
+    // From the start: a refresh cut short (by the program's end) has left the labels as they were.
+    // One in parts that this call comes between has nothing left to do.
+    partsOvertaken_ = nextPart_ != 0;
+    nextPart_ = 0;
+    while (bringNextPartUpToDate()) {
     }
-    bringSearchTextsUpToDate();
+}
+
+bool SolverWindow::bringPartUpToDate()
+{
+    if (partsOvertaken_) {
+        partsOvertaken_ = false;
+        return false;
+    }
+    return bringNextPartUpToDate();
+}
+
+bool SolverWindow::bringNextPartUpToDate()
+{
+    // Each label a part, then the search's own texts, then the new rows a bounded number at a
+    // time: every part costs far less than the whole, and between them the events posted to
+    // this thread are handled.
+    const int part = nextPart_++;
+    if (part == 0) {
+        if (const std::optional<Caption> caption = pump_.titleChange(search_->caption(), search_->isActive()))
+            setWindowTitle(Texts::caption(*caption));
+        const Recording &recording = search_->recording();
+        const std::int32_t count = recording.PlayCount();
+        if (count == shownCount_) {
+            // The labels are as they were: on to the search's texts.
+            nextPart_ = 1 + static_cast<int>(PegsLeftClasses.size());
+            return true;
+        }
+        countingTo_ = count;
+        countTexts_ = Texts::countLabels(count, recording.tally);
+        setLabelText(lblNumTried, countTexts_.numTried);
+        return true;
+    }
+    if (part <= static_cast<int>(PegsLeftClasses.size())) {
+        const PegsLeftClass c = PegsLeftClasses[static_cast<std::size_t>(part - 1)];
+        setLabelText(pegsLeftLabel(c), countTexts_.pegsLeft[c]);
+        // Shown only once every label shows it.
+        if (part == static_cast<int>(PegsLeftClasses.size()))
+            shownCount_ = countingTo_;
+        return true;
+    }
+    if (part == 1 + static_cast<int>(PegsLeftClasses.size())) {
+        bringSearchTextsUpToDate();
+        return true;
+    }
+    if (model_->announceSome(RowsPerPart)) {
+        --nextPart_;
+        return true;
+    }
+    nextPart_ = 0;
+    return false;
 }
 
 bool SolverWindow::ending() const { return programEnding(); }

@@ -2,6 +2,7 @@
 
 // own
 #include "replay.h"
+#include "texts.h"
 #include "searchpump.h"
 #include "solveroptions.h"
 
@@ -78,6 +79,8 @@ public:
 
     // Brings every widget up to date with the search's state.
     void bringUpToDate() override;
+    // A part of that, while the search runs: true while parts are left.
+    bool bringPartUpToDate() override;
     bool isMinimized() const override { return QWidget::isMinimized(); }
 
     QLabel *lblNumTried;
@@ -127,6 +130,8 @@ private:
     void handOverAndSleep() override;
     void handOverPosted() override;
 
+    bool bringNextPartUpToDate();
+
     // The loaded play as the replay stands: its position on the board with the holes of the
     // last step greyed, the move number, and Next and Prev enabled where there is a move.
     void showReplay();
@@ -142,6 +147,15 @@ private:
     frmFilter *filterWindow_ = nullptr;
     bool loaded_ = false;
     std::int32_t shownCount_ = 0;
+    // New rows added to the list in one part of a refresh.
+    static constexpr std::int32_t RowsPerPart = 1024;
+    // The next part of a refresh, from 0 (the caption and the count of plays), and the count
+    // labels' texts that the refresh under way shows.
+    int nextPart_ = 0;
+    // A whole refresh came between two parts of one (from an event handled between them).
+    bool partsOvertaken_ = false;
+    std::int32_t countingTo_ = 0;
+    Texts::CountTexts countTexts_;
 };
 
 } // namespace vantrel::ui

@@ -81,6 +81,19 @@ void recordRandomPlays(PlayLog &log, std::uint64_t seed, int count)
     }
 }
 
+// Records of drawn start holes and pegs left, numbered on from the last, and no moves: many of
+// them at once, where only what the list orders and filters by matters.
+void recordDrawnPlays(PlayLog &log, std::minstd_rand &draws, int count)
+{
+    std::uniform_int_distribution<int> hole(1, HoleCount);
+    std::uniform_int_distribution<int> pegsLeft(1, 13);
+    for (int i = 0; i < count; ++i) {
+        PlayRecord &record = log.grow();
+        record.StartHole = hole(draws);
+        record.PegsLeft = pegsLeft(draws);
+    }
+}
+
 // The plays a filter shows in the order asked, worked out from the log alone.
 std::vector<std::int32_t> expectedOrder(const PlayLog &log, const PlayFilter &filter, int key, Qt::SortOrder order)
 {
@@ -465,6 +478,75 @@ private slots:
         model.setFilter({});
         QCOMPARE(model.playAt(kept.row()), onePeg);
         QCOMPARE(kept.row(), model.rowOf(onePeg));
+    }
+
+    // Hundreds of thousands of plays, more than the list's stores hold in one of their blocks
+    // (each pegs left's plays, each play's kind, each kind's count by chunk), added in parts of
+    // a few rows as a running search's refresh adds them: every play lands in the row the
+    // order puts it in, as when added at once, filtered or not, and stays there through a
+    // reorder and a filter changed afterwards.
+    void manyPlaysAddedInParts_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::SortOrder>("order");
+        QTest::addColumn<PlayFilter>("filter");
+        QTest::addColumn<int>("part");
+        QTest::newRow("Play # up, a thousand at a time") << 0 << Qt::AscendingOrder << PlayFilter{} << 1000;
+        QTest::newRow("Play # down, 4096 at a time") << 0 << Qt::DescendingOrder << PlayFilter{} << 4096;
+        QTest::newRow("Pegs Left up, a thousand at a time") << 1 << Qt::AscendingOrder << PlayFilter{} << 1000;
+        QTest::newRow("Pegs Left down, 7777 at a time") << 1 << Qt::DescendingOrder << PlayFilter{} << 7777;
+        QTest::newRow("one peg left, by pegs left") << 1 << Qt::AscendingOrder
+                                                    << PlayFilter{PlayFilter::Pegs::One, 0, 0} << 1000;
+        QTest::newRow("from hole 5, Play # down") << 0 << Qt::DescendingOrder << PlayFilter{PlayFilter::Pegs::Any, 5, 0}
+                                                  << 2500;
+    }
+    void manyPlaysAddedInParts()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::SortOrder, order);
+        QFETCH(PlayFilter, filter);
+        QFETCH(int, part);
+        PlayLog log;
+        PlayListModel model(log);
+        model.setSort(key, order);
+        model.setFilter(filter);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        const auto check = [&] {
+            const std::vector<std::int32_t> expected = expectedOrder(log, model.filter(), model.sortKey(), model.sortOrder());
+            std::vector<std::int32_t> plays(static_cast<std::size_t>(model.rowCount()));
+            for (int row = 0; row < model.rowCount(); ++row)
+                plays[static_cast<std::size_t>(row)] = model.playAt(row);
+            QCOMPARE(plays, expected);
+            std::vector<int> rows(expected.size());
+            std::vector<int> expectedRows(expected.size());
+            for (std::size_t row = 0; row < expected.size(); ++row) {
+                rows[row] = model.rowOf(expected[row]);
+                expectedRows[row] = static_cast<int>(row);
+            }
+            QCOMPARE(rows, expectedRows);
+        };
+        std::minstd_rand draws(19);
+        // Batches that end inside a part, and a part that ends inside a batch.
+        for (const int batch : {150000, 1, 150003}) {
+            recordDrawnPlays(log, draws, batch);
+            const std::int32_t before = model.announcedCount();
+            int parts = 1;
+            while (model.announceSome(part))
+                ++parts;
+            QCOMPARE(model.announcedCount(), log.PlayCount());
+            QCOMPARE(parts, (log.PlayCount() - before + part - 1) / part);
+            check();
+        }
+        int announced = 0;
+        for (const QList<QVariant> &signal : inserted)
+            announced += signal.at(2).toInt() - signal.at(1).toInt() + 1;
+        QCOMPARE(announced, model.shownCount());
+        QVERIFY(!model.announceSome(part));
+
+        model.setSort(1 - key, order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder);
+        check();
+        model.setFilter(filter.isActive() ? PlayFilter{} : PlayFilter{PlayFilter::Pegs::Two, 3, 0});
+        check();
     }
 };
 

@@ -10,6 +10,7 @@
 // Std
 #include <chrono>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 using namespace vantrel;
@@ -18,20 +19,38 @@ using Point = SearchWindow::PumpPoint;
 
 namespace {
 
-// Counts what the pump asks of its window, on a clock the test moves.
+// Counts what the pump asks of its window, on a clock the test moves, and notes it in order:
+// R the widgets brought up to date at once, p a part of them, P the events posted handed over,
+// F a full hand-over.
 class CountingHost final : public ui::SearchPump::Host {
 public:
     bool ending() const override
     {
         return endingNow || (endAtHandOver && handOvers > 0) || (endAtPostedHandOver && postedHandOvers > 0);
     }
-    void bringUpToDate() override { ++refreshes; }
+    void bringUpToDate() override
+    {
+        ++refreshes;
+        done += 'R';
+    }
+    bool bringPartUpToDate() override
+    {
+        if (partsPerRefresh == 0)
+            return ui::SearchPump::Host::bringPartUpToDate();
+        done += 'p';
+        return ++partsDone % partsPerRefresh != 0;
+    }
     void handOver() override
     {
         ++handOvers;
+        done += 'F';
         clock += costOfHandOver;
     }
-    void handOverPosted() override { ++postedHandOvers; }
+    void handOverPosted() override
+    {
+        ++postedHandOvers;
+        done += 'P';
+    }
     void showWindow() override { ++shows; }
     bool isMinimized() const override { return false; }
     void showMessage(SearchWindow::Message) override { ++messages; }
@@ -48,6 +67,10 @@ public:
     bool endAtHandOver = false;
     bool endAtPostedHandOver = false;
     int refreshes = 0;
+    // A window whose refresh comes in parts: how many; 0 for one whose refresh is whole.
+    int partsPerRefresh = 0;
+    int partsDone = 0;
+    std::string done;
     int handOvers = 0;
     int postedHandOvers = 0;
     int shows = 0;
@@ -176,6 +199,47 @@ private slots:
         QCOMPARE(host.handOvers, 1);
         QCOMPARE(host.postedHandOvers, 1);
         QCOMPARE(host.refreshes, 2);
+    }
+
+    // A refresh while the search runs comes in the window's parts, the events posted handed
+    // over between two of them and not after the last, which the full hand-over follows; a
+    // caption of the set-up is brought up to date at once. An ending that begins between two
+    // parts leaves the rest undone.
+    void aRefreshComesInParts_data()
+    {
+        QTest::addColumn<int>("parts");
+        QTest::addColumn<bool>("onWorkers");
+        QTest::addColumn<int>("point"); // SearchWindow::PumpPoint
+        QTest::addColumn<bool>("endBetween");
+        QTest::addColumn<QString>("done");
+        QTest::newRow("three parts") << 3 << true << int(Point::Loop) << false << QStringLiteral("pPpPpF");
+        QTest::newRow("steps made here") << 3 << false << int(Point::Loop) << false << QStringLiteral("pPpPpF");
+        QTest::newRow("one part") << 1 << true << int(Point::Loop) << false << QStringLiteral("pF");
+        QTest::newRow("a whole refresh") << 0 << true << int(Point::Loop) << false << QStringLiteral("RF");
+        QTest::newRow("a caption of the set-up") << 3 << true << int(Point::SetUp) << false << QStringLiteral("RF");
+        QTest::newRow("the program ends between parts") << 3 << true << int(Point::Loop) << true << QStringLiteral("pP");
+    }
+    void aRefreshComesInParts()
+    {
+        QFETCH(int, parts);
+        QFETCH(bool, onWorkers);
+        QFETCH(int, point);
+        QFETCH(bool, endBetween);
+        QFETCH(QString, done);
+        CountingHost host;
+        host.partsPerRefresh = parts;
+        host.endAtPostedHandOver = endBetween;
+        ui::SearchPump pump(host, host.settings(Pace, onWorkers));
+        // Two refreshes a display frame apart: each comes whole, in its parts.
+        for (const auto at : {0us, 16000us}) {
+            host.clock = at;
+            host.done.clear();
+            const SearchWindow::PumpResult result = pump.pumpEvents(static_cast<Point>(point));
+            QCOMPARE(QString::fromStdString(host.done), done);
+            QCOMPARE(result.endProgram, endBetween);
+            if (endBetween)
+                break;
+        }
     }
 
     void theRestGoesToTheWindow()
