@@ -66,9 +66,10 @@ protected:
             ASSERT_EQ(plays[p], expected) << "seed " << seed << " play " << first + p << " of a run of " << count
                                           << " from " << first << ": " << describe(plays[p]) << ", not "
                                           << describe(expected);
-            if (withWords)
+            if (withWords) {
                 ASSERT_EQ(words[p], classes().word(expected)) << "the word of seed " << seed << " play " << first + p
-                                                            << " of a run of " << count << ": " << describe(expected);
+                                                              << " of a run of " << count << ": " << describe(expected);
+            }
         }
     }
 
