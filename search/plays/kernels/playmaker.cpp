@@ -75,15 +75,20 @@ const Kernel &kernelOf(PlayPath path)
 
 } // namespace playkernels
 
-PlayMaker::PlayMaker(const JumpList &jumps, PlayPath path)
-    : kernel_(&playkernels::kernelOf(available(path) ? path : PlayPath::Portable))
+namespace {
+const playkernels::Kernel &kernelFor(PlayPath path)
+{
+    return playkernels::kernelOf(PlayMaker::available(path) ? path : PlayPath::Portable);
+}
+} // namespace
+
+PlayMaker::PlayMaker(const JumpList &jumps, PlayPath path) : kernel_(&kernelFor(path))
 {
     table_ = std::make_shared<const PositionTable>(jumps, kernel_->layout);
 }
 
 PlayMaker::PlayMaker(const JumpList &jumps, const playkernels::RankTables &classes, PlayPath path)
-    : kernel_(&playkernels::kernelOf(available(path) ? path : PlayPath::Portable)),
-      classes_(std::make_shared<const playkernels::RankTables>(classes))
+    : kernel_(&kernelFor(path)), classes_(std::make_shared<const playkernels::RankTables>(classes))
 {
     auto table = std::make_shared<PositionTable>(jumps, kernel_->layout);
     if (kernel_->makesWords)
@@ -186,9 +191,9 @@ void PlayMaker::make(std::uint64_t seed, std::uint64_t first, std::size_t count,
         throw std::logic_error("PlayMaker: class words asked of a maker made without PlayClasses' tables");
     const PositionTable &table = *table_;
     const playkernels::Tables tables{table.entries.data(), table.childBoards.data(), table.starts, table.needMasks,
-                                     table.hasWords ? &table.words : nullptr};
-    kernel_->make(tables, seed, first, count, out, table.hasWords ? words : nullptr);
-    if (words != nullptr && !table.hasWords)
+                                     table.hasWords() ? &table.words : nullptr};
+    kernel_->make(tables, seed, first, count, out, table.hasWords() ? words : nullptr);
+    if (words != nullptr && !table.hasWords())
         kernel_->rank(*classes_, out, count, words);
 }
 

@@ -66,7 +66,6 @@ struct Lanes {
     // The class word as the play goes, and its start hole's column (see WordTables).
     std::uint32_t word[MaxLanes];
     const std::uint32_t *column[MaxLanes];
-    std::uint32_t *wordOut[MaxLanes];
 };
 
 // One draw in each lane of a group; returns the candidates shifted by the places drawn,
@@ -146,7 +145,6 @@ struct Run {
         if (wordTables != nullptr) {
             lanes.word[l] = wordTables->start[hole];
             lanes.column[l] = wordTables->column[hole];
-            lanes.wordOut[l] = words + next;
         }
         PackedPlay &play = out[next++];
         play = PackedPlay{};
@@ -186,7 +184,7 @@ struct Run {
             board = static_cast<std::uint16_t>(board ^ needMasks[*m]);
         play.endBits = board;
         if (wordTables != nullptr)
-            *lanes.wordOut[l] = lanes.word[l];
+            words[lanes.play[l] - out] = lanes.word[l];
         begin(lanes, l);
         return true;
     }

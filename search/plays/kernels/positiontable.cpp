@@ -107,7 +107,6 @@ void PositionTable::addWords(const JumpList &jumps, const playkernels::RankTable
     for (Hole h = 1; h <= HoleCount; ++h) {
         const playkernels::RankTables::StartForm &form = ranks.forms[h];
         std::vector<std::uint32_t> &column = wordColumns[form.toClass];
-        words.column[h - 1] = nullptr;
         words.start[h - 1] = form.offset << 2 | form.rotation;
         if (!column.empty())
             continue; // walked from an earlier hole of the same rotation: h's positions too
@@ -149,7 +148,6 @@ void PositionTable::addWords(const JumpList &jumps, const playkernels::RankTable
     }
     for (Hole h = 1; h <= HoleCount; ++h)
         words.column[h - 1] = wordColumns[ranks.forms[h].toClass].data();
-    hasWords = true;
 }
 
 } // namespace vantrel

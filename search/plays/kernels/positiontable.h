@@ -58,7 +58,7 @@ struct PositionTable {
     void addWords(const JumpList &jumps, const playkernels::RankTables &ranks);
     std::vector<std::uint32_t> wordColumns[RotationCount + 1];
     playkernels::WordTables words;
-    bool hasWords = false;
+    bool hasWords() const { return words.column[0] != nullptr; }
     std::size_t positions = 0;              // reachable from some start hole, dead ones too
     int maxLegal = 0;
     Layout layout = Layout::PlacesLow;
