@@ -108,9 +108,12 @@ private slots:
             return window.search().recording().PlayCount() >= 30000 && refreshedWhileRunning > 0;
         }, 10000000));
         QVERIFY(refreshedWhileRunning > 0);
-        // The last plays recorded are counted in at the next turns.
-        QTRY_VERIFY((progress->refresh(), progress->figures().playsToGo.has_value()));
+        // The window counts the recorded plays in turns of its own, and while the search ran its
+        // estimate could lag: it is compared once every play recorded by the Stop is counted in.
+        QVERIFY(!window.search().isActive());
+        QTRY_VERIFY((progress->refresh(), progress->countedPlays() == window.search().recording().PlayCount()));
         progress->refresh();
+        QVERIFY(progress->figures().playsToGo.has_value());
 
         const RandomSearch &search = window.search();
         const ui::CollectionFigures &figures = progress->figures();
