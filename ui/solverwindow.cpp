@@ -166,8 +166,10 @@ void SolverWindow::setLabelText(QLabel *label, const QString &text)
 void SolverWindow::bringUpToDate()
 {
     // From the start: a refresh cut short (by the program's end) has left the labels as they were.
-    // One in parts that this call comes between has nothing left to do.
-    partsOvertaken_ = nextPart_ != 0;
+    // One in parts that this call comes between has nothing left to do, however many whole ones
+    // follow before its next part (the flag is cleared only there).
+    if (nextPart_ != 0)
+        partsOvertaken_ = true;
     nextPart_ = 0;
     while (bringNextPartUpToDate()) {
     }

@@ -524,6 +524,40 @@ private slots:
         QVERIFY(looks < 20'000);
     }
 
+    // A whole refresh, or several, handled between two parts of one (a handler that brings the
+    // window up to date) ends the refresh in parts: its next part finds nothing left, and the
+    // refresh after it runs through all its parts again. Were it started again from its first
+    // part, the search under it would never get its turn back.
+    void wholeRefreshesBetweenTwoPartsEndThem_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("wholeRefreshes");
+        for (const QString &name : {QStringLiteral("frmMainS"), QStringLiteral("frmMainR")})
+            for (const int whole : {1, 2, 3})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2 whole").arg(name).arg(whole))) << name << whole;
+    }
+    void wholeRefreshesBetweenTwoPartsEndThem()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, wholeRefreshes);
+        const auto window = makeWindow(name);
+        // Parts of a refresh that runs to its end, with a bound that a refresh started again
+        // and again would reach.
+        const auto partsToTheEnd = [&] {
+            int parts = 1;
+            while (window->bringPartUpToDate() && parts < 1000)
+                ++parts;
+            return parts;
+        };
+        const int parts = partsToTheEnd();
+        QVERIFY(parts > 2);
+        QVERIFY(window->bringPartUpToDate());
+        for (int n = 0; n < wholeRefreshes; ++n)
+            window->bringUpToDate();
+        QVERIFY(!window->bringPartUpToDate());
+        QCOMPARE(partsToTheEnd(), parts);
+    }
+
     // Stop and Start handled before the search has returned: the same search goes on,
     // with no second one started on top of it, and the next Stop stops it.
     void startBeforeTheSearchHasReturnedResumesIt_data() { windows_data(); }
