@@ -7,6 +7,7 @@
 // own
 #include "monkey.h"
 #include "monkeytest.h"
+#include "solvermonkey.h"
 #include "windowsystem.h"
 
 // ui
@@ -57,6 +58,22 @@ private slots:
             qInstallMessageHandler(before);
             qInfo("seed %llu: exec returned %d; %d actions, %d inside a search", static_cast<unsigned long long>(seed),
                   exitCode, monkey.actionsMade(), monkey.actionsInsideASearch());
+            // The run ends at a random moment, so the search it opened is held to a floor for each
+            // action made inside it: some 6,000 tries or 40 plays recorded are made a step.
+            const auto inside = static_cast<std::uint64_t>(monkey.actionsInsideASearch());
+            if (const ui::frmMainS *window = chooser.sequentialWindow()) {
+                qInfo("  sequential: %llu tries, %d plays recorded",
+                      static_cast<unsigned long long>(window->search().Tries()), window->search().recording().PlayCount());
+                if (report.empty())
+                    report = shortOf({.made = 1000 * inside}, window->search().Tries(), 0, "tries");
+            }
+            if (const ui::frmMainR *window = chooser.randomWindow()) {
+                qInfo("  random: %llu plays made, %d recorded",
+                      static_cast<unsigned long long>(window->search().playsMade()), window->search().recording().PlayCount());
+                if (report.empty())
+                    report = shortOf({.recorded = static_cast<std::int32_t>(10 * inside)}, window->search().playsMade(),
+                                     window->search().recording().PlayCount(), "plays made");
+            }
         }
         if (!report.empty())
             std::fputs(report.c_str(), stdout);

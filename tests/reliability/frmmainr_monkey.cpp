@@ -31,7 +31,9 @@ private slots:
     {
         QFETCH(quint64, seed);
         const MonkeyBudget budget = budgetFor(seed, 1800);
-        const SolverMonkeyRun run = runSolverMonkey<ObservedMainR>(budget, seededFrom(budget.seed));
+        // About 40,000 plays are recorded in such a run, with workers or without.
+        const SolverMonkeyRun run =
+            runSolverMonkey<ObservedMainR>(budget, seededFrom(budget.seed), ProgressFloor{.recorded = 10'000});
         QVERIFY2(run.report.empty(), "a monkey found a fault; its report is above");
     }
 
@@ -40,15 +42,10 @@ private slots:
     // same plays only with the window's thread alone (the plays are the same with any).
     void theSameSeedMakesTheSameRun()
     {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-        // Under the sanitizers the two runs part at an action in the list (a row clicked at a
-        // different count of plays): a fault of the run's timing not yet found. The Release and
-        // German passes still hold the runs to each other.
-        QSKIP("the same-seed runs part under the sanitizers");
-#endif
         const MonkeyBudget budget = budgetFor(5, 1500);
-        const std::string differs = sameRun(runSolverMonkey<ObservedMainR>(budget, seededFrom(budget.seed, 0)),
-                                            runSolverMonkey<ObservedMainR>(budget, seededFrom(budget.seed, 0)));
+        const ProgressFloor floor{.recorded = 10'000};
+        const std::string differs = sameRun(runSolverMonkey<ObservedMainR>(budget, seededFrom(budget.seed, 0), floor),
+                                            runSolverMonkey<ObservedMainR>(budget, seededFrom(budget.seed, 0), floor));
         QVERIFY2(differs.empty(), differs.c_str());
     }
 };

@@ -28,7 +28,9 @@ private slots:
     void randomActionsFromTheFirstLoad()
     {
         QFETCH(quint64, seed);
-        const SolverMonkeyRun run = runSolverMonkey<ObservedMainS>(budgetFor(seed, 8000));
+        // Some 35 million tries; hole 1's first play comes later than that.
+        const SolverMonkeyRun run =
+            runSolverMonkey<ObservedMainS>(budgetFor(seed, 8000), {}, ProgressFloor{.made = 10'000'000});
         QVERIFY2(run.report.empty(), "a monkey found a fault; its report is above");
     }
 
@@ -41,7 +43,9 @@ private slots:
         Setting hole5;
         hole5.emptyHole = 5;
         hole5.settingSlots.fill(1);
-        const SolverMonkeyRun run = runSolverMonkey<ObservedMainS>(budgetFor(seed, 4000), placedAt(hole5));
+        // Some 8 million tries and 9 plays recorded.
+        const SolverMonkeyRun run = runSolverMonkey<ObservedMainS>(budgetFor(seed, 4000), placedAt(hole5),
+                                                                   ProgressFloor{.made = 3'000'000, .recorded = 4});
         QVERIFY2(run.report.empty(), "a monkey found a fault; its report is above");
     }
 
@@ -58,8 +62,9 @@ private slots:
             return all36;
         }());
         const auto [hole, setting] = settingAt(last - 36ull * 36 * 36 * 36 * (1 + seed % 40) + 1);
-        const SolverMonkeyRun run =
-            runSolverMonkey<ObservedMainS>(budgetFor(seed, 3500), placedAt(Setting{hole, setting}));
+        // Some 7.8 million tries and 8 plays recorded.
+        const SolverMonkeyRun run = runSolverMonkey<ObservedMainS>(budgetFor(seed, 3500), placedAt(Setting{hole, setting}),
+                                                                   ProgressFloor{.made = 3'000'000, .recorded = 4});
         QVERIFY2(run.report.empty(), "a monkey found a fault; its report is above");
     }
 
@@ -67,8 +72,9 @@ private slots:
     void theSameSeedMakesTheSameRun()
     {
         const MonkeyBudget budget = budgetFor(5, 3000);
+        const ProgressFloor floor{.made = 4'000'000}; // some 12.7 million tries
         const std::string differs =
-            sameRun(runSolverMonkey<ObservedMainS>(budget), runSolverMonkey<ObservedMainS>(budget));
+            sameRun(runSolverMonkey<ObservedMainS>(budget, {}, floor), runSolverMonkey<ObservedMainS>(budget, {}, floor));
         QVERIFY2(differs.empty(), differs.c_str());
     }
 };

@@ -231,10 +231,17 @@ void Monkey::checkAll(bool inner)
         fail("the list model tester found a fault: see the messages above");
         return;
     }
-    if (sequential() && !checkS_)
+    // A list's auto-scroll runs on a wall-clock timer that a press starts: in a slow run it fires
+    // between two actions and scrolls the list back to the pressed row, so that "a row on the
+    // screen" would be another play than in a fast run of the same seed. Off, before any press.
+    if (sequential() && !checkS_) {
+        sequential()->lsvPlays->setAutoScroll(false);
         checkS_ = std::make_unique<SolverChecker>(*sequential(), sequential(), nullptr);
-    if (random() && !checkR_)
+    }
+    if (random() && !checkR_) {
+        random()->lsvPlays->setAutoScroll(false);
         checkR_ = std::make_unique<SolverChecker>(*random(), nullptr, random());
+    }
 
     if (inner) {
         if (const ActionStack::Frame *frame = stack_.busyAtEntry()) {

@@ -24,9 +24,32 @@ struct SolverMonkeyRun {
     std::uint64_t progress = 0;
 };
 
+// The least a run's search must do for the run to have tested it: a search that stood still
+// under the actions (a refresh that never gave it its turn back) passes every check. made:
+// tries in the sequential window, plays made in the random one; recorded: plays recorded. Set
+// for the test's own budget, so a run with --actions of its own is not held to it.
+struct ProgressFloor {
+    std::uint64_t made = 0;
+    std::int32_t recorded = 0;
+};
+
+// Empty when the search got at least as far as the floor; else what it fell short of.
+inline std::string shortOf(const ProgressFloor &floor, std::uint64_t made, std::int32_t recorded, const char *madeName)
+{
+    if (commandLine().actions)
+        return {};
+    std::string shortfall;
+    if (made < floor.made)
+        shortfall += " " + std::to_string(made) + " " + madeName + " of at least " + std::to_string(floor.made);
+    if (recorded < floor.recorded)
+        shortfall += " " + std::to_string(recorded) + " plays recorded of at least " + std::to_string(floor.recorded);
+    return shortfall.empty() ? shortfall : "the search under the actions hardly moved:" + shortfall + "\n";
+}
+
 // Window is ObservedMainS or ObservedMainR. scene: the random window's seed, or where the
 // sequential odometer is placed; the runner adds the window.
-template <class Window> SolverMonkeyRun runSolverMonkey(const MonkeyBudget &budget, MonkeyScene scene = {})
+template <class Window>
+SolverMonkeyRun runSolverMonkey(const MonkeyBudget &budget, MonkeyScene scene, const ProgressFloor &floor)
 {
     std::unique_ptr<Window> window;
     if constexpr (std::is_same_v<Window, ObservedMainS>) {
@@ -54,6 +77,9 @@ template <class Window> SolverMonkeyRun runSolverMonkey(const MonkeyBudget &budg
     }
     if (run.report.empty() && QTest::currentTestFailed())
         run.report = "the list model failed a check; replay with --seed " + std::to_string(budget.seed) + "\n";
+    if (run.report.empty())
+        run.report = shortOf(floor, run.progress, search.recording().PlayCount(),
+                             std::is_same_v<Window, ObservedMainS> ? "tries" : "plays made");
     if (!run.report.empty())
         std::fputs(run.report.c_str(), stdout);
     return run;
