@@ -4,6 +4,7 @@
 
 // Std
 #include <algorithm>
+#include <utility>
 
 namespace vantrel::playblocks {
 
@@ -76,7 +77,9 @@ void WorkerBlocks::work(const std::stop_token &stop)
     } catch (...) {
         failure = std::current_exception();
     }
-    end(block, failure);
+    // Moved, not copied: the consumer must hold the last reference, so that the exception is
+    // freed on its thread and never on this one after the consumer has read it.
+    end(block, std::move(failure));
 }
 
 bool WorkerBlocks::claim(const std::stop_token &stop, std::uint64_t &block)
@@ -116,13 +119,13 @@ void WorkerBlocks::publish(std::uint64_t block)
         wakeConsumer();
 }
 
-void WorkerBlocks::end(std::uint64_t block, const std::exception_ptr &failure)
+void WorkerBlocks::end(std::uint64_t block, std::exception_ptr failure)
 {
     // The failure first: a consumer that finds the block abandoned then hears why.
     if (failure) {
         {
             const std::lock_guard lock(failuresMutex_);
-            failures_.push_back(failure);
+            failures_.push_back(std::move(failure));
         }
         failuresPending_.fetch_add(1, std::memory_order_seq_cst);
     }
@@ -244,7 +247,7 @@ std::exception_ptr WorkerBlocks::takeFailure()
     std::exception_ptr failure;
     {
         const std::lock_guard lock(failuresMutex_);
-        failure = failures_.front();
+        failure = std::move(failures_.front());
         failures_.erase(failures_.begin());
     }
     // Relaxed: only this thread takes failures; a look at the count that misses this only
