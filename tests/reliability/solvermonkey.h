@@ -12,6 +12,8 @@
 // Std
 #include <cstdio>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <type_traits>
 
 namespace vantrel::reliability {
@@ -38,12 +40,12 @@ inline std::string shortOf(const ProgressFloor &floor, std::uint64_t made, std::
 {
     if (commandLine().actions)
         return {};
-    std::string shortfall;
+    std::ostringstream shortfall;
     if (made < floor.made)
-        shortfall += " " + std::to_string(made) + " " + madeName + " of at least " + std::to_string(floor.made);
+        shortfall << ' ' << made << ' ' << madeName << " of at least " << floor.made;
     if (recorded < floor.recorded)
-        shortfall += " " + std::to_string(recorded) + " plays recorded of at least " + std::to_string(floor.recorded);
-    return shortfall.empty() ? shortfall : "the search under the actions hardly moved:" + shortfall + "\n";
+        shortfall << ' ' << recorded << " plays recorded of at least " << floor.recorded;
+    return shortfall.view().empty() ? std::string() : "the search under the actions hardly moved:" + shortfall.str() + '\n';
 }
 
 // Window is ObservedMainS or ObservedMainR. scene: the random window's seed, or where the
