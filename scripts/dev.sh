@@ -28,17 +28,21 @@ test)
     ensure_foreign_architecture arm64
     install_missing "${packages[@]}" "${cross_packages[@]}"
     configure_and_build "$build" -DCMAKE_BUILD_TYPE=Release
+    # On every processor the process may use, and then on one alone, so that a test that counts
+    # on a number of processors or on the machine's speed fails where it was written.
     ctest --test-dir "$build" --output-on-failure
-    # Again on a German desktop, whose numbers group with "." and show decimals with ",".
+    # Again on a German desktop, whose numbers group with "." and show decimals with ",", on one
+    # processor.
     ensure_locale de_DE.UTF-8
-    LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 ctest --test-dir "$build" --output-on-failure
+    LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 taskset -c "$(first_allowed_processor)" \
+        ctest --test-dir "$build" --output-on-failure
     # Again with AddressSanitizer and UndefinedBehaviorSanitizer, optimised but with the
     # asserts kept (RelWithDebInfo would drop them with -DNDEBUG).
     configure_and_build "$root/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_SANITIZE=ON \
         "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g"
-    # The sanitizers slow the window's thread several times over, and a test whose hang guard
-    # or turn limit a loaded machine reaches is run once more before the pass fails.
-    UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir "$root/build-asan" --output-on-failure --repeat until-pass:2
+    # The sanitizers slow the window's thread several times over: the tests' hang guards allow
+    # for it, and a test that fails fails the pass.
+    UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir "$root/build-asan" --output-on-failure
     # Again with ThreadSanitizer: the engine's tests and the random window's, whose workers
     # play ahead of the window's thread, also while its plays are saved and while its progress
     # window reads the search. A report fails the test.
@@ -50,7 +54,7 @@ test)
     # randomisation it starts everywhere. Qt's own event dispatcher, not GLib's: GLib's
     # allocator is not instrumented either.
     QT_NO_GLIB=1 TSAN_OPTIONS="halt_on_error=1 exitcode=66 suppressions=$root/tests/tsan.supp" \
-        setarch "$(uname -m)" -R ctest --test-dir "$root/build-tsan" --output-on-failure --repeat until-pass:2 \
+        setarch "$(uname -m)" -R ctest --test-dir "$root/build-tsan" --output-on-failure \
         -R '^(engine\.|frmmainr_test$|frmmainr_monkey$|playlistactions_test$|frmprogress_test$)'
     # Last the engine and its tests for arm64, cross-built and run under qemu-aarch64: the
     # windows are not built there.

@@ -45,3 +45,11 @@ ensure_locale() {
     echo "Generating the locale $name"
     "${sudo[@]}" localedef -i "$lang" -f "$charset" "$name"
 }
+
+# The first processor this process may run on (taskset's list, as "0-3,8" or "5").
+first_allowed_processor() {
+    local list
+    list=$(taskset -pc $$ | sed 's/.*: *//')
+    list=${list%%,*}
+    echo "${list%%-*}"
+}

@@ -58,7 +58,7 @@ constexpr std::uint32_t Seed = 7;
 // Small chunks, so that even a short log takes many turns of the event loop.
 constexpr int SmallChunk = 97;
 // A generous hang guard, not a measure of speed.
-constexpr int SaveGuardMs = 120000;
+constexpr int SaveGuardMs = uitest::HangGuardMs;
 
 QByteArray contentsOf(const QString &path)
 {

@@ -32,6 +32,21 @@
 
 namespace vantrel::uitest {
 
+// How long a test waits for an outcome before it calls it a hang: generous, as a loaded machine
+// under the sanitizers is many times slower, and a check that holds returns as soon as it does.
+inline constexpr int HangGuardMs = 120'000;
+
+} // namespace vantrel::uitest
+
+// Qt's own give an outcome five seconds, which a slow run reaches: here they wait for it as long
+// as the hang guard.
+#undef QTRY_VERIFY
+#define QTRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT(expr, ::vantrel::uitest::HangGuardMs)
+#undef QTRY_COMPARE
+#define QTRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT(expr, expected, ::vantrel::uitest::HangGuardMs)
+
+namespace vantrel::uitest {
+
 // What every window test's initTestCase sets up: as in the program, closing the last
 // window does not end it (only its own rules do) and the texts are in the user's language.
 inline void initWindowTest()
