@@ -15,15 +15,15 @@
 #include "figures.h"
 
 // ui
-#include "ui/frmfilter.h"
-#include "ui/frmmainr.h"
-#include "ui/frmmains.h"
-#include "ui/frmprogress.h"
-#include "ui/playfilter.h"
-#include "ui/playlistactions.h"
-#include "ui/playlistmodel.h"
-#include "ui/playlistview.h"
-#include "ui/playsaver.h"
+#include "frmfilter.h"
+#include "frmmainr.h"
+#include "frmmains.h"
+#include "frmprogress.h"
+#include "playfilter.h"
+#include "playlistactions.h"
+#include "playlistmodel.h"
+#include "playlistview.h"
+#include "playsaver.h"
 
 // search
 #include "reference/drawposition.h"

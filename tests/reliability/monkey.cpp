@@ -8,11 +8,11 @@
 #include "windowsystem.h"
 
 // ui
-#include "ui/frmintro.h"
-#include "ui/playlistmodel.h"
-#include "ui/playlistview.h"
-#include "ui/programend.h"
-#include "ui/texts.h"
+#include "frmintro.h"
+#include "playlistmodel.h"
+#include "playlistview.h"
+#include "programend.h"
+#include "texts.h"
 
 // Qt
 #include <QAbstractButton>

@@ -14,8 +14,8 @@
 #include "windowsystem.h"
 
 // ui
-#include "ui/frmintro.h"
-#include "ui/frmmains.h"
+#include "frmintro.h"
+#include "frmmains.h"
 
 // Qt
 #include <QApplication>

@@ -9,13 +9,13 @@
 #include "solverwindows.h"
 
 // ui
-#include "ui/controls.h"
-#include "ui/frmmainr.h"
-#include "ui/frmmains.h"
-#include "ui/holeindicator.h"
-#include "ui/playlistmodel.h"
-#include "ui/playlistview.h"
-#include "ui/texts.h"
+#include "controls.h"
+#include "frmmainr.h"
+#include "frmmains.h"
+#include "holeindicator.h"
+#include "playlistmodel.h"
+#include "playlistview.h"
+#include "texts.h"
 
 // search
 #include "text/formats.h"

@@ -4,8 +4,8 @@
 // handlers: their searches, and a count of the calls of their search driver.
 
 // ui
-#include "ui/frmmainr.h"
-#include "ui/frmmains.h"
+#include "frmmainr.h"
+#include "frmmains.h"
 
 // Std
 #include <algorithm>

@@ -5,8 +5,8 @@
 #include "uitesting.h"
 
 // ui
-#include "ui/frmintro.h"
-#include "ui/frmmainr.h"
+#include "frmintro.h"
+#include "frmmainr.h"
 
 // Qt
 #include <QApplication>

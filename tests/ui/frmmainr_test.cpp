@@ -6,8 +6,8 @@
 #include "uitesting.h"
 
 // ui
-#include "ui/frmmainr.h"
-#include "ui/frmmains.h"
+#include "frmmainr.h"
+#include "frmmains.h"
 
 // Qt
 #include <QAbstractItemModelTester>

@@ -5,8 +5,8 @@
 #include "uitesting.h"
 
 // ui
-#include "ui/controls.h"
-#include "ui/frmmains.h"
+#include "controls.h"
+#include "frmmains.h"
 
 // search
 #include "text/formats.h"

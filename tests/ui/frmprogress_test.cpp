@@ -7,11 +7,11 @@
 #include "uitesting.h"
 
 // ui
-#include "ui/collectionchart.h"
-#include "ui/frmmainr.h"
-#include "ui/frmmains.h"
-#include "ui/frmprogress.h"
-#include "ui/playlistactions.h"
+#include "collectionchart.h"
+#include "frmmainr.h"
+#include "frmmains.h"
+#include "frmprogress.h"
+#include "playlistactions.h"
 
 // search
 #include "search/plays/collectionestimate.h"

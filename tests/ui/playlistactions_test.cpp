@@ -8,14 +8,14 @@
 #include "uitesting.h"
 
 // ui
-#include "ui/frmfilter.h"
-#include "ui/frmintro.h"
-#include "ui/frmmainr.h"
-#include "ui/frmprogress.h"
-#include "ui/frmmains.h"
-#include "ui/playlistactions.h"
-#include "ui/playsaver.h"
-#include "ui/programend.h"
+#include "frmfilter.h"
+#include "frmintro.h"
+#include "frmmainr.h"
+#include "frmprogress.h"
+#include "frmmains.h"
+#include "playlistactions.h"
+#include "playsaver.h"
+#include "programend.h"
 
 // search
 #include "text/playexport.h"

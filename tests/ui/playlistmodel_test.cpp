@@ -6,8 +6,8 @@
 #include "referenceplays.h"
 
 // ui
-#include "ui/playlistmodel.h"
-#include "ui/playlistview.h"
+#include "playlistmodel.h"
+#include "playlistview.h"
 
 // board
 #include "board/playlog.h"

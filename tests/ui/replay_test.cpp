@@ -2,7 +2,7 @@
 // then shows and the move whose holes it greys.
 
 // ui
-#include "ui/replay.h"
+#include "replay.h"
 
 // support
 #include "playchecks.h"

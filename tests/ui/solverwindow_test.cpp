@@ -5,8 +5,8 @@
 #include "uitesting.h"
 
 // ui
-#include "ui/frmmainr.h"
-#include "ui/frmmains.h"
+#include "frmmainr.h"
+#include "frmmains.h"
 
 // Qt
 #include <QAbstractButton>
