@@ -1,9 +1,9 @@
 // own
 #include "randomsearch.h"
-#include "clocktext.h"
+#include "platform/clocktext.h"
 #include "search/plays/kernels/playmaker.h"
 #include "search/plays/playclasses.h"
-#include "search/plays/workerthreads.h"
+#include "platform/workerthreads.h"
 
 // Std
 #include <algorithm>

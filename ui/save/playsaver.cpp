@@ -4,7 +4,7 @@
 #include "texts.h"
 
 // search
-#include "search/plays/workerthreads.h"
+#include "platform/workerthreads.h"
 #include "text/playexport.h"
 
 // Qt

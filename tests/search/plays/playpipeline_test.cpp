@@ -8,7 +8,7 @@
 #include "search/plays/playclasses.h"
 #include "search/plays/kernels/playmaker.h"
 #include "search/plays/playpipeline.h"
-#include "search/plays/workerthreads.h"
+#include "platform/workerthreads.h"
 
 // Std
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // search
-#include "search/plays/workerthreads.h"
+#include "platform/workerthreads.h"
 
 // Std
 #include <gtest/gtest.h>
