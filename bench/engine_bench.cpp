@@ -7,8 +7,8 @@
 // search
 #include "reference/drawsource.h"
 #include "reference/makeplay.h"
-#include "search/plays/collectionestimate.h"
-#include "search/plays/playcensus.h"
+#include "search/collectionestimate.h"
+#include "board/playcensus.h"
 #include "search/plays/playclasses.h"
 #include "search/plays/kernels/playmaker.h"
 #include "search/plays/playpipeline.h"

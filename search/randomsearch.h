@@ -1,8 +1,8 @@
 #pragma once
 
 // own
-#include "search/plays/collectionhistory.h"
-#include "search/plays/playcensus.h"
+#include "search/collectionhistory.h"
+#include "board/playcensus.h"
 #include "search/plays/playpipeline.h"
 #include "searchdriver.h"
 

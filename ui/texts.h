@@ -4,7 +4,7 @@
 #include "search/caption.h"
 #include "text/formats.h"
 #include "search/pegtally.h"
-#include "search/plays/playcensus.h"
+#include "board/playcensus.h"
 #include "search/searchwindow.h"
 
 // Qt

@@ -1,7 +1,7 @@
 #pragma once
 
 // own
-#include "playcensus.h"
+#include "board/playcensus.h"
 #include "search/plays/kernels/packedplay.h"
 #include "search/plays/kernels/playkernels.h"
 #include "search/plays/kernels/playpath.h"

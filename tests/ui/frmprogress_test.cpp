@@ -14,7 +14,7 @@
 #include "playlistactions.h"
 
 // search
-#include "search/plays/collectionestimate.h"
+#include "search/collectionestimate.h"
 
 // Qt
 #include <QAction>

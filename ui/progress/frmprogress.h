@@ -2,9 +2,9 @@
 
 // search
 #include "search/pegtally.h"
-#include "search/plays/collectionestimate.h"
-#include "search/plays/playcensus.h"
-#include "search/plays/playrate.h"
+#include "search/collectionestimate.h"
+#include "board/playcensus.h"
+#include "search/playrate.h"
 
 // Qt
 #include <QDialog>

@@ -2,7 +2,7 @@
 #include "referenceplays.h"
 
 // search
-#include "search/plays/playcensus.h"
+#include "board/playcensus.h"
 #include "search/plays/kernels/playkernels.h"
 #include "search/plays/kernels/playmaker.h"
 #include "search/plays/playclasses.h"

@@ -2,7 +2,7 @@
 #include "referenceplays.h"
 
 // search
-#include "search/plays/playcensus.h"
+#include "board/playcensus.h"
 
 // Std
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 #include "referenceplays.h"
 
 // search
-#include "search/plays/collectionestimate.h"
-#include "search/plays/collectionhistory.h"
-#include "search/plays/playcensus.h"
-#include "search/plays/playrate.h"
+#include "search/collectionestimate.h"
+#include "search/collectionhistory.h"
+#include "board/playcensus.h"
+#include "search/playrate.h"
 
 // Std
 #include <gtest/gtest.h>
