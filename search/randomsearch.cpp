@@ -1,6 +1,6 @@
 // own
 #include "randomsearch.h"
-#include "platform/clocktext.h"
+#include "platform/wallclock.h"
 #include "search/plays/kernels/playmaker.h"
 #include "search/plays/playclasses.h"
 #include "platform/workerthreads.h"

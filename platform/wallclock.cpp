@@ -1,5 +1,5 @@
 // own
-#include "clocktext.h"
+#include "wallclock.h"
 
 // Std
 #include <ctime>
