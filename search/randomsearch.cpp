@@ -55,6 +55,8 @@ PlayPath RandomSearch::path() const
     return PlayMaker::available(asked) ? asked : PlayPath::Portable;
 }
 
+std::string_view RandomSearch::pathName() const { return PlayMaker::name(path()); }
+
 RandomSearch::~RandomSearch() = default;
 
 void RandomSearch::startFirstLoad() { seed_ = fixedSeed_ ? *fixedSeed_ : SecondsSinceMidnight(); }

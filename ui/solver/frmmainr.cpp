@@ -5,9 +5,6 @@
 #include "playlistactions.h"
 #include "texts.h"
 
-// search
-#include "search/plays/kernels/playmaker.h"
-
 // Qt
 #include <QAbstractEventDispatcher>
 #include <QLabel>
@@ -44,7 +41,7 @@ frmMainR::frmMainR(std::optional<std::uint32_t> seed, std::optional<int> workers
     progress_ = new frmProgress(search(), this);
     playListActions()->menu()->addAction(progress_->openAction());
     qCInfo(searchLog, "random plays made by the %s path on %d worker threads",
-           std::string(PlayMaker::name(search().path())).c_str(), search().workers());
+           std::string(search().pathName()).c_str(), search().workers());
 }
 
 void frmMainR::showWindow()
