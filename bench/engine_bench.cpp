@@ -279,7 +279,7 @@ double pipelinePlaysPerSecond(const Tables &tables, int workers, double seconds,
 void pipeline(double seconds)
 {
     const Tables tables;
-    const int workers = PlayPipeline::defaultWorkers();
+    const int workers = DefaultWorkers();
     figure("rnd_threads", workers + 1, "threads");
     figure("rnd_pipeline_plays_per_s_no_workers", pipelinePlaysPerSecond(tables, 0, seconds / 4, false), "plays/s");
     figure("rnd_core_plays_per_s", pipelinePlaysPerSecond(tables, workers, seconds, true), "plays/s");

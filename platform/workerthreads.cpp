@@ -107,7 +107,7 @@ std::optional<int> maskProcessors()
 
 } // namespace
 
-int CountWorkers(std::optional<int> maskProcessors, std::optional<std::string_view> cpuMax, unsigned hardwareThreads)
+int DefaultWorkers(std::optional<int> maskProcessors, std::optional<std::string_view> cpuMax, unsigned hardwareThreads)
 {
     std::optional<int> processors;
     if (maskProcessors && *maskProcessors > 0)
@@ -124,10 +124,10 @@ int DefaultWorkers()
 {
 #ifdef __linux__
     const std::optional<std::string> cpuMax = cpuMaxText();
-    return CountWorkers(maskProcessors(), cpuMax ? std::optional<std::string_view>(*cpuMax) : std::nullopt,
+    return DefaultWorkers(maskProcessors(), cpuMax ? std::optional<std::string_view>(*cpuMax) : std::nullopt,
                         std::thread::hardware_concurrency());
 #else
-    return CountWorkers(std::nullopt, std::nullopt, std::thread::hardware_concurrency());
+    return DefaultWorkers(std::nullopt, std::nullopt, std::thread::hardware_concurrency());
 #endif
 }
 

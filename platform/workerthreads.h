@@ -12,10 +12,10 @@ namespace vantrel {
 // quota and a period in microseconds, "200000 100000"), when there is one, which allows
 // ceil(quota / period) processors' time; hardwareThreads: what the standard library
 // reports, used only when neither of the others says anything.
-int CountWorkers(std::optional<int> maskProcessors, std::optional<std::string_view> cpuMax,
-                 unsigned hardwareThreads);
+int DefaultWorkers(std::optional<int> maskProcessors, std::optional<std::string_view> cpuMax,
+                   unsigned hardwareThreads);
 
-// CountWorkers from what this process reads of its system now.
+// The same from what this process reads of its system now.
 int DefaultWorkers();
 
 // The name a worker thread goes by in top, ps and debuggers.

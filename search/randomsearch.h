@@ -4,6 +4,7 @@
 #include "search/collectionhistory.h"
 #include "board/playcensus.h"
 #include "search/plays/playpipeline.h"
+#include "platform/workerthreads.h"
 #include "searchdriver.h"
 
 // board

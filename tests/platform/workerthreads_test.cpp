@@ -48,7 +48,7 @@ TEST(WorkerThreadsTest, CountsWorkersFromTheMaskAndTheQuota)
         {15, " 300000 100000 \n", 15, 2},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(CountWorkers(c.mask, c.cpuMax, c.hardware), c.workers)
+        EXPECT_EQ(DefaultWorkers(c.mask, c.cpuMax, c.hardware), c.workers)
             << "mask " << (c.mask ? std::to_string(*c.mask) : "unknown") << ", cpu.max \""
             << (c.cpuMax ? std::string(*c.cpuMax) : "none") << "\", " << c.hardware << " hardware threads";
 }

@@ -515,7 +515,7 @@ TEST_F(PlayPipelineTest, EndingJoinsTheWorkersFromAnyState)
             ASSERT_NO_FATAL_FAILURE(waitUntilAsleep(pipeline));
         }
     }
-    EXPECT_GT(PlayPipeline::defaultWorkers(), 0);
+    EXPECT_GT(DefaultWorkers(), 0);
 }
 
 } // namespace
