@@ -211,9 +211,9 @@ std::string SolverChecker::checkRunControl()
     if (caption != ui::Texts::stop() && caption != ui::Texts::start())
         return "cmdStopStart reads " + str(caption);
     const bool stopCaption = caption == ui::Texts::stop();
-    if (SearchOf(*window_).StopRequested() == stopCaption)
+    if (SearchOf(*window_).stopRequested() == stopCaption)
         return std::string("cmdStopStart reads ") + str(caption) + " but StopRequested is " +
-               (SearchOf(*window_).StopRequested() ? "true" : "false");
+               (SearchOf(*window_).stopRequested() ? "true" : "false");
     if (!window_->cmdStopStart->isEnabled())
         return "cmdStopStart is disabled";
 

@@ -26,13 +26,13 @@ public:
     {
     }
     bool isActive() const { return sequential_ ? sequential_->search().isActive() : random_->search().isActive(); }
-    bool StopRequested() const
+    bool stopRequested() const
     {
-        return sequential_ ? sequential_->search().StopRequested() : random_->search().StopRequested();
+        return sequential_ ? sequential_->search().stopRequested() : random_->search().stopRequested();
     }
-    bool Initialised() const
+    bool isInitialised() const
     {
-        return sequential_ ? sequential_->search().Initialised() : random_->search().Initialised();
+        return sequential_ ? sequential_->search().isInitialised() : random_->search().isInitialised();
     }
     const Recording &recording() const
     {

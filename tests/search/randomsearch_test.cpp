@@ -221,7 +221,7 @@ TEST_F(RandomSearchTest, EndsAndSaysSoWhenEveryPlayIsFound)
             ending.run(scripted);
             EXPECT_EQ(scripted.messages, std::vector<SearchWindow::Message>{SearchWindow::Message::EveryPlayFound});
             EXPECT_TRUE(ending.complete());
-            EXPECT_TRUE(ending.StopRequested());
+            EXPECT_TRUE(ending.stopRequested());
             EXPECT_FALSE(ending.isActive());
             EXPECT_EQ(ending.playsMade(), reference[2500].number + 1);
             ASSERT_EQ(ending.recording().PlayCount(), 3);
@@ -286,7 +286,7 @@ TEST_F(RandomSearchTest, AFailureStopsTheSearchAndLosesNothing)
             failing.run(scripted);
             ASSERT_EQ(scripted.messages, std::vector<SearchWindow::Message>{SearchWindow::Message::SearchFailed});
             EXPECT_EQ(failing.failure(), std::bad_alloc().what());
-            EXPECT_TRUE(failing.StopRequested());
+            EXPECT_TRUE(failing.stopRequested());
             EXPECT_FALSE(failing.complete());
             ASSERT_EQ(recordingFault(failing.recording(), reference, failing.playsMade()), "");
             if (!c.inWorker) {

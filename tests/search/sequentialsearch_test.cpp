@@ -70,7 +70,7 @@ TEST_F(SequentialSearchTest, FirstLoadSetsUpShowsTheWindowAndMakesTheFirstTry)
 
     EXPECT_EQ(setUpCaptions, (std::vector<Caption>{Caption::fixed(Caption::Text::InitializingJumpList), Caption()}));
     EXPECT_FALSE(shownDuringFirstPump.has_value()); // labels still blank during the first try
-    EXPECT_TRUE(search.Initialised());
+    EXPECT_TRUE(search.isInitialised());
     EXPECT_FALSE(search.isActive());
     EXPECT_EQ(search.Tries(), 1);
     EXPECT_EQ(search.recording().PlayCount(), 0);

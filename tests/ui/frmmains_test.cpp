@@ -213,7 +213,7 @@ private slots:
         QSet<QString> captions;
         int handOvers = 0;
         const bool stopped = runUntil(window, [&] {
-            if (window.search().Initialised() && window.search().jumpList().isBuilt()) {
+            if (window.search().isInitialised() && window.search().jumpList().isBuilt()) {
                 titles << window.windowTitle();
                 captions << ui::Texts::caption(window.search().caption());
             }

@@ -533,7 +533,7 @@ private slots:
         DuringEvents during(
             [&] {
                 window = chooser.randomWindow();
-                if (!window || !window->search().Initialised())
+                if (!window || !window->search().isInitialised())
                     return false;
                 ui::PlayListActions *actions = window->playListActions();
                 switch (phase) {

@@ -137,7 +137,7 @@ void PlayListActions::copyPlay()
 
 void PlayListActions::savePlays(bool shownOnly)
 {
-    if (programEnding() || programEndPending() || saver_ || dialog_ || hold_ || !search_.Initialised())
+    if (programEnding() || programEndPending() || saver_ || dialog_ || hold_ || !search_.isInitialised())
         return;
     if (shownOnly && !model_.isFiltered())
         return;

@@ -21,8 +21,8 @@ public:
     Replay(const PlayLog &log, const JumpList &jumps) : log_(log), jumps_(jumps) {}
 
     // The play loaded, 0 before the first load; the moves of it shown.
-    std::int32_t SelectedPlay() const { return selectedPlay_; }
-    std::int32_t ShownMove() const { return shownMove_; }
+    std::int32_t selectedPlay() const { return selectedPlay_; }
+    std::int32_t shownMove() const { return shownMove_; }
 
     // Loads play (1 to the log's PlayCount) at move 0, also the one already loaded.
     void load(std::int32_t play);

@@ -285,10 +285,10 @@ void SolverWindow::showReplay()
         board_->show(position, {step->From, step->To});
     else
         board_->show(position, {});
-    setLabelText(lblMoveNum, Texts::moveNumber(replay_.ShownMove()));
+    setLabelText(lblMoveNum, Texts::moveNumber(replay_.shownMove()));
     // The move number's tool tip: the moves shown of the play's moves.
-    if (const std::int32_t play = replay_.SelectedPlay(); play >= 1) {
-        const QString tip = Texts::moveOfMoves(replay_.ShownMove(), search_->recording().log[play].moveCount(), play);
+    if (const std::int32_t play = replay_.selectedPlay(); play >= 1) {
+        const QString tip = Texts::moveOfMoves(replay_.shownMove(), search_->recording().log[play].moveCount(), play);
         lblMoveNum->setToolTip(tip);
         lblMoveNum->setAccessibleDescription(tip);
     }

@@ -60,10 +60,10 @@ public:
 
     // True while cmdStopStart offers a Stop: the search has not been asked to stop. The
     // caption follows it.
-    bool offersStop() const { return !search_->StopRequested(); }
+    bool offersStop() const { return !search_->stopRequested(); }
 
-    std::int32_t ShownMove() const { return replay_.ShownMove(); }
-    std::int32_t SelectedPlay() const { return replay_.SelectedPlay(); }
+    std::int32_t ShownMove() const { return replay_.shownMove(); }
+    std::int32_t SelectedPlay() const { return replay_.selectedPlay(); }
     // The list's sort key: a header click sets both at once, so the model keeps the one value.
     std::int32_t SortColumn() const;
 
