@@ -5,16 +5,20 @@
 #include "figures.h"
 
 // search
-#include "reference/drawsource.h"
-#include "reference/makeplay.h"
 #include "search/collectionestimate.h"
-#include "board/playcensus.h"
 #include "search/plays/playclasses.h"
 #include "search/plays/kernels/playmaker.h"
 #include "search/plays/playpipeline.h"
-#include "reference/playstream.h"
 #include "search/randomsearch.h"
 #include "search/sequentialsearch.h"
+
+// reference
+#include "reference/drawsource.h"
+#include "reference/makeplay.h"
+#include "reference/playstream.h"
+
+// board
+#include "board/playcensus.h"
 
 // Std
 #include <sys/resource.h>

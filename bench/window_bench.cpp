@@ -26,12 +26,14 @@
 #include "playsaver.h"
 
 // search
-#include "reference/drawposition.h"
-#include "reference/drawsource.h"
 #include "search/plays/playclasses.h"
 #include "search/plays/playpipeline.h"
 #include "search/randomsearch.h"
 #include "search/sequentialsearch.h"
+
+// reference
+#include "reference/drawposition.h"
+#include "reference/drawsource.h"
 
 // Qt
 #include <QApplication>

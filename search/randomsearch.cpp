@@ -1,8 +1,10 @@
 // own
 #include "randomsearch.h"
-#include "platform/wallclock.h"
 #include "search/plays/kernels/playmaker.h"
 #include "search/plays/playclasses.h"
+
+// platform
+#include "platform/wallclock.h"
 #include "platform/workerthreads.h"
 
 // Std

@@ -2,13 +2,15 @@
 
 // own
 #include "search/collectionhistory.h"
-#include "board/playcensus.h"
 #include "search/plays/playpipeline.h"
-#include "platform/workerthreads.h"
 #include "searchdriver.h"
 
 // board
+#include "board/playcensus.h"
 #include "board/rotations.h"
+
+// platform
+#include "platform/workerthreads.h"
 
 // Std
 #include <cstddef>

@@ -1,6 +1,6 @@
 #pragma once
 
-// search
+// text
 #include "text/formats.h"
 
 // Qt

@@ -1,7 +1,7 @@
 // own
 #include "referenceplays.h"
 
-// search
+// board
 #include "board/playcensus.h"
 
 // Std

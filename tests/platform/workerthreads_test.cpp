@@ -1,4 +1,4 @@
-// search
+// platform
 #include "platform/workerthreads.h"
 
 // Std

@@ -17,7 +17,7 @@
 #include "playlistview.h"
 #include "texts.h"
 
-// search
+// text
 #include "text/formats.h"
 
 // Qt

@@ -5,8 +5,10 @@
 // search
 #include "search/collectionestimate.h"
 #include "search/collectionhistory.h"
-#include "board/playcensus.h"
 #include "search/playrate.h"
+
+// board
+#include "board/playcensus.h"
 
 // Std
 #include <gtest/gtest.h>

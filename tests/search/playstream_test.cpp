@@ -3,7 +3,7 @@
 #include "referenceplays.h"
 #include "referencesearches.h"
 
-// search
+// reference
 #include "reference/drawposition.h"
 #include "reference/drawsource.h"
 #include "reference/makeplay.h"

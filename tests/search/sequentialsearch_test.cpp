@@ -4,8 +4,10 @@
 #include "scriptedwindow.h"
 
 // search
-#include "text/formats.h"
 #include "search/sequentialsearch.h"
+
+// text
+#include "text/formats.h"
 
 // Std
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// search
+// text
 #include "text/playexport.h"
 
 // tests

@@ -14,7 +14,7 @@
 #include "playlistactions.h"
 #include "playsaver.h"
 
-// search
+// text
 #include "text/playexport.h"
 
 // Qt

@@ -9,8 +9,10 @@
 #include "frmmains.h"
 
 // search
-#include "text/formats.h"
 #include "search/sequentialsearch.h"
+
+// text
+#include "text/formats.h"
 
 // Qt
 #include <QApplication>

@@ -17,7 +17,7 @@
 #include "playsaver.h"
 #include "programend.h"
 
-// search
+// text
 #include "text/playexport.h"
 
 // Qt

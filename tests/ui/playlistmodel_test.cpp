@@ -12,7 +12,7 @@
 // board
 #include "board/playlog.h"
 
-// search
+// text
 #include "text/playexport.h"
 
 // Qt

@@ -15,7 +15,7 @@
 #include "translations.h"
 #include "twips.h"
 
-// search
+// text
 #include "text/formats.h"
 
 // Qt

@@ -5,7 +5,7 @@
 #include "playlistview.h"
 #include "programend.h"
 
-// search
+// text
 #include "text/formats.h"
 
 // Qt

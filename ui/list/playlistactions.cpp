@@ -5,7 +5,7 @@
 #include "programend.h"
 #include "texts.h"
 
-// search
+// text
 #include "text/playexport.h"
 
 // Qt

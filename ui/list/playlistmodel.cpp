@@ -2,7 +2,7 @@
 #include "playlistmodel.h"
 #include "texts.h"
 
-// search
+// text
 #include "text/formats.h"
 #include "text/playexport.h"
 

@@ -6,6 +6,8 @@
 
 // search
 #include "search/randomsearch.h"
+
+// text
 #include "text/formats.h"
 
 // Qt

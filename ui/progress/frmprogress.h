@@ -3,8 +3,10 @@
 // search
 #include "search/pegtally.h"
 #include "search/collectionestimate.h"
-#include "board/playcensus.h"
 #include "search/playrate.h"
+
+// board
+#include "board/playcensus.h"
 
 // Qt
 #include <QDialog>

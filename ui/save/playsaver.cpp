@@ -3,8 +3,10 @@
 #include "programend.h"
 #include "texts.h"
 
-// search
+// platform
 #include "platform/workerthreads.h"
+
+// text
 #include "text/playexport.h"
 
 // Qt

@@ -6,7 +6,7 @@
 #include "texts.h"
 #include "twips.h"
 
-// search
+// text
 #include "text/formats.h"
 
 // Qt

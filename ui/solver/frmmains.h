@@ -5,8 +5,10 @@
 #include "texts.h"
 
 // search
-#include "text/formats.h"
 #include "search/sequentialsearch.h"
+
+// text
+#include "text/formats.h"
 
 namespace vantrel::ui {
 

@@ -2,10 +2,12 @@
 #include "referenceplays.h"
 
 // search
-#include "board/playcensus.h"
 #include "search/plays/kernels/playkernels.h"
 #include "search/plays/kernels/playmaker.h"
 #include "search/plays/playclasses.h"
+
+// board
+#include "board/playcensus.h"
 
 // Std
 #include <gtest/gtest.h>

@@ -8,6 +8,8 @@
 #include "search/plays/playclasses.h"
 #include "search/plays/kernels/playmaker.h"
 #include "search/plays/playpipeline.h"
+
+// platform
 #include "platform/workerthreads.h"
 
 // Std

@@ -2,12 +2,14 @@
 #include "referenceplays.h"
 
 // search
-#include "reference/makeplay.h"
-#include "reference/playstream.h"
 #include "search/plays/kernels/playkernels.h"
 #include "search/plays/kernels/playmaker.h"
 #include "search/plays/kernels/positiontable.h"
 #include "search/plays/playclasses.h"
+
+// reference
+#include "reference/makeplay.h"
+#include "reference/playstream.h"
 
 // Std
 #include <gtest/gtest.h>
