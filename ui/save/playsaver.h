@@ -35,8 +35,8 @@ public:
     enum class Outcome { Saved, Failed, Canceled };
     Q_ENUM(Outcome)
 
-    // Rows formatted and written at a time, about 180 KB: the writer looks for a cancel
-    // between them.
+    // Rows formatted and written at a time, about half a megabyte (a row of a random play,
+    // its hole columns with it, is about 120 bytes): the writer looks for a cancel between them.
     static constexpr int DefaultRowsPerChunk = 4096;
 
     // window: the progress dialog's parent.
