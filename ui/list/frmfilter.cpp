@@ -226,17 +226,7 @@ void frmFilter::placeBesideWindow()
 {
     // Beside the solver window, so that the list stays in sight: to its right, else to its
     // left, else where the window system puts it.
-    const std::optional<ToolPlacement> place = toolPlacement(*this);
-    if (!place)
-        return;
-    const auto &[frame, available, size, gap] = *place;
-    QPoint at(frame.right() + 1 + gap, frame.top());
-    if (at.x() + size.width() > available.right() + 1)
-        at.setX(frame.left() - size.width() - gap);
-    if (at.x() < available.left())
-        return;
-    at.setY(std::clamp(at.y(), available.top(), std::max(available.top(), available.bottom() + 1 - size.height())));
-    move(at);
+    placeBeside(*this, {ToolSide::Right, ToolSide::Left}, WhereNoneFits::LeaveIt);
 }
 
 bool frmFilter::eventFilter(QObject *watched, QEvent *event)

@@ -380,17 +380,7 @@ void frmProgress::showFigures(const CollectionFigures &figures)
 void frmProgress::placeBesideWindow()
 {
     // Below or beside the random window, so that both stay in sight.
-    const std::optional<ToolPlacement> place = toolPlacement(*this);
-    if (!place)
-        return;
-    const auto &[frame, available, size, gap] = *place;
-    QPoint at(frame.left(), frame.bottom() + 1 + gap);
-    if (at.y() + size.height() > available.bottom() + 1)
-        at = QPoint(frame.right() + 1 + gap, frame.top());
-    if (at.x() + size.width() > available.right() + 1)
-        at.setX(std::max(available.left(), available.right() + 1 - size.width()));
-    at.setY(std::clamp(at.y(), available.top(), std::max(available.top(), available.bottom() + 1 - size.height())));
-    move(at);
+    placeBeside(*this, {ToolSide::Below, ToolSide::Right}, WhereNoneFits::TakeLast);
 }
 
 } // namespace vantrel::ui
