@@ -1,7 +1,7 @@
 // ui
-#include "ui/commandline.h"
-#include "ui/frmintro.h"
-#include "ui/translations.h"
+#include "commandline.h"
+#include "frmintro.h"
+#include "translations.h"
 
 // Qt
 #include <QApplication>

@@ -5,16 +5,20 @@
 #include "figures.h"
 
 // search
-#include "reference/drawsource.h"
-#include "reference/makeplay.h"
-#include "search/plays/collectionestimate.h"
-#include "search/plays/playcensus.h"
+#include "search/collectionestimate.h"
 #include "search/plays/playclasses.h"
 #include "search/plays/kernels/playmaker.h"
 #include "search/plays/playpipeline.h"
-#include "reference/playstream.h"
 #include "search/randomsearch.h"
 #include "search/sequentialsearch.h"
+
+// reference
+#include "reference/drawsource.h"
+#include "reference/makeplay.h"
+#include "reference/playstream.h"
+
+// board
+#include "board/playcensus.h"
 
 // Std
 #include <sys/resource.h>
@@ -279,7 +283,7 @@ double pipelinePlaysPerSecond(const Tables &tables, int workers, double seconds,
 void pipeline(double seconds)
 {
     const Tables tables;
-    const int workers = PlayPipeline::defaultWorkers();
+    const int workers = DefaultWorkers();
     figure("rnd_threads", workers + 1, "threads");
     figure("rnd_pipeline_plays_per_s_no_workers", pipelinePlaysPerSecond(tables, 0, seconds / 4, false), "plays/s");
     figure("rnd_core_plays_per_s", pipelinePlaysPerSecond(tables, workers, seconds, true), "plays/s");

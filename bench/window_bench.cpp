@@ -15,23 +15,25 @@
 #include "figures.h"
 
 // ui
-#include "ui/frmfilter.h"
-#include "ui/frmmainr.h"
-#include "ui/frmmains.h"
-#include "ui/frmprogress.h"
-#include "ui/playfilter.h"
-#include "ui/playlistactions.h"
-#include "ui/playlistmodel.h"
-#include "ui/playlistview.h"
-#include "ui/playsaver.h"
+#include "frmfilter.h"
+#include "frmmainr.h"
+#include "frmmains.h"
+#include "frmprogress.h"
+#include "playfilter.h"
+#include "playlistactions.h"
+#include "playlistmodel.h"
+#include "playlistview.h"
+#include "playsaver.h"
 
 // search
-#include "reference/drawposition.h"
-#include "reference/drawsource.h"
 #include "search/plays/playclasses.h"
 #include "search/plays/playpipeline.h"
 #include "search/randomsearch.h"
 #include "search/sequentialsearch.h"
+
+// reference
+#include "reference/drawposition.h"
+#include "reference/drawsource.h"
 
 // Qt
 #include <QApplication>
@@ -541,24 +543,45 @@ void recordRandomPlays(Recording &recording, const JumpList &jumps, DrawSource &
     }
 }
 
+// So many random plays recorded from draws of seed, and more on asking.
+struct RandomLog {
+    RandomLog(std::uint64_t seed, std::int32_t plays) : draws(seed)
+    {
+        BuildJumpList(jumps);
+        record(plays);
+    }
+    void record(std::int32_t plays) { recordRandomPlays(recording, jumps, draws, plays); }
+
+    Recording recording;
+    JumpList jumps;
+    DrawSource draws;
+};
+
+// A list of plays at its place in a host of the random window's size, shown, every row announced.
+struct ListOnAHost {
+    explicit ListOnAHost(const PlayLog &log) : view(&host), model(log)
+    {
+        host.resize(312, 311);
+        view.setGeometry(0, 208, 313, 105);
+        view.setModel(&model);
+        model.announce();
+        host.show();
+    }
+
+    QWidget host;
+    ui::PlayListView view;
+    ui::PlayListModel model;
+};
+
 // A header click on a list of 2.4 million plays: reorder and repaint. Then batches of new
 // plays joining that list, as the window announces them, in play order (at the end) and by
 // pegs left (all over the list): the rows added and the list repainted.
 void largeList()
 {
-    Recording recording;
-    JumpList jumps;
-    BuildJumpList(jumps);
-    DrawSource draws(3);
-    recordRandomPlays(recording, jumps, draws, 2400000);
-    QWidget host;
-    host.resize(312, 311);
-    ui::PlayListView view(&host);
-    view.setGeometry(0, 208, 313, 105);
-    ui::PlayListModel model(recording.log);
-    view.setModel(&model);
-    model.announce();
-    host.show();
+    RandomLog plays(3, 2400000);
+    ListOnAHost list(plays.recording.log);
+    ui::PlayListView &view = list.view;
+    ui::PlayListModel &model = list.model;
     view.selectionModel()->setCurrentIndex(model.index(1234567, 0),
                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     view.scrollTo(model.index(1234567, 0));
@@ -621,7 +644,7 @@ void largeList()
         QCoreApplication::processEvents();
         double worstBatch = 0;
         for (int batch = 0; batch < 5; ++batch) {
-            recordRandomPlays(recording, jumps, draws, Batch);
+            plays.record(Batch);
             const Clock::time_point begin = Clock::now();
             model.announce();
             QCoreApplication::processEvents();
@@ -660,19 +683,10 @@ void listKeys()
     double worstBySize[2] = {0, 0};
     const std::int32_t sizes[2] = {10, 2400000};
     for (int s = 0; s < 2; ++s) {
-        Recording recording;
-        JumpList jumps;
-        BuildJumpList(jumps);
-        DrawSource draws(3);
-        recordRandomPlays(recording, jumps, draws, sizes[s]);
-        QWidget host;
-        host.resize(312, 311);
-        ui::PlayListView view(&host);
-        view.setGeometry(0, 208, 313, 105);
-        ui::PlayListModel model(recording.log);
-        view.setModel(&model);
-        model.announce();
-        host.show();
+        const RandomLog plays(3, sizes[s]);
+        ListOnAHost list(plays.recording.log);
+        ui::PlayListView &view = list.view;
+        ui::PlayListModel &model = list.model;
         view.setFocus();
         QCoreApplication::processEvents();
         std::string worstKey;
@@ -749,12 +763,9 @@ void longRun()
 void saveLargeLog()
 {
     constexpr std::int32_t Plays = 2400000;
-    Recording recording;
-    JumpList jumps;
-    BuildJumpList(jumps);
-    DrawSource draws(5);
     // Random plays, duplicates and all: a row's length is what matters here.
-    recordRandomPlays(recording, jumps, draws, Plays);
+    const RandomLog plays(5, Plays);
+    const Recording &recording = plays.recording;
     // A solver window, stopped, as the progress dialog's parent: its texts are drawn, and the
     // fonts they need loaded, long before a save, as in the program.
     ui::frmMainR window(std::optional<std::uint32_t>(5u), 0);

@@ -1,9 +1,11 @@
 // own
 #include "randomsearch.h"
-#include "clocktext.h"
 #include "search/plays/kernels/playmaker.h"
 #include "search/plays/playclasses.h"
-#include "search/plays/workerthreads.h"
+
+// platform
+#include "platform/wallclock.h"
+#include "platform/workerthreads.h"
 
 // Std
 #include <algorithm>
@@ -54,6 +56,8 @@ PlayPath RandomSearch::path() const
     const PlayPath asked = path_.value_or(PlayMaker::chosenPath());
     return PlayMaker::available(asked) ? asked : PlayPath::Portable;
 }
+
+std::string_view RandomSearch::pathName() const { return PlayMaker::name(path()); }
 
 RandomSearch::~RandomSearch() = default;
 

@@ -1,13 +1,16 @@
 #pragma once
 
 // own
-#include "search/plays/collectionhistory.h"
-#include "search/plays/playcensus.h"
+#include "search/collectionhistory.h"
 #include "search/plays/playpipeline.h"
 #include "searchdriver.h"
 
 // board
+#include "board/playcensus.h"
 #include "board/rotations.h"
+
+// platform
+#include "platform/workerthreads.h"
 
 // Std
 #include <cstddef>
@@ -16,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vantrel {
@@ -51,6 +55,8 @@ public:
     int workers() const { return pipeline_ ? pipeline_->workers() : workers_; }
     // How the plays are made: the path asked for, or the one chosen for this processor.
     PlayPath path() const;
+    // Its name, as VANTREL_PLAY_PATH spells it.
+    std::string_view pathName() const;
     // The distinct plays there are in each tally class: known from the first load's set-up.
     const std::optional<PlayCensus> &census() const { return census_; }
     // Every play there is has been found: the search has ended for good.

@@ -27,9 +27,9 @@ public:
     // running activation to go on: a second one would interleave with it on the same state.
     bool isActive() const { return active_; }
 
-    bool StopRequested() const { return stopRequested_; }
+    bool stopRequested() const { return stopRequested_; }
     void setStopRequested(bool requested) { stopRequested_ = requested; }
-    bool Initialised() const { return initialised_; }
+    bool isInitialised() const { return initialised_; }
 
     const JumpList &jumpList() const { return jumpList_; }
     const Recording &recording() const { return recording_; }

@@ -1,11 +1,11 @@
-# Runs lupdate over the window layer's sources into every .ts file of TS_DIR (MODE=update), or
-# into scratch copies in SCRATCH_DIR that must come out identical to the files and with no
-# message left unfinished (MODE=check).
+# Runs lupdate over the sources of the window layer and the program into every .ts file of
+# TS_DIR (MODE=update), or into scratch copies in SCRATCH_DIR that must come out identical to
+# the files and with no message left unfinished (MODE=check).
 #   cmake -DLUPDATE=<lupdate> -DSOURCE_DIR=<repository> -DTS_DIR=<folder> -DMODE=update|check
 #         [-DSCRATCH_DIR=<folder>] -P lupdate.cmake
 cmake_minimum_required(VERSION 3.25)
 
-file(GLOB sources ${SOURCE_DIR}/ui/*.cpp ${SOURCE_DIR}/ui/*.h)
+file(GLOB_RECURSE sources ${SOURCE_DIR}/ui/*.cpp ${SOURCE_DIR}/ui/*.h ${SOURCE_DIR}/app/*.cpp ${SOURCE_DIR}/app/*.h)
 list(SORT sources)
 file(GLOB ts_files ${TS_DIR}/*.ts)
 if(NOT ts_files)

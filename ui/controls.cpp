@@ -83,16 +83,56 @@ void showInFront(QWidget &window, bool &placed, const std::function<void()> &pla
     window.activateWindow();
 }
 
-std::optional<ToolPlacement> toolPlacement(QWidget &tool)
+void placeBeside(QWidget &tool, std::initializer_list<ToolSide> sides, WhereNoneFits otherwise)
 {
     const QWidget *window = tool.parentWidget();
     const QScreen *screen = window ? window->screen() : nullptr;
-    if (!window || !screen)
-        return std::nullopt;
+    if (!window || !screen || sides.size() == 0)
+        return;
     tool.adjustSize();
-    return ToolPlacement{window->frameGeometry(), screen->availableGeometry(),
-                         tool.frameGeometry().size().expandedTo(tool.sizeHint()),
-                         std::max(tool.style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing), 0)};
+    const QRect frame = window->frameGeometry();
+    const QRect available = screen->availableGeometry();
+    const QSize size = tool.frameGeometry().size().expandedTo(tool.sizeHint());
+    const int gap = std::max(tool.style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing), 0);
+    const auto corner = [&](ToolSide side) {
+        switch (side) {
+        case ToolSide::Below:
+            return QPoint(frame.left(), frame.bottom() + 1 + gap);
+        case ToolSide::Right:
+            return QPoint(frame.right() + 1 + gap, frame.top());
+        case ToolSide::Left:
+            break;
+        }
+        return QPoint(frame.left() - size.width() - gap, frame.top());
+    };
+    // Whether it fits across the side it is on; along it, it is pushed onto the screen below.
+    const auto fits = [&](ToolSide side, QPoint at) {
+        switch (side) {
+        case ToolSide::Below:
+            return at.y() + size.height() <= available.bottom() + 1;
+        case ToolSide::Right:
+            return at.x() + size.width() <= available.right() + 1;
+        case ToolSide::Left:
+            break;
+        }
+        return at.x() >= available.left();
+    };
+    std::optional<QPoint> place;
+    for (const ToolSide side : sides)
+        if (const QPoint at = corner(side); fits(side, at)) {
+            place = at;
+            break;
+        }
+    if (!place) {
+        if (otherwise == WhereNoneFits::LeaveIt)
+            return;
+        place = corner(*(sides.end() - 1));
+    }
+    QPoint at = *place;
+    if (at.x() + size.width() > available.right() + 1)
+        at.setX(std::max(available.left(), available.right() + 1 - size.width()));
+    at.setY(std::clamp(at.y(), available.top(), std::max(available.top(), available.bottom() + 1 - size.height())));
+    tool.move(at);
 }
 
 } // namespace vantrel::ui

@@ -1,6 +1,6 @@
 #pragma once
 
-// search
+// text
 #include "text/formats.h"
 
 // Qt
@@ -11,6 +11,7 @@
 
 // Std
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 class QLabel;
@@ -36,15 +37,13 @@ NumberSeparators userNumberSeparators();
 // available area.
 void centreOnScreen(QWidget &window);
 
-// Where a tool window of parentWidget() may go: that window's frame, its screen's available
-// area, the tool's size and the layout's gap; none while either is missing.
-struct ToolPlacement {
-    QRect frame;
-    QRect available;
-    QSize size;
-    int gap = 0;
-};
-std::optional<ToolPlacement> toolPlacement(QWidget &tool);
+// Moves tool, a window of parentWidget()'s, beside that window, a layout's gap away: to the
+// first of sides where it fits whole on the window's screen, its top on the screen. Where none
+// fits it goes to the last side, pushed onto the screen (TakeLast), or stays where the window
+// system puts it (LeaveIt). Nothing moves while either window lacks a screen.
+enum class ToolSide { Below, Right, Left };
+enum class WhereNoneFits { TakeLast, LeaveIt };
+void placeBeside(QWidget &tool, std::initializer_list<ToolSide> sides, WhereNoneFits otherwise);
 
 // Shows a window of the user's asking in front, placed by place the first time it shows.
 void showInFront(QWidget &window, bool &placed, const std::function<void()> &place);

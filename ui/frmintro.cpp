@@ -8,6 +8,9 @@
 #include "texts.h"
 #include "twips.h"
 
+// platform
+#include "platform/workerthreads.h"
+
 // Qt
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -81,7 +84,7 @@ void frmIntro::cmdRandom_Click()
     if (programEnding() || !cmdRandom->isEnabled())
         return;
     if (!random_)
-        random_ = std::make_unique<frmMainR>(randomSeed_, PlayPipeline::defaultWorkers(), windows_);
+        random_ = std::make_unique<frmMainR>(randomSeed_, DefaultWorkers(), windows_);
     start(*random_);
 }
 

@@ -2,10 +2,14 @@
 
 // search
 #include "search/caption.h"
-#include "text/formats.h"
 #include "search/pegtally.h"
-#include "search/plays/playcensus.h"
 #include "search/searchwindow.h"
+
+// text
+#include "text/formats.h"
+
+// board
+#include "board/playcensus.h"
 
 // Qt
 #include <QCoreApplication>

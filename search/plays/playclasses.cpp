@@ -1,9 +1,7 @@
 // own
 #include "playclasses.h"
-#include "search/plays/kernels/playmaker.h"
-
-// search
 #include "search/plays/kernels/playkernel_rank.h"
+#include "search/plays/kernels/playmaker.h"
 
 // Std
 #include <algorithm>

@@ -1,13 +1,13 @@
 #pragma once
 
 // own
-#include "playcensus.h"
 #include "search/plays/kernels/packedplay.h"
 #include "search/plays/kernels/playkernels.h"
 #include "search/plays/kernels/playpath.h"
 
 // board
 #include "board/jumplist.h"
+#include "board/playcensus.h"
 #include "board/rotations.h"
 
 // Std

@@ -178,11 +178,9 @@ std::uint64_t PlayPipeline::Impl::takeFrom(const Block &block, std::uint64_t bud
     return count;
 }
 
-int PlayPipeline::defaultWorkers() { return DefaultWorkers(); }
-
 PlayPipeline::PlayPipeline(const JumpList &jumps, const PlayClasses &classes, std::uint64_t seed,
                            std::optional<int> workers, std::optional<PlayPath> path, Shape shape, Hooks hooks)
-    : impl_(std::make_unique<Impl>(jumps, classes, seed, workers ? *workers : defaultWorkers(),
+    : impl_(std::make_unique<Impl>(jumps, classes, seed, workers ? *workers : DefaultWorkers(),
                                    path ? *path : PlayMaker::chosenPath(), shape, std::move(hooks)))
 {
 }

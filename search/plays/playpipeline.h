@@ -48,10 +48,7 @@ public:
         PackedPlay play;
     };
 
-    // One a processor this process may use, less one for the window's thread, at least one.
-    static int defaultWorkers();
-
-    // jumps and classes must outlive the pipeline. workers: defaultWorkers() when not
+    // jumps and classes must outlive the pipeline. workers: DefaultWorkers() when not
     // given; path: the fastest this processor has when not given. Throws
     // std::invalid_argument for a negative number of workers or a shape outside the
     // bounds above.

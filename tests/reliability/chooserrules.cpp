@@ -2,7 +2,7 @@
 #include "chooserrules.h"
 
 // ui
-#include "ui/frmintro.h"
+#include "frmintro.h"
 
 // Qt
 #include <QPushButton>

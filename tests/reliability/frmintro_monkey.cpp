@@ -11,8 +11,8 @@
 #include "windowsystem.h"
 
 // ui
-#include "ui/frmintro.h"
-#include "ui/programend.h"
+#include "frmintro.h"
+#include "programend.h"
 
 using namespace vantrel;
 using namespace vantrel::reliability;

@@ -10,7 +10,7 @@ using namespace vantrel::reliability;
 namespace {
 
 // The random search's own seed, from the monkey's.
-MonkeyScene seededFrom(std::uint64_t monkeySeed, int workers = PlayPipeline::defaultWorkers())
+MonkeyScene seededFrom(std::uint64_t monkeySeed, int workers = DefaultWorkers())
 {
     MonkeyScene scene;
     scene.randomSeed = static_cast<std::uint32_t>(monkeySeed * 2654435761u);

@@ -8,11 +8,11 @@
 #include "windowsystem.h"
 
 // ui
-#include "ui/frmintro.h"
-#include "ui/playlistmodel.h"
-#include "ui/playlistview.h"
-#include "ui/programend.h"
-#include "ui/texts.h"
+#include "frmintro.h"
+#include "playlistmodel.h"
+#include "playlistview.h"
+#include "programend.h"
+#include "texts.h"
 
 // Qt
 #include <QAbstractButton>
@@ -177,7 +177,7 @@ void Monkey::step()
 void Monkey::placeOdometerIfDue()
 {
     ui::frmMainS *window = sequential();
-    if (!scene_.placeOdometerAt || placed_ || !window || !window->search().Initialised() || !checkS_)
+    if (!scene_.placeOdometerAt || placed_ || !window || !window->search().isInitialised() || !checkS_)
         return;
     placed_ = true;
     const Setting &at = *scene_.placeOdometerAt;
@@ -513,7 +513,7 @@ std::string Monkey::finalCheck(bool ended)
     if (ui::frmMainS *s = sequential(); s && checkS_) {
         if (std::string fault = checkAtTheEnd(*checkS_); !fault.empty())
             return "frmMainS: " + fault;
-        if (s->isLoaded() && s->search().Initialised()) {
+        if (s->isLoaded() && s->search().isInitialised()) {
             // Ending inside a pump leaves the try there uncounted, its record made.
             const auto tries = static_cast<std::uint64_t>(s->search().Tries()) + (ended ? 1 : 0);
             const Undisturbed undisturbed = undisturbedSequential(tries, placedAt_);

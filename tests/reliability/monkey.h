@@ -45,7 +45,7 @@ struct MonkeyScene {
     // The random window's workers: when they come to hand a play over, and so when the
     // monkey's steps fall, depends on the threads' timing; with none it is the same in
     // every run.
-    int randomWorkers = PlayPipeline::defaultWorkers();
+    int randomWorkers = DefaultWorkers();
     // Places the sequential odometer at this setting at the first set-up pump: near the end
     // of hole 5, so that "No more plays!" comes within the run, or where plays are recorded
     // more often than in the first billion tries for hole 1.

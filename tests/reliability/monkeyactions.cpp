@@ -9,11 +9,11 @@
 #include "windowsystem.h"
 
 // ui
-#include "ui/frmintro.h"
-#include "ui/holeindicator.h"
-#include "ui/playlistmodel.h"
-#include "ui/playlistview.h"
-#include "ui/programend.h"
+#include "frmintro.h"
+#include "holeindicator.h"
+#include "playlistmodel.h"
+#include "playlistview.h"
+#include "programend.h"
 
 // Qt
 #include <QHeaderView>

@@ -7,8 +7,8 @@
 #include "windowsystem.h"
 
 // ui
-#include "ui/solverwindow.h"
-#include "ui/translations.h"
+#include "solverwindow.h"
+#include "translations.h"
 
 // Qt
 #include <QApplication>

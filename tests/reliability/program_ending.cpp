@@ -14,8 +14,8 @@
 #include "windowsystem.h"
 
 // ui
-#include "ui/frmintro.h"
-#include "ui/frmmains.h"
+#include "frmintro.h"
+#include "frmmains.h"
 
 // Qt
 #include <QApplication>
@@ -62,7 +62,7 @@ private:
 
     void placeOdometer()
     {
-        if (placed_ || !window() || !window()->search().Initialised())
+        if (placed_ || !window() || !window()->search().isInitialised())
             return;
         // 36 x 36 tries before the last setting for hole 5.
         MoveSlotArray nearTheEnd;

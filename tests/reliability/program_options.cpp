@@ -8,7 +8,7 @@
 #include "childprocess.h"
 
 // ui
-#include "ui/translations.h"
+#include "translations.h"
 
 // Qt
 #include <QFile>

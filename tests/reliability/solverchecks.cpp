@@ -9,15 +9,15 @@
 #include "solverwindows.h"
 
 // ui
-#include "ui/controls.h"
-#include "ui/frmmainr.h"
-#include "ui/frmmains.h"
-#include "ui/holeindicator.h"
-#include "ui/playlistmodel.h"
-#include "ui/playlistview.h"
-#include "ui/texts.h"
+#include "controls.h"
+#include "frmmainr.h"
+#include "frmmains.h"
+#include "holeindicator.h"
+#include "playlistmodel.h"
+#include "playlistview.h"
+#include "texts.h"
 
-// search
+// text
 #include "text/formats.h"
 
 // Qt
@@ -211,9 +211,9 @@ std::string SolverChecker::checkRunControl()
     if (caption != ui::Texts::stop() && caption != ui::Texts::start())
         return "cmdStopStart reads " + str(caption);
     const bool stopCaption = caption == ui::Texts::stop();
-    if (SearchOf(*window_).StopRequested() == stopCaption)
+    if (SearchOf(*window_).stopRequested() == stopCaption)
         return std::string("cmdStopStart reads ") + str(caption) + " but StopRequested is " +
-               (SearchOf(*window_).StopRequested() ? "true" : "false");
+               (SearchOf(*window_).stopRequested() ? "true" : "false");
     if (!window_->cmdStopStart->isEnabled())
         return "cmdStopStart is disabled";
 

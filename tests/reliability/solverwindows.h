@@ -4,8 +4,8 @@
 // handlers: their searches, and a count of the calls of their search driver.
 
 // ui
-#include "ui/frmmainr.h"
-#include "ui/frmmains.h"
+#include "frmmainr.h"
+#include "frmmains.h"
 
 // Std
 #include <algorithm>
@@ -26,13 +26,13 @@ public:
     {
     }
     bool isActive() const { return sequential_ ? sequential_->search().isActive() : random_->search().isActive(); }
-    bool StopRequested() const
+    bool stopRequested() const
     {
-        return sequential_ ? sequential_->search().StopRequested() : random_->search().StopRequested();
+        return sequential_ ? sequential_->search().stopRequested() : random_->search().stopRequested();
     }
-    bool Initialised() const
+    bool isInitialised() const
     {
-        return sequential_ ? sequential_->search().Initialised() : random_->search().Initialised();
+        return sequential_ ? sequential_->search().isInitialised() : random_->search().isInitialised();
     }
     const Recording &recording() const
     {

@@ -6,7 +6,7 @@
 // own
 #include "referencesearches.h"
 
-// search
+// reference
 #include "reference/playstream.h"
 
 // board

@@ -5,8 +5,8 @@
 #include "uitesting.h"
 
 // ui
-#include "ui/frmintro.h"
-#include "ui/frmmainr.h"
+#include "frmintro.h"
+#include "frmmainr.h"
 
 // Qt
 #include <QApplication>
@@ -54,7 +54,7 @@ private slots:
 
     void randomWindowOpensCentred()
     {
-        ui::frmMainR window{std::optional<std::uint32_t>(7u), PlayPipeline::defaultWorkers(), testOptions()};
+        ui::frmMainR window{std::optional<std::uint32_t>(7u), DefaultWorkers(), testOptions()};
         QVERIFY(runUntil(window, [] { return true; }));
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QString offBy;

@@ -8,13 +8,13 @@
 #include "uitesting.h"
 
 // ui
-#include "ui/frmfilter.h"
-#include "ui/frmmainr.h"
-#include "ui/frmmains.h"
-#include "ui/playlistactions.h"
-#include "ui/playsaver.h"
+#include "frmfilter.h"
+#include "frmmainr.h"
+#include "frmmains.h"
+#include "playlistactions.h"
+#include "playsaver.h"
 
-// search
+// text
 #include "text/playexport.h"
 
 // Qt

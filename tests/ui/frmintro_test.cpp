@@ -8,10 +8,10 @@
 #include "childprocess.h"
 
 // ui
-#include "ui/frmintro.h"
-#include "ui/frmmainr.h"
-#include "ui/frmmains.h"
-#include "ui/programend.h"
+#include "frmintro.h"
+#include "frmmainr.h"
+#include "frmmains.h"
+#include "programend.h"
 
 // Qt
 #include <QApplication>

@@ -6,8 +6,8 @@
 #include "uitesting.h"
 
 // ui
-#include "ui/frmmainr.h"
-#include "ui/frmmains.h"
+#include "frmmainr.h"
+#include "frmmains.h"
 
 // Qt
 #include <QAbstractItemModelTester>
@@ -269,7 +269,7 @@ private slots:
     // recorded, since nothing is recorded yet to compare it with.
     void firstLoadReportsItsProgress()
     {
-        ui::frmMainR window{std::optional<std::uint32_t>(Seed), PlayPipeline::defaultWorkers(), testOptions()};
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed), DefaultWorkers(), testOptions()};
         QStringList titles;
         DuringEvents watch(
             [&] {
@@ -306,7 +306,7 @@ private slots:
     void loadingAPlayStartsItAtMoveZero()
     {
         QFETCH(QString, how);
-        ui::frmMainR window{std::optional<std::uint32_t>(Seed), PlayPipeline::defaultWorkers(), testOptions()};
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed), DefaultWorkers(), testOptions()};
         QVERIFY(runUntil(window, [&] { return window.search().recording().PlayCount() >= 40; }));
 
         // An earlier replay left greyed holes and both buttons enabled.
@@ -345,7 +345,7 @@ private slots:
     // over goes, its hole drawn normally.
     void nextAndPrevWalkThroughAOnePegPlay()
     {
-        ui::frmMainR window{std::optional<std::uint32_t>(Seed), PlayPipeline::defaultWorkers(), testOptions()};
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed), DefaultWorkers(), testOptions()};
         QVERIFY(runUntil(window, [&] { return window.search().recording().tally[OneLeft] >= 1; }));
         const std::int32_t play = firstPlayLeaving(window, 1);
         QVERIFY(play > 0);
@@ -394,7 +394,7 @@ private slots:
 
     void nextThenPrevLeavesTheHolesAsTheyWere()
     {
-        ui::frmMainR window{std::optional<std::uint32_t>(Seed), PlayPipeline::defaultWorkers(), testOptions()};
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed), DefaultWorkers(), testOptions()};
         QVERIFY(runUntil(window, [&] { return firstPlayLeavingAtLeast(window, 6) > 0; }));
         const std::int32_t play = firstPlayLeavingAtLeast(window, 6);
         const PlayRecord &record = window.search().recording().log[play];
@@ -420,7 +420,7 @@ private slots:
     // Alt+N and Alt+P (in English) press the buttons, which click once their press has been shown.
     void accessKeysStepTheReplay()
     {
-        ui::frmMainR window{std::optional<std::uint32_t>(Seed), PlayPipeline::defaultWorkers(), testOptions()};
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed), DefaultWorkers(), testOptions()};
         QVERIFY(runUntil(window, [] { return true; }));
         QVERIFY(clickRow(window, 0));
         window.activateWindow();
@@ -459,7 +459,7 @@ private slots:
         QFETCH(QList<int>, clicks);
         QFETCH(int, sortColumn);
         QFETCH(int, order);
-        ui::frmMainR window{std::optional<std::uint32_t>(Seed), PlayPipeline::defaultWorkers(), testOptions()};
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed), DefaultWorkers(), testOptions()};
         // Pegs left of 10 and of 2: ordered as text, "10" would come first.
         QVERIFY(runUntil(window, [&] {
             return firstPlayLeavingAtLeast(window, 10) > 0 && window.search().recording().tally[TwoLeft] > 0;
@@ -487,7 +487,7 @@ private slots:
     {
         QFETCH(QList<int>, clicks);
         QFETCH(int, order);
-        ui::frmMainR window{std::optional<std::uint32_t>(Seed), PlayPipeline::defaultWorkers(), testOptions()};
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed), DefaultWorkers(), testOptions()};
         QVERIFY(runUntil(window, [&] { return window.search().recording().PlayCount() >= 300; }));
         QAbstractItemModelTester tester(window.lsvPlays->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         for (const int section : clicks)
@@ -499,7 +499,7 @@ private slots:
 
     void clickAfterReorderingLoadsThePlayNamedInTheEntry()
     {
-        ui::frmMainR window{std::optional<std::uint32_t>(Seed), PlayPipeline::defaultWorkers(), testOptions()};
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed), DefaultWorkers(), testOptions()};
         QVERIFY(runUntil(window, [&] { return window.search().recording().PlayCount() >= 200; }));
         const std::int32_t count = window.search().recording().PlayCount();
 
@@ -535,7 +535,7 @@ private slots:
     {
         QFETCH(int, row);
         QFETCH(QList<int>, clicks);
-        ui::frmMainR window{std::optional<std::uint32_t>(Seed), PlayPipeline::defaultWorkers(), testOptions()};
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed), DefaultWorkers(), testOptions()};
         QVERIFY(runUntil(window, [&] { return window.search().recording().PlayCount() >= 200; }));
         ui::PlayListView *view = window.lsvPlays;
         QCOMPARE(view->verticalScrollMode(), QAbstractItemView::ScrollPerItem);
@@ -561,7 +561,7 @@ private slots:
 
     void clickWithNothingSelectedChangesNothing()
     {
-        ui::frmMainR window{std::optional<std::uint32_t>(Seed), PlayPipeline::defaultWorkers(), testOptions()};
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed), DefaultWorkers(), testOptions()};
         // Stopped during the set-up: one play, and blank space under it.
         QVERIFY(runUntil(window, [] { return true; }));
         QCOMPARE(window.search().recording().PlayCount(), 1);
@@ -585,7 +585,7 @@ private slots:
     // count until the next play recorded sets "Vantrel" again.
     void minimizedWindowCountsPlaysInItsCaption()
     {
-        ui::frmMainR window{std::optional<std::uint32_t>(Seed), PlayPipeline::defaultWorkers(), testOptions()};
+        ui::frmMainR window{std::optional<std::uint32_t>(Seed), DefaultWorkers(), testOptions()};
         QVERIFY(runUntil(window, [&] { return window.search().recording().PlayCount() >= 5; }));
         QCOMPARE(window.windowTitle(), translated("Vantrel"));
 

@@ -5,12 +5,14 @@
 #include "uitesting.h"
 
 // ui
-#include "ui/controls.h"
-#include "ui/frmmains.h"
+#include "controls.h"
+#include "frmmains.h"
 
 // search
-#include "text/formats.h"
 #include "search/sequentialsearch.h"
+
+// text
+#include "text/formats.h"
 
 // Qt
 #include <QApplication>
@@ -213,7 +215,7 @@ private slots:
         QSet<QString> captions;
         int handOvers = 0;
         const bool stopped = runUntil(window, [&] {
-            if (window.search().Initialised() && window.search().jumpList().isBuilt()) {
+            if (window.search().isInitialised() && window.search().jumpList().isBuilt()) {
                 titles << window.windowTitle();
                 captions << ui::Texts::caption(window.search().caption());
             }

@@ -7,14 +7,14 @@
 #include "uitesting.h"
 
 // ui
-#include "ui/collectionchart.h"
-#include "ui/frmmainr.h"
-#include "ui/frmmains.h"
-#include "ui/frmprogress.h"
-#include "ui/playlistactions.h"
+#include "collectionchart.h"
+#include "frmmainr.h"
+#include "frmmains.h"
+#include "frmprogress.h"
+#include "playlistactions.h"
 
 // search
-#include "search/plays/collectionestimate.h"
+#include "search/collectionestimate.h"
 
 // Qt
 #include <QAction>

@@ -8,16 +8,16 @@
 #include "uitesting.h"
 
 // ui
-#include "ui/frmfilter.h"
-#include "ui/frmintro.h"
-#include "ui/frmmainr.h"
-#include "ui/frmprogress.h"
-#include "ui/frmmains.h"
-#include "ui/playlistactions.h"
-#include "ui/playsaver.h"
-#include "ui/programend.h"
+#include "frmfilter.h"
+#include "frmintro.h"
+#include "frmmainr.h"
+#include "frmprogress.h"
+#include "frmmains.h"
+#include "playlistactions.h"
+#include "playsaver.h"
+#include "programend.h"
 
-// search
+// text
 #include "text/playexport.h"
 
 // Qt
@@ -533,7 +533,7 @@ private slots:
         DuringEvents during(
             [&] {
                 window = chooser.randomWindow();
-                if (!window || !window->search().Initialised())
+                if (!window || !window->search().isInitialised())
                     return false;
                 ui::PlayListActions *actions = window->playListActions();
                 switch (phase) {

@@ -6,13 +6,13 @@
 #include "referenceplays.h"
 
 // ui
-#include "ui/playlistmodel.h"
-#include "ui/playlistview.h"
+#include "playlistmodel.h"
+#include "playlistview.h"
 
 // board
 #include "board/playlog.h"
 
-// search
+// text
 #include "text/playexport.h"
 
 // Qt

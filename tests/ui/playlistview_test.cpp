@@ -7,7 +7,7 @@
 #include "uitesting.h"
 
 // ui
-#include "ui/playlistview.h"
+#include "playlistview.h"
 
 // Qt
 #include <QAbstractButton>

@@ -2,7 +2,7 @@
 // then shows and the move whose holes it greys.
 
 // ui
-#include "ui/replay.h"
+#include "replay.h"
 
 // support
 #include "playchecks.h"
@@ -69,8 +69,8 @@ private slots:
     {
         const Plays plays;
         const ui::Replay replay(plays.log, plays.jumps);
-        QCOMPARE(replay.SelectedPlay(), 0);
-        QCOMPARE(replay.ShownMove(), 0);
+        QCOMPARE(replay.selectedPlay(), 0);
+        QCOMPARE(replay.shownMove(), 0);
         QVERIFY(!replay.hasNext());
         QVERIFY(!replay.hasPrev());
         QVERIFY(!replay.lastStep());
@@ -101,8 +101,8 @@ private slots:
 
         ui::Replay replay(plays.log, plays.jumps);
         replay.load(play);
-        QCOMPARE(replay.SelectedPlay(), play);
-        QCOMPARE(replay.ShownMove(), 0);
+        QCOMPARE(replay.selectedPlay(), play);
+        QCOMPARE(replay.shownMove(), 0);
         QCOMPARE(replay.position(), positions[0]);
         QVERIFY(!replay.lastStep());
         QVERIFY(!replay.hasPrev());
@@ -111,19 +111,19 @@ private slots:
         for (int m = 1; m <= moves; ++m) {
             QVERIFY(replay.hasNext());
             QVERIFY(replay.next());
-            QCOMPARE(replay.ShownMove(), m);
+            QCOMPARE(replay.shownMove(), m);
             QCOMPARE(replay.position(), positions[static_cast<std::size_t>(m)]);
             QCOMPARE(replay.lastStep(), std::optional(plays.jumps[record.Moves[m]]));
             QVERIFY(replay.hasPrev());
         }
         QVERIFY(!replay.hasNext());
         QVERIFY(!replay.next());
-        QCOMPARE(replay.ShownMove(), moves);
+        QCOMPARE(replay.shownMove(), moves);
         QCOMPARE(std::popcount(replay.position().bits()), record.PegsLeft);
 
         for (int m = moves - 1; m >= 0; --m) {
             QVERIFY(replay.prev());
-            QCOMPARE(replay.ShownMove(), m);
+            QCOMPARE(replay.shownMove(), m);
             QCOMPARE(replay.position(), positions[static_cast<std::size_t>(m)]);
             // The move taken back is the one greyed.
             QCOMPARE(replay.lastStep(), std::optional(plays.jumps[record.Moves[m + 1]]));
@@ -143,7 +143,7 @@ private slots:
         QVERIFY(replay.next());
         QVERIFY(replay.next());
         replay.load(2);
-        QCOMPARE(replay.ShownMove(), 0);
+        QCOMPARE(replay.shownMove(), 0);
         QVERIFY(!replay.lastStep());
         QVERIFY(replay.next());
         const Board afterOne = replay.position();
@@ -151,8 +151,8 @@ private slots:
             plays.log.grow() = testing::playOf(1, {12, 30, 21, 23, 31, 1}, 8);
         QCOMPARE(replay.position(), afterOne);
         replay.load(1);
-        QCOMPARE(replay.SelectedPlay(), 1);
-        QCOMPARE(replay.ShownMove(), 0);
+        QCOMPARE(replay.selectedPlay(), 1);
+        QCOMPARE(replay.shownMove(), 0);
         QVERIFY(replay.hasNext());
     }
 };

@@ -2,7 +2,7 @@
 // widgets are brought up to date first, and when the title takes up a new caption.
 
 // ui
-#include "ui/searchpump.h"
+#include "searchpump.h"
 
 // Qt
 #include <QTest>

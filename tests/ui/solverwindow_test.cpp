@@ -5,8 +5,8 @@
 #include "uitesting.h"
 
 // ui
-#include "ui/frmmainr.h"
-#include "ui/frmmains.h"
+#include "frmmainr.h"
+#include "frmmains.h"
 
 // Qt
 #include <QAbstractButton>
@@ -30,7 +30,7 @@ std::unique_ptr<ui::SolverWindow> makeWindow(const QString &name, const ui::Solv
 {
     if (name == QLatin1String("frmMainS"))
         return std::make_unique<ui::frmMainS>(options);
-    return std::make_unique<ui::frmMainR>(std::optional<std::uint32_t>(7u), PlayPipeline::defaultWorkers(), options);
+    return std::make_unique<ui::frmMainR>(std::optional<std::uint32_t>(7u), DefaultWorkers(), options);
 }
 
 // Events that post the next one as each is handled, as a screen reader asks its questions one

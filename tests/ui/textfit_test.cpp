@@ -7,15 +7,15 @@
 #include "uitesting.h"
 
 // ui
-#include "ui/controls.h"
-#include "ui/frmintro.h"
-#include "ui/frmmainr.h"
-#include "ui/frmmains.h"
-#include "ui/texts.h"
-#include "ui/translations.h"
-#include "ui/twips.h"
+#include "controls.h"
+#include "frmintro.h"
+#include "frmmainr.h"
+#include "frmmains.h"
+#include "texts.h"
+#include "translations.h"
+#include "twips.h"
 
-// search
+// text
 #include "text/formats.h"
 
 // Qt

@@ -6,8 +6,8 @@
 #include "uitesting.h"
 
 // ui
-#include "ui/texts.h"
-#include "ui/translations.h"
+#include "texts.h"
+#include "translations.h"
 
 // Qt
 #include <QDialogButtonBox>

@@ -1,12 +1,12 @@
 #pragma once
 
 // ui
-#include "ui/holeindicator.h"
-#include "ui/playlistmodel.h"
-#include "ui/playlistview.h"
-#include "ui/solverwindow.h"
-#include "ui/texts.h"
-#include "ui/translations.h"
+#include "holeindicator.h"
+#include "playlistmodel.h"
+#include "playlistview.h"
+#include "solverwindow.h"
+#include "texts.h"
+#include "translations.h"
 
 // board
 #include "board/hole.h"

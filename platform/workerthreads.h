@@ -1,0 +1,29 @@
+#pragma once
+
+// Std
+#include <optional>
+#include <string_view>
+
+namespace vantrel {
+
+// How many workers the random search starts: one a processor this process may use, less
+// one for the window's thread, at least one. maskProcessors: the processors in its
+// affinity mask, when known; cpuMax: the text of its cgroup's cpu.max ("max 100000", or a
+// quota and a period in microseconds, "200000 100000"), when there is one, which allows
+// ceil(quota / period) processors' time; hardwareThreads: what the standard library
+// reports, used only when neither of the others says anything.
+int DefaultWorkers(std::optional<int> maskProcessors, std::optional<std::string_view> cpuMax,
+                   unsigned hardwareThreads);
+
+// The same from what this process reads of its system now.
+int DefaultWorkers();
+
+// The name a worker thread goes by in top, ps and debuggers.
+inline constexpr std::string_view WorkerThreadName = "vantrel-worker";
+void NameThisThreadAsWorker();
+
+// Puts the calling thread behind the window's thread and the rest of the desktop in the
+// scheduler's order; where that cannot be done, nothing changes.
+void LowerThisThreadsPriority();
+
+} // namespace vantrel

@@ -1,0 +1,386 @@
+// own
+#include "frmprogress.h"
+#include "collectionchart.h"
+#include "controls.h"
+#include "programend.h"
+
+// search
+#include "search/randomsearch.h"
+
+// text
+#include "text/formats.h"
+
+// Qt
+#include <QAction>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+// Std
+#include <algorithm>
+#include <cmath>
+
+namespace vantrel::ui {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The longest a turn of the event loop spends counting recorded plays into the estimate: a
+// window opened late in a run has millions to count, and the search and the user go on meanwhile.
+constexpr auto CountingTurn = std::chrono::microseconds(500);
+// The estimate is worked out again at most this often: it takes milliseconds, and it changes
+// by little between two finds.
+constexpr auto EstimateEvery = std::chrono::seconds(1);
+
+QString count(std::uint64_t n) { return QString::fromStdString(CensusCountText(n, userNumberSeparators())); }
+
+QProgressBar *makeBar(QWidget *parent, const char *name, const QString &accessibleName)
+{
+    auto *bar = new QProgressBar(parent);
+    bar->setObjectName(QString::fromLatin1(name));
+    bar->setAccessibleName(accessibleName);
+    bar->setTextVisible(false);
+    bar->setRange(0, 1);
+    bar->setValue(0);
+    return bar;
+}
+
+// A value's new text, in the room its label has while the text fits there: the values change at
+// every refresh, and a label's new text lays the whole window out again unless its size is fixed.
+// A text that needs more room frees the label for the layout, and the next one holds it again.
+void setValueText(QLabel *label, const QString &text)
+{
+    if (label->text() == text)
+        return;
+    const bool held = label->minimumSize() == label->maximumSize();
+    if (!held && label->isVisible())
+        label->setFixedSize(label->size());
+    label->setText(text);
+    // One line of plain text: its advance tells whether it fits, far sooner than a size hint.
+    if (label->minimumSize() == label->maximumSize() &&
+        label->fontMetrics().horizontalAdvance(text) > label->contentsRect().width() - 2 * label->margin()) {
+        label->setMinimumSize(0, 0);
+        label->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+}
+
+QLabel *makeValue(QWidget *parent, const char *name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+} // namespace
+
+frmProgress::frmProgress(const RandomSearch &search, QWidget *window)
+    : QDialog(window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      search_(search), started_(Clock::now())
+{
+    setObjectName(QStringLiteral("frmProgress"));
+    setWindowTitle(tr("Collection Progress"));
+    setModal(false);
+
+    //: Found of possible: the plays that leave one peg.
+    const QString one = tr("1 left");
+    const QString two = tr("2 left");
+    const QString three = tr("3 left");
+    const QString four = tr("4 or more left");
+    //: Found of possible: every distinct play.
+    const QString all = tr("All");
+    barOneLeft = makeBar(this, "barOneLeft", one);
+    barTwoLeft = makeBar(this, "barTwoLeft", two);
+    barThreeLeft = makeBar(this, "barThreeLeft", three);
+    barFourOrMoreLeft = makeBar(this, "barFourOrMoreLeft", four);
+    barAll = makeBar(this, "barAll", all);
+    lblOneLeft = makeValue(this, "lblOneLeft");
+    lblTwoLeft = makeValue(this, "lblTwoLeft");
+    lblThreeLeft = makeValue(this, "lblThreeLeft");
+    lblFourOrMoreLeft = makeValue(this, "lblFourOrMoreLeft");
+    lblAll = makeValue(this, "lblAll");
+
+    auto *classes = new QGridLayout;
+    //: Above the bars: how many distinct plays are found of those there are.
+    auto *heading = new QLabel(tr("Distinct plays found of those there are"), this);
+    classes->addWidget(heading, 0, 0, 1, 3);
+    const QList<std::tuple<QString, QProgressBar *, QLabel *>> rows{{one, barOneLeft, lblOneLeft},
+                                                                    {two, barTwoLeft, lblTwoLeft},
+                                                                    {three, barThreeLeft, lblThreeLeft},
+                                                                    {four, barFourOrMoreLeft, lblFourOrMoreLeft},
+                                                                    {all, barAll, lblAll}};
+    for (int row = 0; row < rows.size(); ++row) {
+        const auto &[name, bar, value] = rows[row];
+        auto *label = new QLabel(name, this);
+        label->setBuddy(bar);
+        classes->addWidget(label, row + 1, 0);
+        classes->addWidget(bar, row + 1, 1);
+        classes->addWidget(value, row + 1, 2);
+        value->setAccessibleName(name);
+    }
+    classes->setColumnStretch(1, 1);
+    classes->setColumnMinimumWidth(1, fontMetrics().averageCharWidth() * 16);
+
+    lblPlaysMade = makeValue(this, "lblPlaysMade");
+    lblRate = makeValue(this, "lblRate");
+    lblToGo = makeValue(this, "lblToGo");
+    lblTimeLeft = makeValue(this, "lblTimeLeft");
+    auto *numbers = new QFormLayout;
+    //: Every play made, the duplicates too.
+    numbers->addRow(tr("Plays made:"), lblPlaysMade);
+    numbers->addRow(tr("Plays per second:"), lblRate);
+    //: The plays expected to be made until every distinct play is found.
+    numbers->addRow(tr("Plays still expected:"), lblToGo);
+    //: The time those plays take at the current rate.
+    numbers->addRow(tr("Time to complete:"), lblTimeLeft);
+    for (QLabel *value : {lblPlaysMade, lblRate, lblToGo, lblTimeLeft})
+        value->setAccessibleName(qobject_cast<QLabel *>(numbers->labelForField(value))->text());
+
+    lblStatus = makeValue(this, "lblStatus");
+    lblStatus->setWordWrap(true);
+
+    auto *left = new QVBoxLayout;
+    left->addLayout(classes);
+    left->addSpacing(fontMetrics().height() / 2);
+    left->addLayout(numbers);
+    left->addWidget(lblStatus);
+    left->addStretch(1);
+
+    chart = new CollectionChart(this);
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(left, 0);
+    layout->addWidget(chart, 1);
+
+    open_ = new QAction(tr("Collection &Progress…"), this);
+    open_->setObjectName(QStringLiteral("actCollectionProgress"));
+    open_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    // The key works anywhere in the random window, not only on the list.
+    open_->setShortcutContext(Qt::WindowShortcut);
+    connect(open_, &QAction::triggered, this, &frmProgress::open);
+    window->addAction(open_);
+
+    refreshTimer_.setInterval(250);
+    connect(&refreshTimer_, &QTimer::timeout, this, &frmProgress::refresh);
+    countTimer_.setInterval(0);
+    connect(&countTimer_, &QTimer::timeout, this, [this] {
+        if (!countNewPlays())
+            return;
+        countTimer_.stop();
+        // Counted up in turns of their own, the plays may have waited for an estimate: it
+        // comes now rather than at a refresh, which finds new plays to count again.
+        if (estimateDue(Clock::now()))
+            refresh();
+    });
+    showFigures(figures_);
+}
+
+frmProgress::~frmProgress() = default;
+
+void frmProgress::open()
+{
+    if (programEnding())
+        return;
+    refresh();
+    showInFront(*this, placed_, [this] { placeBesideWindow(); });
+}
+
+void frmProgress::showEvent(QShowEvent *event)
+{
+    refreshTimer_.start();
+    QDialog::showEvent(event);
+}
+
+void frmProgress::hideEvent(QHideEvent *event)
+{
+    refreshTimer_.stop();
+    countTimer_.stop();
+    QDialog::hideEvent(event);
+}
+
+bool frmProgress::countNewPlays()
+{
+    if (!estimate_ || programEnding())
+        return true;
+    const Recording &recording = search_.recording();
+    const Clock::time_point until = Clock::now() + CountingTurn;
+    // The clock is read every few thousand plays: a play costs well under a microsecond.
+    while (counted_ < recording.PlayCount()) {
+        const std::int32_t last = std::min(recording.PlayCount(), counted_ + 4096);
+        for (std::int32_t n = counted_ + 1; n <= last; ++n)
+            estimate_->addFound(recording.log[n]);
+        counted_ = last;
+        if (Clock::now() >= until)
+            break;
+    }
+    return counted_ == recording.PlayCount();
+}
+
+void frmProgress::refresh()
+{
+    if (programEnding())
+        return;
+    const std::optional<PlayCensus> &census = search_.census();
+    const Recording &recording = search_.recording();
+    CollectionFigures figures;
+    figures.found = recording.tally;
+    figures.playsMade = search_.playsMade();
+    const Clock::time_point now = Clock::now();
+    rate_.sample(std::chrono::duration<double>(now - started_).count(), figures.playsMade);
+    figures.playsPerSecond = rate_.perSecond();
+    if (!census) {
+        // The search has not set up yet: nothing to count against.
+        showFigures(figures);
+        return;
+    }
+    figures.possible = *census;
+    if (!chances_) {
+        // Once, a few tens of milliseconds: every class's chance, from the search's own tables.
+        chances_ = std::make_unique<ClassChances>(search_.jumpList(), search_.startRotationals());
+        estimate_ = std::make_unique<CollectionEstimate>(*chances_);
+    }
+    const bool counted = countNewPlays();
+    if (!counted)
+        countTimer_.start();
+    if (counted && estimateDue(now)) {
+        playsToGo_ = estimate_->expectedPlaysToComplete();
+        estimatedFound_ = estimate_->found();
+        estimatedAt_ = now;
+    }
+    figures.playsToGo = playsToGo_;
+    showFigures(figures);
+    updateChart();
+}
+
+bool frmProgress::estimateDue(std::chrono::steady_clock::time_point now) const
+{
+    if (!estimate_)
+        return false;
+    // Stopped, the estimate is that of the plays recorded; running, it may lag a second.
+    const bool due = !search_.isActive() || now - estimatedAt_ >= EstimateEvery;
+    return !playsToGo_ || (estimate_->found() != estimatedFound_ && due);
+}
+
+void frmProgress::updateChart()
+{
+    const Recording &recording = search_.recording();
+    const std::uint64_t made = search_.playsMade();
+    // The plays made the chart reaches to: beyond the expected end of the collection, a
+    // decade further whenever the search passes it.
+    if (expectedRange_ == 0 || static_cast<double>(made) > expectedRange_) {
+        const double end = std::max(3 * ExpectedPlaysToFindAll(chances_->groups(), 1e-6), 1.5 * static_cast<double>(made));
+        expectedRange_ = std::pow(10.0, std::ceil(std::log10(std::max(end, 10.0))));
+        constexpr int Samples = 240;
+        QVector<QPointF> expected;
+        expected.reserve(Samples + 1);
+        for (int i = 0; i <= Samples; ++i) {
+            const double plays = std::pow(expectedRange_, static_cast<double>(i) / Samples);
+            expected.append({plays, ExpectedClassesFound(chances_->groups(), plays)});
+        }
+        chart->setExpected(std::move(expected));
+        chart->setRange(expectedRange_, static_cast<double>(chances_->classCount()));
+    }
+    const std::vector<CollectionHistory::Point> points = search_.history().points();
+    QVector<QPointF> found;
+    found.reserve(static_cast<qsizetype>(points.size()) + 1);
+    for (const CollectionHistory::Point &point : points)
+        found.append({static_cast<double>(point.plays), static_cast<double>(point.found)});
+    if (made > 0)
+        found.append({static_cast<double>(made), static_cast<double>(recording.PlayCount())});
+    chart->setFound(std::move(found));
+}
+
+QString frmProgress::timeText(double seconds)
+{
+    if (!(seconds >= 1))
+        return tr("less than a second");
+    const auto whole = static_cast<std::uint64_t>(std::llround(std::min(seconds, 1e15)));
+    const std::uint64_t minutes = whole / 60;
+    const std::uint64_t hours = whole / 3600;
+    const std::uint64_t days = whole / 86400;
+    const auto number = [](std::uint64_t n) { return count(n); };
+    if (minutes == 0)
+        //: A time still to go, under a minute.
+        return tr("about %1 s").arg(number(whole));
+    if (hours == 0)
+        return tr("about %1 min %2 s").arg(number(minutes), number(whole % 60));
+    if (days == 0)
+        return tr("about %1 h %2 min").arg(number(hours), number(minutes % 60));
+    return tr("about %1 d %2 h").arg(number(days), number(hours % 24));
+}
+
+void frmProgress::showFigures(const CollectionFigures &figures)
+{
+    figures_ = figures;
+    const NumberSeparators separators = userNumberSeparators();
+    const auto show = [&](QProgressBar *bar, QLabel *label, std::uint64_t found, std::uint64_t possible) {
+        // A bar counts in int: the census fits with room to spare.
+        bar->setRange(0, static_cast<int>(std::max<std::uint64_t>(possible, 1)));
+        bar->setValue(static_cast<int>(std::min(found, possible)));
+        if (possible == 0) {
+            setValueText(label, count(found));
+            return;
+        }
+        //: Found of possible, and the share found in per cent.
+        setValueText(label, tr("%1 of %2 (%3 %)").arg(count(found), count(possible),
+                                                  QString::fromStdString(ShareText(found, possible, separators))));
+    };
+    const auto found = [](std::int64_t n) { return static_cast<std::uint64_t>(std::max<std::int64_t>(n, 0)); };
+    const PlayCensus &possible = figures.possible;
+    const ByPegsLeft<std::pair<QProgressBar *, QLabel *>> rows{{{{barOneLeft, lblOneLeft},
+                                                                 {barTwoLeft, lblTwoLeft},
+                                                                 {barThreeLeft, lblThreeLeft},
+                                                                 {barFourOrMoreLeft, lblFourOrMoreLeft}}}};
+    for (const PegsLeftClass c : PegsLeftClasses)
+        show(rows[c].first, rows[c].second, found(figures.found[c]), possible[c]);
+    show(barAll, lblAll, found(figures.found.total()), possible.total());
+
+    setValueText(lblPlaysMade, count(figures.playsMade));
+    setValueText(lblRate, count(static_cast<std::uint64_t>(std::llround(std::max(figures.playsPerSecond, 0.0)))));
+    const bool complete = possible.total() > 0 && found(figures.found.total()) >= possible.total();
+    if (complete) {
+        setValueText(lblToGo, count(0));
+        setValueText(lblTimeLeft, tr("none"));
+        //: The collection's end: found equals possible in every class.
+        lblStatus->setText(tr("Complete: every one of the %1 distinct plays has been found.").arg(count(possible.total())));
+        return;
+    }
+    if (possible.total() == 0) {
+        setValueText(lblToGo, QString());
+        setValueText(lblTimeLeft, QString());
+        lblStatus->setText(tr("The search is setting up."));
+        return;
+    }
+    if (!figures.playsToGo) {
+        setValueText(lblToGo, QString());
+        setValueText(lblTimeLeft, QString());
+        lblStatus->setText(tr("Working out the chances of the plays still missing…"));
+        return;
+    }
+    const double toGo = *figures.playsToGo;
+    //: The plays expected until every distinct play is found.
+    setValueText(lblToGo, tr("about %1").arg(count(static_cast<std::uint64_t>(std::llround(std::min(toGo, 1e18))))));
+    if (figures.playsPerSecond > 0) {
+        setValueText(lblTimeLeft, timeText(toGo / figures.playsPerSecond));
+        //: How the estimate is made.
+        lblStatus->setText(tr("Expected from the chances of the %1 distinct plays still missing, at the current rate.")
+                               .arg(count(possible.total() - found(figures.found.total()))));
+    } else {
+        setValueText(lblTimeLeft, tr("not while the search is stopped"));
+        lblStatus->setText(tr("Expected from the chances of the %1 distinct plays still missing.")
+                               .arg(count(possible.total() - found(figures.found.total()))));
+    }
+}
+
+void frmProgress::placeBesideWindow()
+{
+    // Below or beside the random window, so that both stay in sight.
+    placeBeside(*this, {ToolSide::Below, ToolSide::Right}, WhereNoneFits::TakeLast);
+}
+
+} // namespace vantrel::ui
