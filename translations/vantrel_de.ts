@@ -363,6 +363,48 @@ Die bisher gefundenen Spiele bleiben erhalten.</translation>
         <source>Save &amp;Shown Plays As…</source>
         <translation>&amp;Gezeigte Spiele speichern unter…</translation>
     </message>
+    <message>
+        <source>Move %1 of %2: %3 (play %4)</source>
+        <extracomment>%3 is the move just shown as the holes it jumps from, over and to, such as 4-2-1.</extracomment>
+        <translation>Zug %1 von %2: %3 (Spiel %4)</translation>
+    </message>
+    <message>
+        <source>Save Shown Plays As</source>
+        <translation>Angezeigte Spiele speichern unter</translation>
+    </message>
+    <message>
+        <source>%1-left</source>
+        <comment>file name</comment>
+        <extracomment>In the file name offered for the shown plays: the pegs left that the filter asks for.</extracomment>
+        <translation>%1-übrig</translation>
+    </message>
+    <message>
+        <source>4-or-more-left</source>
+        <comment>file name</comment>
+        <translation>4-oder-mehr-übrig</translation>
+    </message>
+    <message>
+        <source>start-%1</source>
+        <comment>file name</comment>
+        <translation>start-%1</translation>
+    </message>
+    <message>
+        <source>ends-at-start</source>
+        <comment>file name</comment>
+        <extracomment>In the file name offered: the last peg stands in the start hole.</extracomment>
+        <translation>endet-am-start</translation>
+    </message>
+    <message>
+        <source>last-%1</source>
+        <comment>file name</comment>
+        <translation>letzter-%1</translation>
+    </message>
+    <message>
+        <source>plays-%1.csv</source>
+        <comment>the file name offered for the shown plays</comment>
+        <extracomment>The file name offered for the plays a filter shows; %1 says the filter, such as 1-left-start-1.</extracomment>
+        <translation>spiele-%1.csv</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::ui::frmFilter</name>
@@ -426,6 +468,15 @@ Die bisher gefundenen Spiele bleiben erhalten.</translation>
         <source>%1 shown</source>
         <extracomment>Beside the list&apos;s column headers while a filter is set: the plays it shows.</extracomment>
         <translation>%1 gezeigt</translation>
+    </message>
+    <message>
+        <source>Where it began</source>
+        <extracomment>A choice of &quot;Last peg in hole:&quot;: the one peg left stands in the hole that was empty at the start.</extracomment>
+        <translation>Wo es begann</translation>
+    </message>
+    <message>
+        <source>The start hole is the hole that is empty when the play begins. A play is shown when any of its three rotations matches, and then in that rotation.</source>
+        <translation>Das Startloch ist das Loch, das zu Beginn des Spiels leer ist. Ein Spiel wird gezeigt, wenn eine seiner drei Drehungen passt, und dann in dieser Drehung.</translation>
     </message>
 </context>
 <context>
