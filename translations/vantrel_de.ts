@@ -370,7 +370,7 @@ Die bisher gefundenen Spiele bleiben erhalten.</translation>
     </message>
     <message>
         <source>Save Shown Plays As</source>
-        <translation>Angezeigte Spiele speichern unter</translation>
+        <translation>Gezeigte Spiele speichern unter</translation>
     </message>
     <message>
         <source>%1-left</source>
@@ -404,6 +404,41 @@ Die bisher gefundenen Spiele bleiben erhalten.</translation>
         <comment>the file name offered for the shown plays</comment>
         <extracomment>The file name offered for the plays a filter shows; %1 says the filter, such as 1-left-start-1.</extracomment>
         <translation>spiele-%1.csv</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::ui::frmEndings</name>
+    <message>
+        <source>Where One Peg Ends</source>
+        <translation>Wo ein Stift endet</translation>
+    </message>
+    <message>
+        <source>The plays that leave one peg, by start hole (rows) and the hole of the last peg (columns): found of those there are, ✓ where every one is found. A play counts in each of its three rotations. Click a cell to show its plays in the list.</source>
+        <translation>Die Spiele mit einem übrigen Stift nach Startloch (Zeilen) und dem Loch des letzten Stifts (Spalten): gefunden von denen, die es gibt, ✓ wo jedes gefunden ist. Ein Spiel zählt in jeder seiner drei Drehungen. Ein Klick auf eine Zelle zeigt ihre Spiele in der Liste.</translation>
+    </message>
+    <message>
+        <source>&amp;Where One Peg Ends…</source>
+        <translation>&amp;Wo ein Stift endet…</translation>
+    </message>
+    <message>
+        <source>From hole %1, no play leaves its last peg in hole %2</source>
+        <translation>Von Loch %1 aus endet kein Spiel mit dem letzten Stift in Loch %2</translation>
+    </message>
+    <message>
+        <source>From hole %1, last peg in hole %2: all %3 plays found, complete</source>
+        <translation>Von Loch %1, letzter Stift in Loch %2: alle %3 Spiele gefunden, vollständig</translation>
+    </message>
+    <message>
+        <source>From hole %1, last peg in hole %2: %3 of %4 plays found</source>
+        <translation>Von Loch %1, letzter Stift in Loch %2: %3 von %4 Spielen gefunden</translation>
+    </message>
+    <message>
+        <source>Start hole %1</source>
+        <translation>Startloch %1</translation>
+    </message>
+    <message>
+        <source>Last peg in hole %1</source>
+        <translation>Letzter Stift in Loch %1</translation>
     </message>
 </context>
 <context>

@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(Texts::saveShownDialogTitle(), QStringLiteral("Save Shown Plays As"));
         QVERIFY(ui::installTranslations(InGerman));
         QCOMPARE(Texts::suggestedShownFileName(filter), german);
-        QCOMPARE(Texts::saveShownDialogTitle(), QStringLiteral("Angezeigte Spiele speichern unter"));
+        QCOMPARE(Texts::saveShownDialogTitle(), QStringLiteral("Gezeigte Spiele speichern unter"));
     }
 
     void elapsedTimeCarriesSecondsIntoMinutesHoursAndDays_data()
