@@ -133,7 +133,7 @@ TEST(PlaysToFindAll, QuantilesAreThoseOfTheChanceAllAreFound)
                          Case{4e-11, 50, 0.1}, Case{4e-11, 50, 0.9}, Case{0.5, 2, 0.25}, Case{1e-6, 1, 1e-9}}) {
         const double expected = -std::log1p(-std::pow(c.quantile, 1.0 / static_cast<double>(c.classes))) / c.chance;
         const ChanceGroup group{c.chance, c.classes};
-        EXPECT_NEAR(PlaysToFindAllQuantile({&group, 1}, c.quantile), expected, 1e-10 * expected)
+        EXPECT_NEAR(PlaysToFindAllQuantile({&group, 1}, c.quantile, 1e-12), expected, 1e-10 * expected)
             << c.classes << " classes of chance " << c.chance << ", quantile " << c.quantile;
     }
     // A few rare classes among many common ones, as near the end of a collection.
@@ -147,8 +147,10 @@ TEST(PlaysToFindAll, QuantilesAreThoseOfTheChanceAllAreFound)
     double before = 0;
     for (const double q : {0.05, 0.1, 0.5, 0.9, 0.95}) {
         const double plays = PlaysToFindAllQuantile(groups, q);
-        EXPECT_NEAR(direct(plays), q, 1e-10) << "quantile " << q;
-        EXPECT_NEAR(ChanceAllFoundWithin(groups, plays), q, 1e-10) << "quantile " << q;
+        // At the default tolerance, nine digits of the plays: the chance to about as many.
+        EXPECT_NEAR(direct(plays), q, 1e-8) << "quantile " << q;
+        EXPECT_NEAR(ChanceAllFoundWithin(groups, plays), q, 1e-8) << "quantile " << q;
+        EXPECT_NEAR(plays, PlaysToFindAllQuantile(groups, q, 1e-13), 2e-9 * plays);
         EXPECT_GT(plays, before);
         before = plays;
     }

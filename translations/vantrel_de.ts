@@ -8,10 +8,6 @@
         <translation>Verschiedene Spiele über gemachten Spielen</translation>
     </message>
     <message>
-        <source>Distinct plays</source>
-        <translation>Verschiedene Spiele</translation>
-    </message>
-    <message>
         <source>Plays made</source>
         <translation>Gemachte Spiele</translation>
     </message>
@@ -24,6 +20,11 @@
         <source>Expected</source>
         <extracomment>The curve the chances of the plays predict.</extracomment>
         <translation>Erwartet</translation>
+    </message>
+    <message>
+        <source>Distinct plays missing</source>
+        <extracomment>The vertical axis of the chart: the distinct plays not found yet.</extracomment>
+        <translation>Fehlende verschiedene Spiele</translation>
     </message>
 </context>
 <context>
@@ -615,7 +616,7 @@ Die bisher gefundenen Spiele bleiben erhalten.</translation>
     </message>
     <message>
         <source>about %1</source>
-        <extracomment>The plays expected until every distinct play is found.</extracomment>
+        <extracomment>The plays expected until every distinct play is found, to three significant digits.</extracomment>
         <translation>etwa %1</translation>
     </message>
     <message>
@@ -630,6 +631,37 @@ Die bisher gefundenen Spiele bleiben erhalten.</translation>
     <message>
         <source>Expected from the chances of the %1 distinct plays still missing.</source>
         <translation>Erwartet aus den Chancen der %1 noch fehlenden verschiedenen Spiele.</translation>
+    </message>
+    <message>
+        <source>Likely time left:</source>
+        <extracomment>The times within which the collection is complete with chances 1 in 10 and 9 in 10.</extracomment>
+        <translation>Wahrscheinliche Restzeit:</translation>
+    </message>
+    <message>
+        <source>under a second</source>
+        <translation>unter einer Sekunde</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>A time of the likely range, under a minute.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 d %2 h</source>
+        <translation>%1 d %2 h</translation>
+    </message>
+    <message>
+        <source>%1 to %2 (8 in 10)</source>
+        <extracomment>The likely range of the time left: 8 chances in 10 that the collection is complete between these.</extracomment>
+        <translation>%1 bis %2 (8 von 10)</translation>
     </message>
 </context>
 </TS>

@@ -169,7 +169,7 @@ double ChanceAllFoundWithin(std::span<const ChanceGroup> groups, double plays)
     return std::exp(missing.logAllFound(plays));
 }
 
-double PlaysToFindAllQuantile(std::span<const ChanceGroup> groups, double chance)
+double PlaysToFindAllQuantile(std::span<const ChanceGroup> groups, double chance, double relativeTolerance)
 {
     const MissingClasses missing(groups);
     if (missing.empty())
@@ -179,12 +179,14 @@ double PlaysToFindAllQuantile(std::span<const ChanceGroup> groups, double chance
     if (!(chance > 0))
         return 0;
     // The chance that all are found rises with the plays: halved on a logarithmic scale of
-    // them, between bounds where it is all but 0 and all but 1, to the last bits of a double.
+    // them, between bounds where it is all but 0 and all but 1, until the bounds' ratio is within
+    // the tolerance (some thirty halvings at the default, a few milliseconds in all).
     const double target = std::log(chance);
     const auto logAllFound = [&missing](double t) { return missing.logAllFound(t); };
     double low = std::log(std::min(1e-9, chance * 1e-3) / missing.largest());
     double high = std::log((std::log(missing.classes()) - std::log1p(-chance) + 60) / missing.smallest());
-    for (int i = 0; i < 200 && high - low > 1e-15 * std::abs(high); ++i) {
+    const double width = std::max(relativeTolerance, 1e-15);
+    for (int i = 0; i < 200 && high - low > width; ++i) {
         const double middle = (low + high) / 2;
         if (logAllFound(std::exp(middle)) < target)
             low = middle;

@@ -37,9 +37,9 @@ double ExpectedClassesFound(std::span<const ChanceGroup> groups, double plays);
 // Poisson stream: the product over the groups of (1 - e^(-chance plays))^classes.
 double ChanceAllFoundWithin(std::span<const ChanceGroup> groups, double plays);
 // The plays within which every class has come up with the chance asked (0 < chance < 1): that
-// quantile of the plays still to make, to about twelve significant digits. 0 when there is no
+// quantile of the plays still to make, to the relative tolerance asked. 0 when there is no
 // class, infinity when one cannot come up.
-double PlaysToFindAllQuantile(std::span<const ChanceGroup> groups, double chance);
+double PlaysToFindAllQuantile(std::span<const ChanceGroup> groups, double chance, double relativeTolerance = 1e-9);
 
 // The chance of each rotation class of plays in the random search, grouped by equal chance.
 // A play starts from one of the 15 holes and at every move takes one of the legal jumps, each
