@@ -10,15 +10,18 @@
 //             processor the program takes once every play is found
 //   --save    only the save of 2.4 million plays
 //   --latency only the events' waits while the windows search
+//   --endings only the table of where one peg ends: at 2.4 million plays, and while the search runs
 
 // own
 #include "figures.h"
 
 // ui
+#include "frmendings.h"
 #include "frmfilter.h"
 #include "frmmainr.h"
 #include "frmmains.h"
 #include "frmprogress.h"
+#include "lastpegtablemodel.h"
 #include "playfilter.h"
 #include "playlistactions.h"
 #include "playlistmodel.h"
@@ -48,6 +51,7 @@
 #include <QMouseEvent>
 #include <QPointingDevice>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 
 // Std
@@ -634,6 +638,27 @@ void largeList()
     }
     figure("filter_2m4_ms", *std::max_element(filters.begin(), filters.end()), "ms");
     figure("filter_2m4_median_ms", median(filters), "ms");
+
+    // The choices whose holes are asked of every rotation, and the ends where they began.
+    std::vector<double> turned;
+    using Pegs = ui::PlayFilter::Pegs;
+    const ui::PlayFilter turnedSteps[] = {{Pegs::One, 1, 1}, {Pegs::Any, 11, 0}, {Pegs::One, 0, ui::PlayFilter::AtStart},
+                                          {Pegs::Any, 4, 13}, {Pegs::One, 15, ui::PlayFilter::AtStart}, {}};
+    for (const int key : {0, 1}) {
+        model.setSort(key, Qt::AscendingOrder);
+        QCoreApplication::processEvents();
+        for (const ui::PlayFilter &filter : turnedSteps) {
+            const Clock::time_point begin = Clock::now();
+            model.setFilter(filter);
+            if (view.currentIndex().isValid())
+                view.scrollTo(view.currentIndex());
+            view.viewport()->repaint();
+            QCoreApplication::processEvents();
+            turned.push_back(secondsSince(begin) * 1000);
+        }
+    }
+    figure("filter_rotations_2m4_ms", *std::max_element(turned.begin(), turned.end()), "ms");
+    figure("filter_rotations_2m4_median_ms", median(turned), "ms");
     model.setSort(0, Qt::AscendingOrder);
 
     // A batch is what about 16 ms of the random search on every core records early in a run.
@@ -812,6 +837,80 @@ void saveLargeLog()
     QFile::remove(path);
 }
 
+// The table of where one peg ends over a list of 2.4 million plays: its opening (the census
+// counted), a refresh after a batch of new plays, each with the table repainted, and a
+// click on a cell (the list filtered to it and repainted), the median of the cells clicked.
+// Then the random window's search running with the table open, refreshed four times a second,
+// and a cell clicked now and then: an event's worst wait.
+void endingsTable()
+{
+    Recording recording;
+    JumpList jumps;
+    BuildJumpList(jumps);
+    DrawSource draws(3);
+    recordRandomPlays(recording, jumps, draws, 2400000);
+    QWidget host;
+    host.resize(312, 311);
+    ui::PlayListView view(&host);
+    view.setGeometry(0, 208, 313, 105);
+    ui::PlayListModel model(recording.log);
+    view.setModel(&model);
+    model.announce();
+    host.show();
+    ui::frmFilter filter(model, view, &host);
+    ui::frmEndings endings(model, jumps, filter, &host);
+    QTableView &table = *endings.tblEndings;
+    Clock::time_point opened = Clock::now();
+    endings.open();
+    table.viewport()->repaint();
+    QCoreApplication::processEvents();
+    figure("endings_open_2m4_ms", secondsSince(opened) * 1000, "ms");
+    const auto refreshed = [&] {
+        const Clock::time_point begin = Clock::now();
+        endings.refresh();
+        table.viewport()->repaint();
+        QCoreApplication::processEvents();
+        return secondsSince(begin) * 1000;
+    };
+    double worstRefresh = 0;
+    for (int batch = 0; batch < 5; ++batch) {
+        recordRandomPlays(recording, jumps, draws, 20000);
+        model.announce();
+        QCoreApplication::processEvents();
+        worstRefresh = std::max(worstRefresh, refreshed());
+    }
+    figure("endings_refresh_2m4_ms", worstRefresh, "ms");
+    std::vector<double> clicks;
+    const std::pair<int, int> cells[] = {{0, 0}, {3, 3}, {12, 0}, {5, 10}, {14, 14}, {0, 1}, {8, 3}, {10, 5}};
+    for (const auto &[row, column] : cells) {
+        const QModelIndex cell = endings.tableModel()->index(row, column);
+        const Clock::time_point begin = Clock::now();
+        endings.chooseCell(cell);
+        view.viewport()->repaint();
+        table.viewport()->repaint();
+        QCoreApplication::processEvents();
+        clicks.push_back(secondsSince(begin) * 1000);
+    }
+    std::vector<double> sorted = clicks;
+    std::sort(sorted.begin(), sorted.end());
+    figure("endings_click_2m4_ms", sorted.back(), "ms");
+    figure("endings_click_2m4_median_ms", sorted[sorted.size() / 2], "ms");
+
+    // The search running with the table open and cells clicked, as a user would while it runs.
+    ui::frmMainR window(std::optional<std::uint32_t>(23u));
+    runAndStop(window, 1.0, true);
+    window.endingsWindow()->open();
+    QTimer clicker;
+    int clicked = 0;
+    QObject::connect(&clicker, &QTimer::timeout, &window, [&] {
+        window.endingsWindow()->chooseCell(window.endingsWindow()->tableModel()->index(clicked % 15, (clicked * 7) % 15));
+        ++clicked;
+    });
+    clicker.start(100);
+    figure("rnd_event_latency_endings_ms", eventLatencyMs(window, false), "ms");
+    figure("rnd_event_latency_endings_clicks", clicked, "clicks");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -849,6 +948,10 @@ int main(int argc, char **argv)
         saveLargeLog();
         return 0;
     }
+    if (argc > 1 && std::strcmp(argv[1], "--endings") == 0) {
+        endingsTable();
+        return 0;
+    }
     sequentialLive();
     randomLive();
     eventLatency();
@@ -857,6 +960,7 @@ int main(int argc, char **argv)
     randomMinute();
     largeList();
     listKeys();
+    endingsTable();
     saveLargeLog();
     if (longToo)
         longRun();

@@ -35,4 +35,24 @@ void BuildRotationals(Rotationals &table)
             table.rows_[q][j] = JumpImages[j - 1][q - 1];
 }
 
+Hole RotatedHole(int q, Hole h)
+{
+    if (q < 1 || q > RotationCount || h < 1 || h > HoleCount)
+        return h;
+    return HoleImages[h - 1][q - 1];
+}
+
+PlayRecord RotatedPlay(int q, const PlayRecord &play)
+{
+    if (q < 1 || q > RotationCount)
+        return play;
+    PlayRecord rotated = play;
+    rotated.StartHole = RotatedHole(q, play.StartHole);
+    for (int m = 1; m <= MoveSlotCount; ++m) {
+        const std::int32_t j = play.Moves[m];
+        rotated.Moves[m] = j >= 1 && j <= JumpCount ? JumpImages[j - 1][q - 1] : j;
+    }
+    return rotated;
+}
+
 } // namespace vantrel

@@ -4,6 +4,7 @@
 #include "hole.h"
 #include "jumplist.h"
 #include "onebasedarray.h"
+#include "playrecord.h"
 
 // Std
 #include <cstdint>
@@ -36,5 +37,10 @@ private:
 
 void BuildStartRotationals(StartRotationals &table);
 void BuildRotationals(Rotationals &table);
+
+// The hole, and the play, that rotation q carries h or play to; rotation 0 leaves them as they
+// are. Hole 0 and an empty move slot stay as they are.
+Hole RotatedHole(int q, Hole h);
+PlayRecord RotatedPlay(int q, const PlayRecord &play);
 
 } // namespace vantrel

@@ -4,7 +4,7 @@
 #   scripts/screenshots.sh [BUILD_DIR]    BUILD_DIR defaults to build/
 #
 # Four sets: at scale 1 (frmintro.png, frmmains.png, frmmainr.png, frmfilter.png with the list
-# filtered, frmprogress.png), at QT_SCALE_FACTOR=2
+# filtered, frmprogress.png, frmendings.png), at QT_SCALE_FACTOR=2
 # (*-2x.png), in a dark theme (*-dark.png) and in German (*-de.png, LANG=de_DE.UTF-8 LANGUAGE=de). The dark set takes its palette from GTK, as on a
 # GNOME desktop set to dark: Qt's GTK 3 platform theme (QT_QPA_PLATFORMTHEME=gtk3) reads the
 # GTK theme, here Adwaita's dark variant through GTK_THEME=Adwaita:dark. The program itself has
@@ -215,13 +215,13 @@ take_set() { # suffix
     shoot "$solver" "frmmainr$suffix.png"
 
     # The filter beside the list: the plays that leave one peg in the hole they started
-    # from, 1. Each box takes the focus in turn; Down picks its next entry.
+    # from, whichever it was. Each box takes the focus in turn; Down picks its next entry,
+    # End its last ("Where it began").
     press "$solver" ctrl+f
     local filter
     filter=$(xdotool getactivewindow)
     press "$filter" Down
-    press "$filter" Tab Down
-    press "$filter" Tab Down
+    press "$filter" Tab Tab End
     shoot_together "frmfilter$suffix.png" "$solver" "$filter"
     press "$filter" Escape
 
@@ -233,6 +233,13 @@ take_set() { # suffix
     # Its first seconds count the plays recorded so far into the estimate.
     sleep 5
     shoot "$progress" "frmprogress$suffix.png"
+
+    # Where one peg ends, while the search goes on.
+    press "$solver" ctrl+e
+    local endings
+    endings=$(xdotool getactivewindow)
+    sleep 2
+    shoot "$endings" "frmendings$suffix.png"
     finish "$solver"
 }
 

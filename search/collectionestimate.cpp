@@ -40,6 +40,20 @@ public:
     double largest() const { return groups_.back().chance; }
     double classes() const { return rest_.front(); }
 
+    // The log of the chance that every class has come up by a Poisson time t, to full precision.
+    double logAllFound(double t) const
+    {
+        double sum = 0;
+        for (std::size_t i = 0; i < groups_.size(); ++i) {
+            const double x = groups_[i].chance * t;
+            // As below: the larger chances to come add nothing a double can show.
+            if (x > 40 && rest_[i] * std::exp(-x) < 1e-17 * -sum)
+                break;
+            sum += static_cast<double>(groups_[i].classes) * logOneMinusExp(x);
+        }
+        return sum;
+    }
+
     // The chance that some class is still missing after a Poisson time t: 1 - prod(1 - e^(-pt))^m.
     double stillMissing(double t) const
     {
@@ -143,6 +157,43 @@ double ExpectedPlaysToFindAll(std::span<const ChanceGroup> groups, double relati
     for (int i = 0; i < Panels; ++i)
         sum += adaptive(overLogT, uLow + i * width, uLow + (i + 1) * width, panels[i], tolerance, 40);
     return sum;
+}
+
+double ChanceAllFoundWithin(std::span<const ChanceGroup> groups, double plays)
+{
+    const MissingClasses missing(groups);
+    if (missing.empty())
+        return 1;
+    if (!(plays > 0) || missing.unreachable())
+        return 0;
+    return std::exp(missing.logAllFound(plays));
+}
+
+double PlaysToFindAllQuantile(std::span<const ChanceGroup> groups, double chance, double relativeTolerance)
+{
+    const MissingClasses missing(groups);
+    if (missing.empty())
+        return 0;
+    if (missing.unreachable() || !(chance < 1))
+        return std::numeric_limits<double>::infinity();
+    if (!(chance > 0))
+        return 0;
+    // The chance that all are found rises with the plays: halved on a logarithmic scale of
+    // them, between bounds where it is all but 0 and all but 1, until the bounds' ratio is within
+    // the tolerance (some thirty halvings at the default, a few milliseconds in all).
+    const double target = std::log(chance);
+    const auto logAllFound = [&missing](double t) { return missing.logAllFound(t); };
+    double low = std::log(std::min(1e-9, chance * 1e-3) / missing.largest());
+    double high = std::log((std::log(missing.classes()) - std::log1p(-chance) + 60) / missing.smallest());
+    const double width = std::max(relativeTolerance, 1e-15);
+    for (int i = 0; i < 200 && high - low > width; ++i) {
+        const double middle = (low + high) / 2;
+        if (logAllFound(std::exp(middle)) < target)
+            low = middle;
+        else
+            high = middle;
+    }
+    return std::exp((low + high) / 2);
 }
 
 double ExpectedClassesFound(std::span<const ChanceGroup> groups, double plays)

@@ -33,6 +33,14 @@ double ExpectedPlaysToFindAll(std::span<const ChanceGroup> groups, double relati
 // The expected number of the groups' classes that have come up at least once in `plays` plays.
 double ExpectedClassesFound(std::span<const ChanceGroup> groups, double plays);
 
+// The chance that every class of the groups has come up within `plays` plays, from the same
+// Poisson stream: the product over the groups of (1 - e^(-chance plays))^classes.
+double ChanceAllFoundWithin(std::span<const ChanceGroup> groups, double plays);
+// The plays within which every class has come up with the chance asked (0 < chance < 1): that
+// quantile of the plays still to make, to the relative tolerance asked. 0 when there is no
+// class, infinity when one cannot come up.
+double PlaysToFindAllQuantile(std::span<const ChanceGroup> groups, double chance, double relativeTolerance = 1e-9);
+
 // The chance of each rotation class of plays in the random search, grouped by equal chance.
 // A play starts from one of the 15 holes and at every move takes one of the legal jumps, each
 // alike; so a play's chance is 1/15 times, over its moves, one over the number of legal jumps,
@@ -85,6 +93,8 @@ public:
     // The plays expected until every missing class is found, to about six digits; worked out
     // again only after a find.
     double expectedPlaysToComplete() const;
+    // The plays within which the missing classes are all found with the chance asked.
+    double playsToCompleteQuantile(double chance) const { return PlaysToFindAllQuantile(missing(), chance); }
     // The distinct plays expected after `plays` plays from the start.
     double expectedFoundAfter(double plays) const { return ExpectedClassesFound(chances_.groups(), plays); }
 

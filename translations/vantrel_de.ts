@@ -8,10 +8,6 @@
         <translation>Verschiedene Spiele über gemachten Spielen</translation>
     </message>
     <message>
-        <source>Distinct plays</source>
-        <translation>Verschiedene Spiele</translation>
-    </message>
-    <message>
         <source>Plays made</source>
         <translation>Gemachte Spiele</translation>
     </message>
@@ -24,6 +20,11 @@
         <source>Expected</source>
         <extracomment>The curve the chances of the plays predict.</extracomment>
         <translation>Erwartet</translation>
+    </message>
+    <message>
+        <source>Distinct plays missing</source>
+        <extracomment>The vertical axis of the chart: the distinct plays not found yet.</extracomment>
+        <translation>Fehlende verschiedene Spiele</translation>
     </message>
 </context>
 <context>
@@ -363,6 +364,83 @@ Die bisher gefundenen Spiele bleiben erhalten.</translation>
         <source>Save &amp;Shown Plays As…</source>
         <translation>&amp;Gezeigte Spiele speichern unter…</translation>
     </message>
+    <message>
+        <source>Move %1 of %2: %3 (play %4)</source>
+        <extracomment>%3 is the move just shown as the holes it jumps from, over and to, such as 4-2-1.</extracomment>
+        <translation>Zug %1 von %2: %3 (Spiel %4)</translation>
+    </message>
+    <message>
+        <source>Save Shown Plays As</source>
+        <translation>Gezeigte Spiele speichern unter</translation>
+    </message>
+    <message>
+        <source>%1-left</source>
+        <comment>file name</comment>
+        <extracomment>In the file name offered for the shown plays: the pegs left that the filter asks for.</extracomment>
+        <translation>%1-übrig</translation>
+    </message>
+    <message>
+        <source>4-or-more-left</source>
+        <comment>file name</comment>
+        <translation>4-oder-mehr-übrig</translation>
+    </message>
+    <message>
+        <source>start-%1</source>
+        <comment>file name</comment>
+        <translation>start-%1</translation>
+    </message>
+    <message>
+        <source>ends-at-start</source>
+        <comment>file name</comment>
+        <extracomment>In the file name offered: the last peg stands in the start hole.</extracomment>
+        <translation>endet-am-start</translation>
+    </message>
+    <message>
+        <source>last-%1</source>
+        <comment>file name</comment>
+        <translation>letzter-%1</translation>
+    </message>
+    <message>
+        <source>plays-%1.csv</source>
+        <comment>the file name offered for the shown plays</comment>
+        <extracomment>The file name offered for the plays a filter shows; %1 says the filter, such as 1-left-start-1.</extracomment>
+        <translation>spiele-%1.csv</translation>
+    </message>
+</context>
+<context>
+    <name>vantrel::ui::frmEndings</name>
+    <message>
+        <source>Where One Peg Ends</source>
+        <translation>Wo ein Stift endet</translation>
+    </message>
+    <message>
+        <source>The plays that leave one peg, by start hole (rows) and the hole of the last peg (columns): found of those there are, ✓ where every one is found. A play counts in each of its three rotations. Click a cell to show its plays in the list.</source>
+        <translation>Die Spiele mit einem übrigen Stift nach Startloch (Zeilen) und dem Loch des letzten Stifts (Spalten): gefunden von denen, die es gibt, ✓ wo jedes gefunden ist. Ein Spiel zählt in jeder seiner drei Drehungen. Ein Klick auf eine Zelle zeigt ihre Spiele in der Liste.</translation>
+    </message>
+    <message>
+        <source>&amp;Where One Peg Ends…</source>
+        <translation>&amp;Wo ein Stift endet…</translation>
+    </message>
+    <message>
+        <source>From hole %1, no play leaves its last peg in hole %2</source>
+        <translation>Von Loch %1 aus endet kein Spiel mit dem letzten Stift in Loch %2</translation>
+    </message>
+    <message>
+        <source>From hole %1, last peg in hole %2: all %3 plays found, complete</source>
+        <translation>Von Loch %1, letzter Stift in Loch %2: alle %3 Spiele gefunden, vollständig</translation>
+    </message>
+    <message>
+        <source>From hole %1, last peg in hole %2: %3 of %4 plays found</source>
+        <translation>Von Loch %1, letzter Stift in Loch %2: %3 von %4 Spielen gefunden</translation>
+    </message>
+    <message>
+        <source>Start hole %1</source>
+        <translation>Startloch %1</translation>
+    </message>
+    <message>
+        <source>Last peg in hole %1</source>
+        <translation>Letzter Stift in Loch %1</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::ui::frmFilter</name>
@@ -426,6 +504,15 @@ Die bisher gefundenen Spiele bleiben erhalten.</translation>
         <source>%1 shown</source>
         <extracomment>Beside the list&apos;s column headers while a filter is set: the plays it shows.</extracomment>
         <translation>%1 gezeigt</translation>
+    </message>
+    <message>
+        <source>Where it began</source>
+        <extracomment>A choice of &quot;Last peg in hole:&quot;: the one peg left stands in the hole that was empty at the start.</extracomment>
+        <translation>Wo es begann</translation>
+    </message>
+    <message>
+        <source>The start hole is the hole that is empty when the play begins. A play is shown when any of its three rotations matches, and then in that rotation.</source>
+        <translation>Das Startloch ist das Loch, das zu Beginn des Spiels leer ist. Ein Spiel wird gezeigt, wenn eine seiner drei Drehungen passt, und dann in dieser Drehung.</translation>
     </message>
 </context>
 <context>
@@ -529,7 +616,7 @@ Die bisher gefundenen Spiele bleiben erhalten.</translation>
     </message>
     <message>
         <source>about %1</source>
-        <extracomment>The plays expected until every distinct play is found.</extracomment>
+        <extracomment>The plays expected until every distinct play is found, to three significant digits.</extracomment>
         <translation>etwa %1</translation>
     </message>
     <message>
@@ -544,6 +631,37 @@ Die bisher gefundenen Spiele bleiben erhalten.</translation>
     <message>
         <source>Expected from the chances of the %1 distinct plays still missing.</source>
         <translation>Erwartet aus den Chancen der %1 noch fehlenden verschiedenen Spiele.</translation>
+    </message>
+    <message>
+        <source>Likely time left:</source>
+        <extracomment>The times within which the collection is complete with chances 1 in 10 and 9 in 10.</extracomment>
+        <translation>Wahrscheinliche Restzeit:</translation>
+    </message>
+    <message>
+        <source>under a second</source>
+        <translation>unter einer Sekunde</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>A time of the likely range, under a minute.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 d %2 h</source>
+        <translation>%1 d %2 h</translation>
+    </message>
+    <message>
+        <source>%1 to %2 (8 in 10)</source>
+        <extracomment>The likely range of the time left: 8 chances in 10 that the collection is complete between these.</extracomment>
+        <translation>%1 bis %2 (8 von 10)</translation>
     </message>
 </context>
 </TS>

@@ -98,6 +98,8 @@ void placeBeside(QWidget &tool, std::initializer_list<ToolSide> sides, WhereNone
         switch (side) {
         case ToolSide::Below:
             return QPoint(frame.left(), frame.bottom() + 1 + gap);
+        case ToolSide::Above:
+            return QPoint(frame.left(), frame.top() - gap - size.height());
         case ToolSide::Right:
             return QPoint(frame.right() + 1 + gap, frame.top());
         case ToolSide::Left:
@@ -110,6 +112,8 @@ void placeBeside(QWidget &tool, std::initializer_list<ToolSide> sides, WhereNone
         switch (side) {
         case ToolSide::Below:
             return at.y() + size.height() <= available.bottom() + 1;
+        case ToolSide::Above:
+            return at.y() >= available.top();
         case ToolSide::Right:
             return at.x() + size.width() <= available.right() + 1;
         case ToolSide::Left:

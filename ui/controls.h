@@ -41,7 +41,7 @@ void centreOnScreen(QWidget &window);
 // first of sides where it fits whole on the window's screen, its top on the screen. Where none
 // fits it goes to the last side, pushed onto the screen (TakeLast), or stays where the window
 // system puts it (LeaveIt). Nothing moves while either window lacks a screen.
-enum class ToolSide { Below, Right, Left };
+enum class ToolSide { Below, Above, Right, Left };
 enum class WhereNoneFits { TakeLast, LeaveIt };
 void placeBeside(QWidget &tool, std::initializer_list<ToolSide> sides, WhereNoneFits otherwise);
 

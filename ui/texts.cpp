@@ -1,6 +1,9 @@
 // own
 #include "texts.h"
 
+// Qt
+#include <QStringList>
+
 namespace vantrel::ui {
 
 namespace {
@@ -69,9 +72,15 @@ QString Texts::next() { return tr("&Next"); }
 //: The number of moves the board shows of the play being replayed.
 QString Texts::moveNumber(std::int32_t move) { return tr("Move #%1").arg(decimal(move)); }
 //: The move number's tool tip: the moves the board shows of all the moves of the play replayed.
-QString Texts::moveOfMoves(std::int32_t move, std::int32_t moves, std::int32_t play)
+QString Texts::moveOfMoves(std::int32_t move, std::int32_t moves, std::int32_t play, std::optional<Jump> shown)
 {
-    return tr("Move %1 of %2 (play %3)").arg(decimal(move), decimal(moves), decimal(play));
+    if (!shown)
+        return tr("Move %1 of %2 (play %3)").arg(decimal(move), decimal(moves), decimal(play));
+    //: %3 is the move just shown as the holes it jumps from, over and to, such as 4-2-1.
+    return tr("Move %1 of %2: %3 (play %4)")
+        .arg(decimal(move), decimal(moves),
+             QStringLiteral("%1-%2-%3").arg(decimal(shown->From), decimal(shown->Over), decimal(shown->To)),
+             decimal(play));
 }
 //: The list's column of play numbers.
 QString Texts::playColumn() { return tr("Play #"); }
@@ -88,6 +97,36 @@ QString Texts::savePlaysAs() { return tr("Save Plays &As…"); }
 QString Texts::saveShownPlaysAs() { return tr("Save &Shown Plays As…"); }
 QString Texts::saveDialogTitle() { return tr("Save Plays As"); }
 QString Texts::suggestedFileName() { return tr("plays.csv", "the file name offered"); }
+QString Texts::saveShownDialogTitle() { return tr("Save Shown Plays As"); }
+
+QString Texts::suggestedShownFileName(const PlayFilter &filter)
+{
+    // Words joined by hyphens, as a file name needs no quoting: plays-1-left-start-1.csv.
+    QStringList parts;
+    using Pegs = PlayFilter::Pegs;
+    switch (filter.pegs) {
+    case Pegs::Any:
+        break;
+    case Pegs::One:
+    case Pegs::Two:
+    case Pegs::Three:
+        //: In the file name offered for the shown plays: the pegs left that the filter asks for.
+        parts << tr("%1-left", "file name").arg(static_cast<int>(filter.pegs));
+        break;
+    case Pegs::FourOrMore:
+        parts << tr("4-or-more-left", "file name");
+        break;
+    }
+    if (filter.startHole != 0)
+        parts << tr("start-%1", "file name").arg(filter.startHole);
+    if (filter.lastPegHole == PlayFilter::AtStart)
+        //: In the file name offered: the last peg stands in the start hole.
+        parts << tr("ends-at-start", "file name");
+    else if (filter.lastPegHole != 0)
+        parts << tr("last-%1", "file name").arg(filter.lastPegHole);
+    //: The file name offered for the plays a filter shows; %1 says the filter, such as 1-left-start-1.
+    return tr("plays-%1.csv", "the file name offered for the shown plays").arg(parts.join(QLatin1Char('-')));
+}
 QString Texts::saveFilters() { return tr("CSV files (*.csv)") + QStringLiteral(";;") + tr("All files (*)"); }
 QString Texts::savingPlays(std::int32_t count) { return tr("Saving %Ln plays…", nullptr, count); }
 

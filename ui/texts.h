@@ -1,5 +1,11 @@
 #pragma once
 
+// own
+#include "playfilter.h"
+
+// board
+#include "board/jump.h"
+
 // search
 #include "search/caption.h"
 #include "search/pegtally.h"
@@ -48,8 +54,10 @@ public:
     static QString prev();
     static QString next();
     static QString moveNumber(std::int32_t move);
-    // The tool tip of the move number: how many moves the play being replayed has.
-    static QString moveOfMoves(std::int32_t move, std::int32_t moves, std::int32_t play);
+    // The tool tip of the move number: how many moves the play being replayed has, and the
+    // holes of the move just shown (none at move 0).
+    static QString moveOfMoves(std::int32_t move, std::int32_t moves, std::int32_t play,
+                               std::optional<Jump> shown = std::nullopt);
     static QString playColumn();
     static QString pegsLeftColumn();
     static QString playsName();
@@ -62,6 +70,9 @@ public:
     static QString saveShownPlaysAs();
     static QString saveDialogTitle();
     static QString suggestedFileName();
+    // The same for the plays a filter shows: the name says the filter.
+    static QString saveShownDialogTitle();
+    static QString suggestedShownFileName(const PlayFilter &filter);
     // The file dialog's filters, as QFileDialog takes them.
     static QString saveFilters();
     static QString savingPlays(std::int32_t count);

@@ -110,5 +110,54 @@ TEST_F(RotationsTest, AMirrorImageIsNoRotation)
     EXPECT_NE(moves(2, 7), 1);
 }
 
+// A rotated play is the same play on the turned board: legal move by move from the turned
+// start hole, through the turned positions, to the turned end.
+TEST_F(RotationsTest, ARotatedPlayIsTheTurnedGame)
+{
+    for (Hole start = 1; start <= HoleCount; ++start) {
+        // The first legal jump each time, then the last: two different plays from each start.
+        for (const bool lastJump : {false, true}) {
+            PlayRecord play;
+            play.StartHole = start;
+            Board board;
+            SetStartPosition(board, start);
+            for (int m = 1; !IsDead(jumps, board); ++m) {
+                int chosen = 0;
+                for (int j = 1; j <= JumpCount; ++j)
+                    if (IsLegalJump(jumps, board, j) && (chosen == 0 || lastJump))
+                        chosen = j;
+                play.Moves[m] = chosen;
+                ApplyJump(jumps, board, chosen);
+            }
+            play.PegsLeft = CountPegs(board);
+            EXPECT_EQ(RotatedPlay(0, play), play);
+            for (int q = 1; q <= 2; ++q) {
+                const PlayRecord turned = RotatedPlay(q, play);
+                EXPECT_EQ(turned.StartHole, holes(q, start));
+                EXPECT_EQ(turned.PegsLeft, play.PegsLeft);
+                Board original, rotated;
+                SetStartPosition(original, start);
+                SetStartPosition(rotated, turned.StartHole);
+                for (int m = 1; m <= MoveSlotCount; ++m) {
+                    if (play.Moves[m] == 0) {
+                        EXPECT_EQ(turned.Moves[m], 0);
+                        continue;
+                    }
+                    ASSERT_TRUE(IsLegalJump(jumps, rotated, turned.Moves[m])) << "start " << start << ", move " << m;
+                    ApplyJump(jumps, original, play.Moves[m]);
+                    ApplyJump(jumps, rotated, turned.Moves[m]);
+                    for (Hole h = 1; h <= HoleCount; ++h)
+                        EXPECT_EQ(rotated.hasPeg(RotatedHole(q, h)), original.hasPeg(h));
+                }
+                EXPECT_EQ(RotatedPlay(3 - q, turned), play);
+            }
+        }
+    }
+    EXPECT_EQ(RotatedHole(0, 4), 4);
+    EXPECT_EQ(RotatedHole(1, 0), 0);
+    EXPECT_EQ(RotatedHole(1, 1), 15);
+    EXPECT_EQ(RotatedHole(2, 1), 11);
+}
+
 } // namespace
 } // namespace vantrel

@@ -122,6 +122,51 @@ TEST(ExpectedPlays, NothingMissingTakesNoPlayAndAnImpossibleClassForever)
     EXPECT_TRUE(std::isinf(ExpectedPlaysToFindAll(impossible)));
 }
 
+// m classes of one chance p are all found within t plays with chance (1 - e^(-pt))^m, so the
+// q-quantile is -ln(1 - q^(1/m)) / p; several groups are checked against the product itself.
+TEST(PlaysToFindAll, QuantilesAreThoseOfTheChanceAllAreFound)
+{
+    struct Case {
+        double chance;
+        std::uint64_t classes;
+        double quantile;
+    };
+    for (const Case c : {Case{1e-2, 1, 0.5}, Case{1e-4, 1000, 0.1}, Case{1e-4, 1000, 0.9}, Case{1e-7, 244'513, 0.5},
+                         Case{4e-11, 50, 0.1}, Case{4e-11, 50, 0.9}, Case{0.5, 2, 0.25}, Case{1e-6, 1, 1e-9}}) {
+        const double expected = -std::log1p(-std::pow(c.quantile, 1.0 / static_cast<double>(c.classes))) / c.chance;
+        const ChanceGroup group{c.chance, c.classes};
+        EXPECT_NEAR(PlaysToFindAllQuantile({&group, 1}, c.quantile, 1e-12), expected, 1e-10 * expected)
+            << c.classes << " classes of chance " << c.chance << ", quantile " << c.quantile;
+    }
+    // A few rare classes among many common ones, as near the end of a collection.
+    const std::vector<ChanceGroup> groups{{3e-11, 2}, {1e-9, 40}, {2e-7, 1'000}, {1e-6, 100'000}};
+    const auto direct = [&groups](double plays) {
+        double all = 1;
+        for (const ChanceGroup &g : groups)
+            all *= std::pow(-std::expm1(-g.chance * plays), static_cast<double>(g.classes));
+        return all;
+    };
+    double before = 0;
+    for (const double q : {0.05, 0.1, 0.5, 0.9, 0.95}) {
+        const double plays = PlaysToFindAllQuantile(groups, q);
+        // At the default tolerance, nine digits of the plays: the chance to about as many.
+        EXPECT_NEAR(direct(plays), q, 1e-8) << "quantile " << q;
+        EXPECT_NEAR(ChanceAllFoundWithin(groups, plays), q, 1e-8) << "quantile " << q;
+        EXPECT_NEAR(plays, PlaysToFindAllQuantile(groups, q, 1e-13), 2e-9 * plays);
+        EXPECT_GT(plays, before);
+        before = plays;
+    }
+    // The median lies near the expectation, the spread of the two rarest classes around it.
+    const double expected = ExpectedPlaysToFindAll(groups);
+    EXPECT_LT(PlaysToFindAllQuantile(groups, 0.1), expected);
+    EXPECT_GT(PlaysToFindAllQuantile(groups, 0.9), expected);
+    EXPECT_EQ(PlaysToFindAllQuantile({}, 0.5), 0.0);
+    const std::vector<ChanceGroup> impossible{{0.1, 2}, {0.0, 1}};
+    EXPECT_TRUE(std::isinf(PlaysToFindAllQuantile(impossible, 0.5)));
+    EXPECT_EQ(ChanceAllFoundWithin(impossible, 1e9), 0.0);
+    EXPECT_EQ(ChanceAllFoundWithin({}, 0), 1.0);
+}
+
 // After n plays a class of chance p has come up with chance 1 - (1 - p)^n.
 TEST(ExpectedClassesFound, SumsTheChanceEachClassHasComeUp)
 {

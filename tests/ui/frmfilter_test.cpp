@@ -13,6 +13,10 @@
 #include "frmmains.h"
 #include "playlistactions.h"
 #include "playsaver.h"
+#include "translations.h"
+
+// board
+#include "board/rotations.h"
 
 // text
 #include "text/playexport.h"
@@ -22,6 +26,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -43,10 +49,19 @@ namespace {
 
 constexpr std::uint32_t Seed = 21;
 
-bool matches(const PlayFilter &filter, const PlayRecord &play)
+// The rotation in which a play matches, found by turning its moves and replaying them: its own
+// first, -1 when none matches.
+int matchingRotation(const PlayFilter &filter, const PlayRecord &play)
 {
-    return filter.matches(play.PegsLeft, play.StartHole, LastPegHole(play));
+    for (int q = 0; q <= RotationCount; ++q) {
+        const PlayRecord turned = RotatedPlay(q, play);
+        if (filter.matches(turned.PegsLeft, turned.StartHole, LastPegHole(turned)))
+            return q;
+    }
+    return -1;
 }
+
+bool matches(const PlayFilter &filter, const PlayRecord &play) { return matchingRotation(filter, play) >= 0; }
 
 // The plays the list shows, top to bottom.
 std::vector<std::int32_t> shownPlays(const ui::SolverWindow &window)
@@ -198,29 +213,51 @@ private slots:
     }
 
     // A click on a row of the filtered list loads that row's play, Next steps through it, and
-    // Copy Play copies it; clearing the filter keeps it selected, in view.
+    // Copy Play copies it, all in the rotation that matches the filter (for a start hole, one
+    // that is not the play's own) under the play's own number; clearing the filter keeps it
+    // selected, in view.
+    void theReplayAndCopyActOnTheShownPlay_data()
+    {
+        QTest::addColumn<PlayFilter>("filter");
+        QTest::newRow("one peg: its own rotation") << PlayFilter{PlayFilter::Pegs::One, 0, 0};
+        QTest::newRow("from hole 15: a turned play") << PlayFilter{PlayFilter::Pegs::Any, 15, 0};
+        QTest::newRow("one peg from hole 4: a turned play") << PlayFilter{PlayFilter::Pegs::One, 4, 0};
+    }
     void theReplayAndCopyActOnTheShownPlay()
     {
+        QFETCH(PlayFilter, filter);
         const std::unique_ptr<ui::frmMainR> window = recordedWindow();
         QVERIFY(window);
+        const PlayLog &log = window->search().recording().log;
         ui::frmFilter *filterWindow = window->filterWindow();
-        const PlayFilter filter{PlayFilter::Pegs::One, 0, 0};
         filterWindow->setFilter(filter);
-        const int row = window->lsvPlays->model()->rowCount() / 2;
+        const int rows = window->lsvPlays->model()->rowCount();
+        QVERIFY(rows > 0);
+        // Where the filter asks a start hole, a play found in another rotation.
+        int row = rows / 2;
+        while (filter.startHole != 0 && row < rows && log[window->playListModel()->playAt(row)].StartHole == filter.startHole)
+            ++row;
+        QVERIFY(row < rows);
         QVERIFY(clickRow(*window, row));
         const std::int32_t play = window->playListModel()->playAt(row);
         QCOMPARE(window->SelectedPlay(), play);
-        QVERIFY(matches(filter, window->search().recording().log[play]));
-        QCOMPARE(holesOn(*window), everyHoleBut(window->search().recording().log[play].StartHole));
+        const int rotation = matchingRotation(filter, log[play]);
+        QVERIFY(rotation >= 0);
+        QCOMPARE(rotation != 0, filter.startHole != 0);
+        const PlayRecord shown = RotatedPlay(rotation, log[play]);
+        if (filter.startHole != 0)
+            QCOMPARE(shown.StartHole, filter.startHole);
+        QCOMPARE(holesOn(*window), everyHoleBut(shown.StartHole));
         for (int move = 0; move < MoveSlotCount; ++move)
             QTest::mouseClick(window->cmdNext, Qt::LeftButton);
-        QCOMPARE(holesOn(*window).size(), 1);
-        QCOMPARE(*holesOn(*window).begin(), LastPegHole(window->search().recording().log[play]));
+        QCOMPARE(holesOn(*window).size(), static_cast<std::size_t>(shown.PegsLeft));
+        if (shown.PegsLeft == 1)
+            QCOMPARE(*holesOn(*window).begin(), LastPegHole(shown));
 
         QGuiApplication::clipboard()->clear();
         window->playListActions()->copyAction()->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(),
-                 QString::fromStdString(PlayLine(play, window->search().recording().log[play], window->search().jumpList())));
+                 QString::fromStdString(PlayLine(play, shown, window->search().jumpList())));
 
         filterWindow->clear();
         QCOMPARE(selectedPlay(*window), play);
@@ -320,6 +357,90 @@ private slots:
         for (const std::int32_t n : matchingPlays(*window, filter))
             AppendPlaysCsvRow(expected, n, window->search().recording().log[n]);
         QCOMPARE(lines.join('\n'), QByteArray::fromStdString(expected));
+
+        // With a start hole asked, each play in the rotation that starts there, under its own number.
+        const PlayFilter fromFifteen{PlayFilter::Pegs::Any, 15, 0};
+        window->filterWindow()->setFilter(fromFifteen);
+        const QString turnedPath = dir.filePath(QStringLiteral("turned.csv"));
+        actions->setFileChooser([&](QWidget *) { return turnedPath; });
+        actions->saveShownAction()->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!actions->saver(), 120000);
+        QFile turnedFile(turnedPath);
+        QVERIFY(turnedFile.open(QIODevice::ReadOnly));
+        std::string turned(PlaysCsvHeader());
+        int others = 0;
+        for (const std::int32_t n : matchingPlays(*window, fromFifteen)) {
+            const PlayRecord &play = window->search().recording().log[n];
+            others += play.StartHole != 15 ? 1 : 0;
+            AppendPlaysCsvRow(turned, n, RotatedPlay(matchingRotation(fromFifteen, play), play));
+        }
+        QVERIFY(others > 0);
+        QCOMPARE(turnedFile.readAll(), QByteArray::fromStdString(turned));
+    }
+
+    // The file dialog of a filtered save has a title of its own and offers a name that says
+    // the filter; the full save's stays as it was.
+    void theFilteredSavesDialogSaysWhatItSaves_data()
+    {
+        QTest::addColumn<PlayFilter>("filter");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("fileName");
+        using Pegs = PlayFilter::Pegs;
+        QTest::newRow("none: every play") << PlayFilter{} << "Save Plays As" << "plays.csv";
+        QTest::newRow("one peg from hole 1") << PlayFilter{Pegs::One, 1, 0} << "Save Shown Plays As"
+                                             << "plays-1-left-start-1.csv";
+        QTest::newRow("four or more") << PlayFilter{Pegs::FourOrMore, 0, 0} << "Save Shown Plays As"
+                                      << "plays-4-or-more-left.csv";
+        QTest::newRow("ends where it began") << PlayFilter{Pegs::One, 0, PlayFilter::AtStart}
+                                             << "Save Shown Plays As" << "plays-1-left-ends-at-start.csv";
+        QTest::newRow("from hole 4, the last peg in hole 13")
+            << PlayFilter{Pegs::Any, 4, 13} << "Save Shown Plays As" << "plays-start-4-last-13.csv";
+    }
+    void theFilteredSavesDialogSaysWhatItSaves()
+    {
+        QFETCH(PlayFilter, filter);
+        QFETCH(QString, title);
+        QFETCH(QString, fileName);
+        const LocaleSetting setting(QLocale(QLocale::English, QLocale::UnitedStates));
+        ui::installTranslations(QLocale(QLocale::English, QLocale::UnitedStates));
+        const std::unique_ptr<ui::frmMainR> window = recordedWindow();
+        QVERIFY(window);
+        window->filterWindow()->setFilter(filter);
+        ui::PlayListActions *actions = window->playListActions();
+        actions->setFileChooser({});
+        actions->savePlays(filter.isActive());
+        QPointer<QFileDialog> dialog = actions->fileDialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), title);
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        QCOMPARE(name->text(), fileName);
+        dialog->reject();
+        QTRY_VERIFY(!actions->fileDialog());
+    }
+
+    // "Where it began" in the box of the last peg: the plays that leave one peg in the hole that
+    // was empty at the start, from every start hole at once.
+    void endsWhereItBeganIsOneChoice()
+    {
+        const std::unique_ptr<ui::frmMainR> window = recordedWindow();
+        QVERIFY(window);
+        ui::frmFilter *filterWindow = window->filterWindow();
+        filterWindow->open();
+        const int item = filterWindow->cboLastPegHole->findData(PlayFilter::AtStart);
+        QCOMPARE(item, HoleCount + 1);
+        filterWindow->cboLastPegHole->setCurrentIndex(item);
+        const PlayFilter filter{PlayFilter::Pegs::Any, 0, PlayFilter::AtStart};
+        QCOMPARE(filterWindow->filter(), filter);
+        const PlayLog &log = window->search().recording().log;
+        std::vector<std::int32_t> expected;
+        for (std::int32_t n = 1; n <= window->search().recording().PlayCount(); ++n)
+            if (log[n].PegsLeft == 1 && LastPegHole(log[n]) == log[n].StartHole)
+                expected.push_back(n);
+        QVERIFY(!expected.empty());
+        QCOMPARE(shownPlays(*window), expected);
+        for (const std::int32_t n : expected)
+            QCOMPARE(window->playListModel()->rotationOf(n), 0);
     }
 };
 

@@ -17,7 +17,10 @@
 #include "search/collectionestimate.h"
 
 // Qt
+#include <QAccessible>
 #include <QAction>
+#include <QImage>
+#include <QSet>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
@@ -138,6 +141,21 @@ private slots:
         const double expected = ExpectedPlaysToFindAll(missing);
         QVERIFY2(std::abs(*figures.playsToGo - expected) <= 1e-6 * expected,
                  qPrintable(QStringLiteral("%1 expected, %2 shown").arg(expected).arg(*figures.playsToGo)));
+        QCOMPARE(progress->lblToGo->text(),
+                 progressText("about %1").arg(QLocale().toString(static_cast<qulonglong>(ui::frmProgress::roundedPlays(expected)))));
+        // The likely range: the plays within which every missing class is found with chance 1
+        // in 10 and 9 in 10, worked out here from the same groups.
+        QVERIFY(figures.playsToGoRange.has_value());
+        const double low = PlaysToFindAllQuantile(missing, ui::frmProgress::RangeLow, 1e-12);
+        const double high = PlaysToFindAllQuantile(missing, ui::frmProgress::RangeHigh, 1e-12);
+        QVERIFY2(std::abs(figures.playsToGoRange->first - low) <= 1e-6 * low &&
+                     std::abs(figures.playsToGoRange->second - high) <= 1e-6 * high,
+                 qPrintable(QStringLiteral("%1 to %2 expected, %3 to %4 shown")
+                                .arg(low, 0, 'g', 12)
+                                .arg(high, 0, 'g', 12)
+                                .arg(figures.playsToGoRange->first, 0, 'g', 12)
+                                .arg(figures.playsToGoRange->second, 0, 'g', 12)));
+        QVERIFY(low < expected && expected < high);
 
         // The chart: the curve so far ends at the plays made and the plays found, and the
         // expected one starts at one play for one play found.
@@ -165,6 +183,132 @@ private slots:
         QCOMPARE(progress->lblStatus->text(), progressText("Complete: every one of the %1 distinct plays has been found.")
                                                    .arg(QLocale().toString(2'445'130)));
         QCOMPARE(progress->lblTimeLeft->text(), progressText("none"));
+    }
+
+    // Running, the likely range of the time left is the range of plays at the rate; stopped, it
+    // waits as the time to complete does.
+    void theLikelyRangeIsTheTimeOfTheQuantiles()
+    {
+        ui::frmMainR window(std::optional<std::uint32_t>(Seed), 0);
+        ui::frmProgress *progress = window.progressWindow();
+        ui::CollectionFigures figures = largeFigures(false);
+        figures.playsToGoRange = {{12e9, 45e9}};
+        progress->showFigures(figures);
+        QCOMPARE(progress->lblLikely->text(),
+                 progressText("%1 to %2 (8 in 10)")
+                     .arg(ui::frmProgress::spanText(12e9 / figures.playsPerSecond),
+                          ui::frmProgress::spanText(45e9 / figures.playsPerSecond)));
+        QCOMPARE(progress->lblLikely->text(), progressText("%1 to %2 (8 in 10)")
+                                                  .arg(progressText("%1 min").arg(16), progressText("%1 h %2 min").arg(1).arg(1)));
+        figures.playsPerSecond = 0;
+        progress->showFigures(figures);
+        QCOMPARE(progress->lblLikely->text(), progressText("not while the search is stopped"));
+        progress->showFigures(largeFigures(true));
+        QCOMPARE(progress->lblLikely->text(), progressText("none"));
+    }
+
+    // A screen reader hears each figure with its caption, and each bar's value beside its name;
+    // Tab goes from figure to figure and to the chart.
+    void everyFigureIsReadOutAndReachedByTheKeyboard()
+    {
+        ui::frmMainR window(std::optional<std::uint32_t>(Seed), 0);
+        ui::frmProgress *progress = window.progressWindow();
+        ui::CollectionFigures figures = largeFigures(false);
+        figures.playsToGoRange = {{12e9, 45e9}};
+        progress->showFigures(figures);
+        progress->show();
+        QVERIFY(QTest::qWaitForWindowExposed(progress));
+        const QList<std::pair<QLabel *, QString>> values{
+            {progress->lblOneLeft, progressText("1 left")},          {progress->lblAll, progressText("All")},
+            {progress->lblPlaysMade, progressText("Plays made:")},  {progress->lblRate, progressText("Plays per second:")},
+            {progress->lblToGo, progressText("Plays still expected:")}, {progress->lblTimeLeft, progressText("Time to complete:")},
+            {progress->lblLikely, progressText("Likely time left:")}};
+        for (const auto &[label, caption] : values) {
+            QVERIFY(!label->text().isEmpty());
+            QAccessibleInterface *readOut = QAccessible::queryAccessibleInterface(label);
+            QVERIFY(readOut);
+            QCOMPARE(readOut->text(QAccessible::Name), caption + QLatin1Char(' ') + label->text());
+            QVERIFY(label->focusPolicy() & Qt::TabFocus);
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(progress->barOneLeft)->text(QAccessible::Description),
+                 progress->lblOneLeft->text());
+        QCOMPARE(QAccessible::queryAccessibleInterface(progress->barOneLeft)->text(QAccessible::Name), progressText("1 left"));
+        // Tab from the first figure reaches every figure and the chart.
+        QSet<QWidget *> reached;
+        QWidget *at = progress->lblOneLeft;
+        for (int step = 0; step < 40; ++step, at = at->nextInFocusChain())
+            if (at->isVisible() && (at->focusPolicy() & Qt::TabFocus))
+                reached.insert(at);
+        for (const auto &[label, caption] : values)
+            QVERIFY2(reached.contains(label), qPrintable(label->objectName()));
+        QVERIFY(reached.contains(progress->chart));
+    }
+
+    // Where the search goes as the chances say, the two curves lie on each other: the dashes of
+    // the expected one are drawn over the one found, so that both still show.
+    void bothCurvesShowWhereTheyCoincide()
+    {
+        ui::CollectionChart chart;
+        chart.resize(chart.sizeHint());
+        chart.setRange(1e7, 1e5);
+        QVector<QPointF> points;
+        for (int i = 0; i <= 70; ++i) {
+            const double plays = std::pow(10.0, i / 10.0);
+            points.append({plays, 1e5 * -std::expm1(-plays / 1e6)});
+        }
+        const auto count = [&chart](const QColor &color) {
+            QImage image(chart.size(), QImage::Format_ARGB32);
+            chart.render(&image);
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    n += image.pixelColor(x, y) == color ? 1 : 0;
+            return n;
+        };
+        const QColor found = chart.palette().color(QPalette::Highlight);
+        const QColor ink = chart.palette().color(QPalette::Text);
+        chart.setFound(points);
+        const int foundAlone = count(found);
+        const int inkWithout = count(ink);
+        chart.setExpected(points);
+        QVERIFY(foundAlone > 0);
+        QVERIFY2(count(found) > foundAlone / 4, "the curve found is hidden under the expected one");
+        QVERIFY2(count(ink) > inkWithout, "the expected curve is hidden under the one found");
+    }
+
+    void roundedPlays_data()
+    {
+        QTest::addColumn<double>("plays");
+        QTest::addColumn<qulonglong>("rounded");
+        QTest::newRow("billions") << 30'375'452'042.0 << qulonglong(30'400'000'000);
+        QTest::newRow("thousands") << 123'456.0 << qulonglong(123'000);
+        QTest::newRow("up to the next power of ten") << 999.6 << qulonglong(1'000);
+        QTest::newRow("three digits") << 987.0 << qulonglong(987);
+        QTest::newRow("a few") << 12.4 << qulonglong(12);
+        QTest::newRow("none") << 0.4 << qulonglong(0);
+    }
+    void roundedPlays()
+    {
+        QFETCH(double, plays);
+        QFETCH(qulonglong, rounded);
+        QCOMPARE(qulonglong(ui::frmProgress::roundedPlays(plays)), rounded);
+    }
+
+    void spanTexts_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("under a second") << 0.4 << progressText("under a second");
+        QTest::newRow("seconds") << 42.4 << progressText("%1 s").arg(42);
+        QTest::newRow("minutes, rounded") << 12 * 60.0 + 31 << progressText("%1 min").arg(13);
+        QTest::newRow("hours") << 7500.0 << progressText("%1 h %2 min").arg(2).arg(5);
+        QTest::newRow("days") << 3 * 86400.0 + 4 * 3600.0 + 59 << progressText("%1 d %2 h").arg(3).arg(4);
+    }
+    void spanTexts()
+    {
+        QFETCH(double, seconds);
+        QFETCH(QString, text);
+        QCOMPARE(ui::frmProgress::spanText(seconds), text);
     }
 
     void timeTexts_data()

@@ -8,6 +8,7 @@
 #include "uitesting.h"
 
 // ui
+#include "frmendings.h"
 #include "frmfilter.h"
 #include "frmintro.h"
 #include "frmmainr.h"
@@ -710,15 +711,18 @@ private slots:
         QTRY_VERIFY(actions->menu()->isVisible());
         const QList<QAction *> entries = actions->menu()->actions();
         // Copy and Save first; then saving only the plays a filter shows (off without a
-        // filter), and after a line the filter and, in the random window, the collection's progress.
-        QCOMPARE(entries.size(), random ? 6 : 5);
+        // filter), and after a line the filter and, in the random window, the collection's progress
+        // and where one peg ends.
+        QCOMPARE(entries.size(), random ? 7 : 5);
         QCOMPARE(entries[0], actions->copyAction());
         QCOMPARE(entries[1], actions->saveAction());
         QCOMPARE(entries[2], actions->saveShownAction());
         QVERIFY(entries[3]->isSeparator());
         QCOMPARE(entries[4], window.filterWindow()->openAction());
-        if (random)
+        if (random) {
             QCOMPARE(entries[5], static_cast<ui::frmMainR &>(window).progressWindow()->openAction());
+            QCOMPARE(entries[6], static_cast<ui::frmMainR &>(window).endingsWindow()->openAction());
+        }
         QVERIFY(!entries[0]->isEnabled());
         QVERIFY(entries[1]->isEnabled());
         QVERIFY(!entries[2]->isEnabled());

@@ -11,6 +11,7 @@
 
 // board
 #include "board/playlog.h"
+#include "board/rotations.h"
 
 // text
 #include "text/playexport.h"
@@ -34,6 +35,7 @@ using vantrel::ui::PlayFilter;
 using vantrel::ui::PlayListModel;
 
 Q_DECLARE_METATYPE(vantrel::ui::PlayFilter)
+Q_DECLARE_METATYPE(std::vector<int>)
 
 namespace {
 
@@ -94,16 +96,56 @@ void recordDrawnPlays(PlayLog &log, std::minstd_rand &draws, int count)
     }
 }
 
+// The rotation in which a play matches a filter, found by turning its moves and replaying
+// them: its own rotation first, -1 when none matches.
+int matchingRotation(const PlayFilter &filter, const PlayRecord &play)
+{
+    for (int q = 0; q <= RotationCount; ++q) {
+        const PlayRecord turned = RotatedPlay(q, play);
+        if (filter.matches(turned.PegsLeft, turned.StartHole, LastPegHole(turned)))
+            return q;
+    }
+    return -1;
+}
+
 // The plays a filter shows in the order asked, worked out from the log alone.
 std::vector<std::int32_t> expectedOrder(const PlayLog &log, const PlayFilter &filter, int key, Qt::SortOrder order)
 {
     std::vector<std::int32_t> plays;
-    for (const std::int32_t n : expectedOrder(log, key, order)) {
-        const PlayRecord &play = log[n];
-        if (filter.matches(play.PegsLeft, play.StartHole, LastPegHole(play)))
+    for (const std::int32_t n : expectedOrder(log, key, order))
+        if (matchingRotation(filter, log[n]) >= 0)
             plays.push_back(n);
-    }
     return plays;
+}
+
+// A play from start that leaves one peg in lastPeg: the first one a search in jump order finds.
+bool findOnePegPlay(const JumpList &jumps, Board board, int move, Hole lastPeg, PlayRecord &play)
+{
+    if (IsDead(jumps, board))
+        return CountPegs(board) == 1 && board.hasPeg(lastPeg);
+    for (int j = 1; j <= JumpCount; ++j) {
+        if (!IsLegalJump(jumps, board, j))
+            continue;
+        Board next = board;
+        ApplyJump(jumps, next, j);
+        play.Moves[move] = j;
+        if (findOnePegPlay(jumps, next, move + 1, lastPeg, play))
+            return true;
+        play.Moves[move] = 0;
+    }
+    return false;
+}
+
+PlayRecord onePegPlay(Hole start, Hole lastPeg)
+{
+    static const testing::BuiltTables tables;
+    PlayRecord play;
+    play.StartHole = start;
+    play.PegsLeft = 1;
+    Board board;
+    SetStartPosition(board, start);
+    findOnePegPlay(tables.jumps, board, 1, lastPeg, play);
+    return play;
 }
 
 std::vector<std::int32_t> shownOrder(const PlayListModel &model)
@@ -382,6 +424,72 @@ private slots:
         QTest::newRow("one peg from hole 1, the last in hole 1") << PlayFilter{Pegs::One, 1, 1};
         QTest::newRow("three pegs") << PlayFilter{Pegs::Three, 0, 0};
         QTest::newRow("none: two pegs with a last peg") << PlayFilter{Pegs::Two, 0, 5};
+        QTest::newRow("ends where it began") << PlayFilter{Pegs::Any, 0, PlayFilter::AtStart};
+        QTest::newRow("one peg from hole 11, ends where it began") << PlayFilter{Pegs::One, 11, PlayFilter::AtStart};
+        QTest::newRow("one peg from hole 4, the last in hole 13") << PlayFilter{Pegs::One, 4, 13};
+    }
+
+    // Plays whose rotations are known: a play from hole 1 that ends in hole 1, its turns to holes
+    // 15 and 11, and one from hole 1 that ends in hole 13. A hole asked of them matches the
+    // rotation that has it, and the play is shown in that rotation under its own number.
+    void theHolesAreAskedOfEveryRotation_data()
+    {
+        QTest::addColumn<PlayFilter>("filter");
+        // For plays 1 to 4: the rotation each is shown in, -1 where it is not shown.
+        QTest::addColumn<std::vector<int>>("rotations");
+        using Pegs = PlayFilter::Pegs;
+        const Hole none = 0;
+        QTest::newRow("nothing asked: each in its own") << PlayFilter{} << std::vector<int>{0, 0, 0, 0};
+        QTest::newRow("one peg: each in its own") << PlayFilter{Pegs::One, none, none} << std::vector<int>{0, 0, 0, 0};
+        QTest::newRow("start hole 1") << PlayFilter{Pegs::Any, 1, none} << std::vector<int>{0, 2, 1, 0};
+        QTest::newRow("start hole 15") << PlayFilter{Pegs::One, 15, none} << std::vector<int>{1, 0, 2, 1};
+        QTest::newRow("start hole 11") << PlayFilter{Pegs::One, 11, none} << std::vector<int>{2, 1, 0, 2};
+        QTest::newRow("start hole 2: none") << PlayFilter{Pegs::Any, 2, none} << std::vector<int>{-1, -1, -1, -1};
+        QTest::newRow("last peg in hole 15") << PlayFilter{Pegs::Any, none, 15} << std::vector<int>{1, 0, 2, -1};
+        // The first turn carries hole 13 to 4, the second to 6.
+        QTest::newRow("last peg in hole 4: only a turn of play 4") << PlayFilter{Pegs::Any, none, 4}
+                                                                   << std::vector<int>{-1, -1, -1, 1};
+        QTest::newRow("from hole 11, last peg in hole 6") << PlayFilter{Pegs::One, 11, 6} << std::vector<int>{-1, -1, -1, 2};
+        QTest::newRow("from hole 15, last peg in hole 4") << PlayFilter{Pegs::One, 15, 4} << std::vector<int>{-1, -1, -1, 1};
+        QTest::newRow("from hole 1, last peg in hole 6: none") << PlayFilter{Pegs::One, 1, 6}
+                                                                << std::vector<int>{-1, -1, -1, -1};
+        QTest::newRow("ends where it began: each in its own") << PlayFilter{Pegs::Any, none, PlayFilter::AtStart}
+                                                              << std::vector<int>{0, 0, 0, -1};
+        QTest::newRow("from hole 11, ends where it began") << PlayFilter{Pegs::One, 11, PlayFilter::AtStart}
+                                                           << std::vector<int>{2, 1, 0, -1};
+        QTest::newRow("two pegs from hole 1: none") << PlayFilter{Pegs::Two, 1, none} << std::vector<int>{-1, -1, -1, -1};
+    }
+    void theHolesAreAskedOfEveryRotation()
+    {
+        QFETCH(PlayFilter, filter);
+        QFETCH(std::vector<int>, rotations);
+        const PlayRecord home = onePegPlay(1, 1);
+        const PlayRecord toThirteen = onePegPlay(1, 13);
+        QCOMPARE(LastPegHole(home), 1);
+        QCOMPARE(LastPegHole(toThirteen), 13);
+        PlayLog log;
+        log.grow() = home;
+        log.grow() = RotatedPlay(1, home);
+        log.grow() = RotatedPlay(2, home);
+        log.grow() = toThirteen;
+        QCOMPARE(log[2].StartHole, 15);
+        QCOMPARE(log[3].StartHole, 11);
+        PlayListModel model(log);
+        model.announce();
+        model.setFilter(filter);
+        std::vector<std::int32_t> shown;
+        for (std::int32_t n = 1; n <= 4; ++n) {
+            const int rotation = rotations[static_cast<std::size_t>(n - 1)];
+            QCOMPARE(model.rowOf(n) >= 0, rotation >= 0);
+            if (rotation < 0)
+                continue;
+            shown.push_back(n);
+            QCOMPARE(model.rotationOf(n), rotation);
+            const PlayRecord turned = model.shownPlay(n);
+            QVERIFY(turned == RotatedPlay(rotation, log[n]));
+            QVERIFY(filter.matches(turned.PegsLeft, turned.StartHole, LastPegHole(turned)));
+        }
+        QCOMPARE(model.shownPlays(), shown);
     }
 
     // A filter over plays that span several of the index's chunks: the list shows exactly the
@@ -410,6 +518,16 @@ private slots:
         }
         std::vector<std::int32_t> inPlayOrder = expectedOrder(log, filter, 0, Qt::AscendingOrder);
         QCOMPARE(model.shownPlays(), inPlayOrder);
+        // Each shown play in the rotation that matches, its own where that does.
+        const std::vector<std::uint8_t> rotations = model.rotationsOf(inPlayOrder);
+        QVERIFY(rotations.empty() || rotations.size() == inPlayOrder.size());
+        for (std::size_t i = 0; i < inPlayOrder.size(); ++i) {
+            const std::int32_t n = inPlayOrder[i];
+            const int expected = matchingRotation(filter, log[n]);
+            QCOMPARE(model.rotationOf(n), expected);
+            QCOMPARE(rotations.empty() ? 0 : int{rotations[i]}, expected);
+            QVERIFY(model.shownPlay(n) == RotatedPlay(expected, log[n]));
+        }
         for (std::int32_t n = 1; n <= log.PlayCount(); ++n)
             if (!std::binary_search(inPlayOrder.begin(), inPlayOrder.end(), n))
                 QCOMPARE(model.rowOf(n), -1);
@@ -470,7 +588,7 @@ private slots:
         const QPersistentModelIndex hidden(model.index(model.rowOf(log[onePeg].StartHole == 1 ? 2 : 1), 1));
         const PlayFilter filter{PlayFilter::Pegs::One, log[onePeg].StartHole, 0};
         const std::int32_t hiddenPlay = model.playAt(hidden.row());
-        QVERIFY(!filter.matches(log[hiddenPlay].PegsLeft, log[hiddenPlay].StartHole, LastPegHole(log[hiddenPlay])));
+        QVERIFY(matchingRotation(filter, log[hiddenPlay]) < 0);
         model.setFilter(filter);
         QVERIFY(kept.isValid());
         QCOMPARE(model.playAt(kept.row()), onePeg);

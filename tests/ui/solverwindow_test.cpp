@@ -349,15 +349,23 @@ private slots:
         const std::int32_t play = window.SelectedPlay();
         const int moves = window.search().recording().log[play].moveCount();
         const QString tip = QCoreApplication::translate("vantrel::ui::Texts", "Move %1 of %2 (play %3)");
+        const QString moveTip = QCoreApplication::translate("vantrel::ui::Texts", "Move %1 of %2: %3 (play %4)");
+        // The holes of move m as the user reads them: from, over, to.
+        const auto holes = [&](int m) {
+            const Jump &jump = window.search().jumpList()[window.search().recording().log[play].Moves[m]];
+            return QStringLiteral("%1-%2-%3").arg(jump.From).arg(jump.Over).arg(jump.To);
+        };
         QCOMPARE(window.lblMoveNum->toolTip(), tip.arg(0).arg(moves).arg(play));
         QTest::mouseClick(window.cmdNext, Qt::LeftButton);
         QTest::mouseClick(window.cmdNext, Qt::LeftButton);
-        QCOMPARE(window.lblMoveNum->toolTip(), tip.arg(2).arg(moves).arg(play));
+        QCOMPARE(window.lblMoveNum->toolTip(), moveTip.arg(2).arg(moves).arg(holes(2)).arg(play));
         QCOMPARE(window.lblMoveNum->accessibleDescription(), window.lblMoveNum->toolTip());
         QTest::mouseClick(window.cmdPrev, Qt::LeftButton);
-        QCOMPARE(window.lblMoveNum->toolTip(), tip.arg(1).arg(moves).arg(play));
+        QCOMPARE(window.lblMoveNum->toolTip(), moveTip.arg(1).arg(moves).arg(holes(1)).arg(play));
         // "Move #" itself stays as it was.
         QCOMPARE(window.lblMoveNum->text(), translated("Move #%1").arg(1));
+        QTest::mouseClick(window.cmdPrev, Qt::LeftButton);
+        QCOMPARE(window.lblMoveNum->toolTip(), tip.arg(0).arg(moves).arg(play));
     }
 
     void controlsExposeTheirTexts_data() { windows_data(); }

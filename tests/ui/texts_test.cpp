@@ -43,6 +43,52 @@ private slots:
     void init() { QVERIFY(!ui::installTranslations(InEnglish)); }
     void cleanupTestCase() { ui::installTranslations(); }
 
+    // The move number's tip names the move just shown by its holes, and says nothing of one at move 0.
+    void theMoveTipNamesTheMoveShown()
+    {
+        const Jump fourToOne{4, 2, 1};
+        QCOMPARE(Texts::moveOfMoves(3, 11, 42, fourToOne), QStringLiteral("Move 3 of 11: 4-2-1 (play 42)"));
+        QCOMPARE(Texts::moveOfMoves(0, 11, 42), QStringLiteral("Move 0 of 11 (play 42)"));
+        QVERIFY(ui::installTranslations(InGerman));
+        QCOMPARE(Texts::moveOfMoves(3, 11, 42, fourToOne), QStringLiteral("Zug 3 von 11: 4-2-1 (Spiel 42)"));
+        QCOMPARE(Texts::moveOfMoves(0, 11, 42), QStringLiteral("Zug 0 von 11 (Spiel 42)"));
+    }
+
+    // The name offered for a filtered save says the filter, in each language.
+    void theShownPlaysFileNameSaysTheFilter_data()
+    {
+        using ui::PlayFilter;
+        using Pegs = PlayFilter::Pegs;
+        QTest::addColumn<int>("pegs");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("lastPeg");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("german");
+        QTest::newRow("one peg from hole 1") << int(Pegs::One) << 1 << 0 << QStringLiteral("plays-1-left-start-1.csv")
+                                             << QStringLiteral("spiele-1-übrig-start-1.csv");
+        QTest::newRow("ends where it began") << int(Pegs::One) << 0 << PlayFilter::AtStart
+                                             << QStringLiteral("plays-1-left-ends-at-start.csv")
+                                             << QStringLiteral("spiele-1-übrig-endet-am-start.csv");
+        QTest::newRow("from 11, last peg in 13") << int(Pegs::Any) << 11 << 13 << QStringLiteral("plays-start-11-last-13.csv")
+                                                 << QStringLiteral("spiele-start-11-letzter-13.csv");
+        QTest::newRow("four or more") << int(Pegs::FourOrMore) << 0 << 0 << QStringLiteral("plays-4-or-more-left.csv")
+                                      << QStringLiteral("spiele-4-oder-mehr-übrig.csv");
+    }
+    void theShownPlaysFileNameSaysTheFilter()
+    {
+        QFETCH(int, pegs);
+        QFETCH(int, start);
+        QFETCH(int, lastPeg);
+        QFETCH(QString, english);
+        QFETCH(QString, german);
+        const ui::PlayFilter filter{static_cast<ui::PlayFilter::Pegs>(pegs), start, lastPeg};
+        QCOMPARE(Texts::suggestedShownFileName(filter), english);
+        QCOMPARE(Texts::saveShownDialogTitle(), QStringLiteral("Save Shown Plays As"));
+        QVERIFY(ui::installTranslations(InGerman));
+        QCOMPARE(Texts::suggestedShownFileName(filter), german);
+        QCOMPARE(Texts::saveShownDialogTitle(), QStringLiteral("Gezeigte Spiele speichern unter"));
+    }
+
     void elapsedTimeCarriesSecondsIntoMinutesHoursAndDays_data()
     {
         QTest::addColumn<qint64>("seconds");

@@ -1,4 +1,4 @@
-// A tool window (the filter, the progress window) goes beside its window on the first side
+// A tool window (the filter, the progress window, the table of endings) goes beside its window on the first side
 // where it fits whole on the screen, and otherwise to the last side pushed onto the screen, or
 // where the window system puts it.
 
@@ -44,8 +44,8 @@ private slots:
         QTest::addColumn<Window>("window");
         QTest::addColumn<Sides>("sides");
         QTest::addColumn<WhereNoneFits>("otherwise");
-        // Where the tool's frame's corner goes: "right", "left", "below", "pushed" (to the
-        // last side, then onto the screen) or "stays".
+        // Where the tool's frame's corner goes: "right", "left", "below", "above", "pushed" (to
+        // the last side, then onto the screen: off the right edge, or off the top) or "stays".
         QTest::addColumn<QString>("expected");
         const Sides filter{ToolSide::Right, ToolSide::Left};
         const Sides progress{ToolSide::Below, ToolSide::Right};
@@ -59,6 +59,12 @@ private slots:
             << Window::BottomLeft << progress << WhereNoneFits::TakeLast << "right";
         QTest::newRow("progress, no room below or right")
             << Window::WholeScreen << progress << WhereNoneFits::TakeLast << "pushed";
+        const Sides endings{ToolSide::Below, ToolSide::Above};
+        QTest::newRow("endings, room below") << Window::TopLeft << endings << WhereNoneFits::TakeLast << "below";
+        QTest::newRow("endings, window at the bottom")
+            << Window::BottomLeft << endings << WhereNoneFits::TakeLast << "above";
+        QTest::newRow("endings, no room below or above")
+            << Window::WholeScreen << endings << WhereNoneFits::TakeLast << "top";
     }
 
     void goesToTheFirstSideThatFits()
@@ -103,6 +109,10 @@ private slots:
             want = QPoint(frame.left() - size.width() - gap, frame.top());
         else if (expected == QLatin1String("below"))
             want = QPoint(frame.left(), frame.bottom() + 1 + gap);
+        else if (expected == QLatin1String("above"))
+            want = QPoint(frame.left(), frame.top() - gap - size.height());
+        else if (expected == QLatin1String("top"))
+            want = QPoint(frame.left(), screen.top());
         else if (expected == QLatin1String("pushed"))
             want = QPoint(screen.right() + 1 - size.width(), frame.top());
         else

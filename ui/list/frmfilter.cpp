@@ -64,6 +64,8 @@ frmFilter::frmFilter(PlayListModel &model, PlayListView &view, QWidget *window)
     cboLastPegHole = new QComboBox(this);
     cboLastPegHole->setObjectName(QStringLiteral("cboLastPegHole"));
     addHoles(cboLastPegHole);
+    //: A choice of "Last peg in hole:": the one peg left stands in the hole that was empty at the start.
+    cboLastPegHole->addItem(tr("Where it began"), PlayFilter::AtStart);
     cboLastPegHole->setToolTip(tr("Only for plays that leave one peg: the hole it stands in"));
 
     auto *form = new QFormLayout;
@@ -71,6 +73,15 @@ frmFilter::frmFilter(PlayListModel &model, PlayListView &view, QWidget *window)
     form->addRow(tr("S&tart hole:"), cboStartHole);
     //: The hole where the one peg a play leaves stands.
     form->addRow(tr("&Last peg in hole:"), cboLastPegHole);
+
+    // A play is kept in the rotation it happened to be found in: the holes are asked of all three.
+    lblRotations = new QLabel(tr("The start hole is the hole that is empty when the play begins. "
+                                 "A play is shown when any of its three rotations matches, and "
+                                 "then in that rotation."),
+                              this);
+    lblRotations->setObjectName(QStringLiteral("lblRotations"));
+    lblRotations->setWordWrap(true);
+    cboStartHole->setToolTip(lblRotations->text());
 
     lblShown = new QLabel(this);
     lblShown->setObjectName(QStringLiteral("lblShown"));
@@ -87,6 +98,7 @@ frmFilter::frmFilter(PlayListModel &model, PlayListView &view, QWidget *window)
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    layout->addWidget(lblRotations);
     layout->addWidget(lblShown);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -46,6 +46,8 @@ public:
     QComboBox *cboPegs;
     QComboBox *cboStartHole;
     QComboBox *cboLastPegHole;
+    // What "start hole" means, with the rotations.
+    QLabel *lblRotations;
     QLabel *lblShown;
     QPushButton *cmdClear;
     QPushButton *cmdClose;

@@ -65,7 +65,9 @@ void PlayFilterIndex::setFilter(const PlayFilter &filter)
         const int pegs = pegsOf(kind);
         const Hole start = kind < OnePegKinds ? kind / 16 : (kind - OnePegKinds) % 16;
         const Hole lastPeg = kind < OnePegKinds ? kind % 16 : 0;
-        selected_[static_cast<std::size_t>(kind)] = filter.matches(pegs, start, lastPeg);
+        const int rotation = filter.matchingRotation(pegs, start, lastPeg);
+        selected_[static_cast<std::size_t>(kind)] = rotation >= 0;
+        rotations_[static_cast<std::size_t>(kind)] = static_cast<std::uint8_t>(std::max(rotation, 0));
     }
     // Each chunk's matches by pegs left, summed over the kinds that match and that any play
     // has, or over whole pegs left and start holes; then the running totals over the chunks.

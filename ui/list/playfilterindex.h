@@ -26,6 +26,8 @@ namespace vantrel::ui {
 // setting one sums the chunks' counts of its kinds (per pegs left, for the list sorted by pegs
 // left) into running totals, taking the count of a whole pegs left or start hole where the
 // filter takes all of its kinds, so that no filter sums more than a few dozen counts a chunk.
+// A kind matches when any of its rotations does (the holes of a kind say what they are), so the
+// rotation a play is shown in is known from its kind, without a replay of its moves.
 // The k-th matching play is then found by a binary search over the chunks and a look at the
 // plays of one chunk.
 class PlayFilterIndex {
@@ -45,6 +47,16 @@ public:
     const PlayFilter &filter() const { return filter_; }
 
     bool matches(std::int32_t play) const { return selected_[kinds_[static_cast<std::size_t>(play - 1)]]; }
+    // The rotation a matching play is shown in (see PlayFilter::matchingRotation); 0 for the others.
+    int rotationOf(std::int32_t play) const
+    {
+        return rotations_[kinds_[static_cast<std::size_t>(play - 1)]];
+    }
+    // The plays taken that leave one peg, in their own rotations: from start, the peg in lastPeg.
+    std::uint32_t onePegCount(Hole start, Hole lastPeg) const
+    {
+        return kindTotals_[static_cast<std::size_t>(kindOf(1, start, lastPeg))];
+    }
     // The matching plays that leave pegs pegs left (AnyPegs for all), in play order: how many,
     // the k-th of them (from 0), and how many come before a matching play.
     std::int32_t count(int pegs) const { return totals(pegs).back(); }
@@ -85,6 +97,8 @@ private:
     std::array<ChunkCounts, 16> chunkOnePegStarts_;  // one peg left, by start hole
     std::array<std::uint32_t, KindCount> kindTotals_{};
     std::bitset<KindCount> selected_;
+    // By kind: the rotation its plays are shown in under the filter.
+    std::array<std::uint8_t, KindCount> rotations_{};
     // By pegs left (the last for all): the matching plays in the chunks before each chunk,
     // and all of them at the end.
     std::array<std::vector<std::int32_t>, MaxPegs + 2> totals_;

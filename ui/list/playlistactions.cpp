@@ -131,7 +131,8 @@ void PlayListActions::copyPlay()
     const std::int32_t play = selectedPlay();
     if (play == 0)
         return;
-    const std::string line = PlayLine(play, search_.recording().log[play], search_.jumpList());
+    // As the list shows it: in the rotation that matches the filter, under its own number.
+    const std::string line = PlayLine(play, model_.shownPlay(play), search_.jumpList());
     QGuiApplication::clipboard()->setText(QString::fromStdString(line));
 }
 
@@ -144,20 +145,24 @@ void PlayListActions::savePlays(bool shownOnly)
     // The plays of this moment: those recorded while the file is chosen or written are not in it.
     const std::int32_t count = search_.recording().PlayCount();
     // The plays the filter shows now, in play-number order; none asked for: every play.
-    std::optional<std::vector<std::int32_t>> shown;
-    if (shownOnly)
-        shown = model_.shownPlays();
+    std::optional<ShownPlays> shown;
+    if (shownOnly) {
+        shown.emplace();
+        shown->plays = model_.shownPlays();
+        shown->rotations = model_.rotationsOf(shown->plays);
+    }
     if (chooser_) {
         startSave(chooser_(&window_), count, std::move(shown));
         return;
     }
     // Opened, not run: QFileDialog::getSaveFileName would hold a running search until it closed.
-    dialog_ = new QFileDialog(&window_, Texts::saveDialogTitle(), saveFolder(), Texts::saveFilters());
+    dialog_ = new QFileDialog(&window_, shownOnly ? Texts::saveShownDialogTitle() : Texts::saveDialogTitle(),
+                              saveFolder(), Texts::saveFilters());
     dialog_->setObjectName(QStringLiteral("saveDialog"));
     dialog_->setAcceptMode(QFileDialog::AcceptSave);
     dialog_->setFileMode(QFileDialog::AnyFile);
     dialog_->setDefaultSuffix(QStringLiteral("csv"));
-    dialog_->selectFile(Texts::suggestedFileName());
+    dialog_->selectFile(shownOnly ? Texts::suggestedShownFileName(model_.filter()) : Texts::suggestedFileName());
     dialog_->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog_, &QFileDialog::fileSelected, this,
             [this, count, shown = std::move(shown)](const QString &fileName) { startSave(fileName, count, shown); });
@@ -169,15 +174,15 @@ void PlayListActions::savePlays(bool shownOnly)
     dialog_->open();
 }
 
-void PlayListActions::startSave(const QString &chosen, std::int32_t count,
-                                std::optional<std::vector<std::int32_t>> shown)
+void PlayListActions::startSave(const QString &chosen, std::int32_t count, std::optional<ShownPlays> shown)
 {
     const QString fileName = withCsvSuffix(chosen);
     if (fileName.isEmpty() || programEnding() || programEndPending() || saver_)
         return;
     hold_ = std::make_unique<EndHold>();
     const PlayLog &log = search_.recording().log;
-    saver_ = shown ? new PlaySaver(log, std::move(*shown), fileName, &window_, rowsPerChunk_, this)
+    saver_ = shown ? new PlaySaver(log, std::move(shown->plays), fileName, &window_, rowsPerChunk_, this,
+                                   std::move(shown->rotations))
                    : new PlaySaver(log, count, fileName, &window_, rowsPerChunk_, this);
     saver_->setChunksPerTurn(chunksPerTurn_);
     connect(saver_, &PlaySaver::finished, this,

@@ -83,7 +83,12 @@ private:
     std::int32_t selectedPlay() const;
     void updateActions();
     void showMenu(const QPoint &at);
-    void startSave(const QString &fileName, std::int32_t count, std::optional<std::vector<std::int32_t>> shown);
+    // The plays a filter shows, in play order, and the rotation each is shown in (empty: their own).
+    struct ShownPlays {
+        std::vector<std::int32_t> plays;
+        std::vector<std::uint8_t> rotations;
+    };
+    void startSave(const QString &fileName, std::int32_t count, std::optional<ShownPlays> shown);
     void saveFinished(PlaySaver::Outcome outcome, const QString &reason, const QString &fileName);
 
     const PlayListModel &model_;

@@ -266,6 +266,25 @@ std::vector<std::int32_t> PlayListModel::shownPlays() const
     return plays;
 }
 
+int PlayListModel::rotationOf(std::int32_t play) const
+{
+    if (!filtered_ || play < 1 || play > index_.size())
+        return 0;
+    return index_.rotationOf(play);
+}
+
+PlayRecord PlayListModel::shownPlay(std::int32_t play) const { return RotatedPlay(rotationOf(play), log_[play]); }
+
+std::vector<std::uint8_t> PlayListModel::rotationsOf(const std::vector<std::int32_t> &plays) const
+{
+    if (!filtered_ || !index_.filter().asksHoles())
+        return {};
+    std::vector<std::uint8_t> rotations(plays.size());
+    for (std::size_t i = 0; i < plays.size(); ++i)
+        rotations[i] = static_cast<std::uint8_t>(rotationOf(plays[i]));
+    return rotations;
+}
+
 void PlayListModel::setSort(int key, Qt::SortOrder order)
 {
     if (key == sortKey_ && order == sortOrder_)

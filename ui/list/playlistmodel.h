@@ -64,6 +64,14 @@ public:
     std::int32_t announcedCount() const { return shown_; }
     // The plays shown, in play order.
     std::vector<std::int32_t> shownPlays() const;
+    // The rotation a play is shown in: the one in which it matches the filter's holes, its own
+    // when that matches (and always without a filter); and the play as shown, under its own number.
+    int rotationOf(std::int32_t play) const;
+    PlayRecord shownPlay(std::int32_t play) const;
+    // The rotations of these plays, empty when every one is shown in its own.
+    std::vector<std::uint8_t> rotationsOf(const std::vector<std::int32_t> &plays) const;
+    // The plays announced that leave one peg, in their own rotations: from start, the peg in lastPeg.
+    std::uint32_t onePegCount(Hole start, Hole lastPeg) const { return index_.onePegCount(start, lastPeg); }
 
     std::size_t bytesUsed() const;
 

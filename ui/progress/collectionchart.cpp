@@ -27,16 +27,6 @@ QString powerOfTen(int power)
     return text;
 }
 
-// A step of 1, 2 or 5 times a power of ten, at least the rough step given.
-double roundStep(double rough)
-{
-    const double power = std::pow(10.0, std::floor(std::log10(std::max(rough, 1.0))));
-    for (const double factor : {1.0, 2.0, 5.0, 10.0})
-        if (factor * power >= rough)
-            return factor * power;
-    return 10 * power;
-}
-
 } // namespace
 
 CollectionChart::CollectionChart(QWidget *parent) : QWidget(parent)
@@ -96,8 +86,8 @@ CollectionChart::Frame CollectionChart::frame() const
     const QLocale locale;
     f.line = metrics.height();
     f.gap = metrics.averageCharWidth();
-    f.yStep = roundStep(allPlays_ / 5);
-    f.widest = locale.toString(static_cast<qlonglong>(std::floor(allPlays_ / f.yStep) * f.yStep));
+    f.yDecades = std::max(1.0, std::ceil(std::log10(allPlays_ + 1)));
+    f.widest = locale.toString(static_cast<qlonglong>(std::pow(10.0, f.yDecades)));
     f.plot = rect().adjusted(metrics.horizontalAdvance(f.widest) + 2 * f.gap, f.line * 2, -2 * f.gap, -f.line * 3);
     f.decades = std::log10(maxPlays_);
     const qreal width = std::max<qreal>(1.5, f.line / 8.0);
@@ -110,7 +100,7 @@ CollectionChart::Frame CollectionChart::frame() const
 QPolygonF CollectionChart::curve(const Frame &f, const QVector<QPointF> &points) const
 {
     // A curve at the screen's resolution: of the points that fall in one column of pixels only
-    // the last is kept (the curves only rise), so a run of thousands of points draws as fast as
+    // the last is kept (the curves only fall), so a run of thousands of points draws as fast as
     // a few hundred.
     QPolygonF polygon;
     polygon.reserve(std::min<qsizetype>(points.size(), f.plot.width() + 2));
@@ -166,6 +156,12 @@ void CollectionChart::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.drawPixmap(0, 0, cache_);
     drawFound(painter, std::max<qsizetype>(settled - 1, 0), found.size());
+    // Over the curve found: where the search goes as the chances say, the dashes lie on it.
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(f.plot);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(f.expectedPen);
+    painter.drawPolyline(curve(f, expected_));
 }
 
 void CollectionChart::paintUnder(QPainter &painter, const Frame &f) const
@@ -202,38 +198,36 @@ void CollectionChart::paintUnder(QPainter &painter, const Frame &f) const
                                  plot.bottom() + line),
                          text);
     }
-    // The distinct plays, in the user's digits.
-    for (double found = 0; found <= allPlays_ + 0.5; found += f.yStep) {
-        const double y = yOf(found);
+    // The plays still missing, by decades in the user's digits, with none at the bottom.
+    const int yEvery = std::max(1, static_cast<int>(std::ceil(1.2 * line / (plot.height() / f.yDecades))));
+    for (int power = 0; power <= static_cast<int>(f.yDecades); ++power) {
+        const double missing = power == 0 ? 0 : std::pow(10.0, power);
+        const double y = f.yOfMissing(missing);
         painter.setPen(QPen(grid, 0));
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        if (power % yEvery != 0)
+            continue;
         painter.setPen(ink);
-        const QString text = locale.toString(static_cast<qlonglong>(found));
+        const QString text = locale.toString(static_cast<qlonglong>(missing));
         painter.drawText(QPointF(plot.left() - gap - metrics.horizontalAdvance(text), y + metrics.ascent() / 2.0), text);
     }
-    // Every distinct play: the line the curves rise to.
+    // Every distinct play missing: the line the curves fall from.
     painter.setPen(QPen(ink, 1, Qt::DotLine));
-    painter.drawLine(QPointF(plot.left(), plot.top()), QPointF(plot.right(), plot.top()));
+    painter.drawLine(QPointF(plot.left(), yOf(0)), QPointF(plot.right(), yOf(0)));
     painter.setPen(QPen(ink, 1));
     painter.drawRect(plot);
 
-    painter.save();
-    painter.setClipRect(plot);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(f.expectedPen);
-    painter.drawPolyline(curve(f, expected_));
-    painter.restore();
-
-    // The titles, and the legend in the plot's empty upper left: the curves stay low until
+    // The titles, and the legend in the plot's empty lower left: the curves stay high until
     // far to the right.
     painter.setPen(ink);
-    painter.drawText(QPointF(plot.left() - gap - metrics.horizontalAdvance(f.widest), line), tr("Distinct plays"));
+    //: The vertical axis of the chart: the distinct plays not found yet.
+    painter.drawText(QPointF(plot.left() - gap - metrics.horizontalAdvance(f.widest), line), tr("Distinct plays missing"));
     const QString across = tr("Plays made");
     painter.drawText(QPointF(plot.center().x() - metrics.horizontalAdvance(across) / 2.0, plot.bottom() + 2.3 * line),
                      across);
     const double sample = 3 * gap;
     const auto legend = [&](int row, const QPen &pen, const QString &text) {
-        const double y = plot.top() + (row + 1.0) * line;
+        const double y = plot.bottom() - (2.0 - row) * line;
         painter.setPen(pen);
         painter.drawLine(QPointF(plot.left() + gap, y), QPointF(plot.left() + gap + sample, y));
         painter.setPen(ink);

@@ -51,13 +51,19 @@ QProgressBar *makeBar(QWidget *parent, const char *name, const QString &accessib
     return bar;
 }
 
+// The caption a value label is read out with, before its value.
+const char *const CaptionProperty = "vantrelCaption";
+
 // A value's new text, in the room its label has while the text fits there: the values change at
 // every refresh, and a label's new text lays the whole window out again unless its size is fixed.
 // A text that needs more room frees the label for the layout, and the next one holds it again.
+// A screen reader hears the value with its caption, "Plays made: 1,234".
 void setValueText(QLabel *label, const QString &text)
 {
     if (label->text() == text)
         return;
+    const QString caption = label->property(CaptionProperty).toString();
+    label->setAccessibleName(caption.isEmpty() ? text : text.isEmpty() ? caption : caption + QLatin1Char(' ') + text);
     const bool held = label->minimumSize() == label->maximumSize();
     if (!held && label->isVisible())
         label->setFixedSize(label->size());
@@ -70,12 +76,20 @@ void setValueText(QLabel *label, const QString &text)
     }
 }
 
+// A figure the keyboard reaches, so that a screen reader's user can go from one to the next.
 QLabel *makeValue(QWidget *parent, const char *name)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label->setFocusPolicy(Qt::TabFocus);
     return label;
+}
+
+void setCaption(QLabel *value, const QString &caption)
+{
+    value->setProperty(CaptionProperty, caption);
+    value->setAccessibleName(value->text().isEmpty() ? caption : caption + QLatin1Char(' ') + value->text());
 }
 
 } // namespace
@@ -122,7 +136,7 @@ frmProgress::frmProgress(const RandomSearch &search, QWidget *window)
         classes->addWidget(label, row + 1, 0);
         classes->addWidget(bar, row + 1, 1);
         classes->addWidget(value, row + 1, 2);
-        value->setAccessibleName(name);
+        setCaption(value, name);
     }
     classes->setColumnStretch(1, 1);
     classes->setColumnMinimumWidth(1, fontMetrics().averageCharWidth() * 16);
@@ -131,6 +145,7 @@ frmProgress::frmProgress(const RandomSearch &search, QWidget *window)
     lblRate = makeValue(this, "lblRate");
     lblToGo = makeValue(this, "lblToGo");
     lblTimeLeft = makeValue(this, "lblTimeLeft");
+    lblLikely = makeValue(this, "lblLikely");
     auto *numbers = new QFormLayout;
     //: Every play made, the duplicates too.
     numbers->addRow(tr("Plays made:"), lblPlaysMade);
@@ -139,8 +154,10 @@ frmProgress::frmProgress(const RandomSearch &search, QWidget *window)
     numbers->addRow(tr("Plays still expected:"), lblToGo);
     //: The time those plays take at the current rate.
     numbers->addRow(tr("Time to complete:"), lblTimeLeft);
-    for (QLabel *value : {lblPlaysMade, lblRate, lblToGo, lblTimeLeft})
-        value->setAccessibleName(qobject_cast<QLabel *>(numbers->labelForField(value))->text());
+    //: The times within which the collection is complete with chances 1 in 10 and 9 in 10.
+    numbers->addRow(tr("Likely time left:"), lblLikely);
+    for (QLabel *value : {lblPlaysMade, lblRate, lblToGo, lblTimeLeft, lblLikely})
+        setCaption(value, qobject_cast<QLabel *>(numbers->labelForField(value))->text());
 
     lblStatus = makeValue(this, "lblStatus");
     lblStatus->setWordWrap(true);
@@ -153,6 +170,7 @@ frmProgress::frmProgress(const RandomSearch &search, QWidget *window)
     left->addStretch(1);
 
     chart = new CollectionChart(this);
+    chart->setFocusPolicy(Qt::TabFocus);
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(left, 0);
     layout->addWidget(chart, 1);
@@ -231,8 +249,13 @@ void frmProgress::refresh()
     figures.found = recording.tally;
     figures.playsMade = search_.playsMade();
     const Clock::time_point now = Clock::now();
+    // A stopped search makes no plays: its rate is none, and a Start measures afresh.
+    const bool active = search_.isActive();
+    if (active && !wasActive_)
+        rate_ = PlayRate(RateSeconds);
+    wasActive_ = active;
     rate_.sample(std::chrono::duration<double>(now - started_).count(), figures.playsMade);
-    figures.playsPerSecond = rate_.perSecond();
+    figures.playsPerSecond = active ? rate_.perSecond() : 0;
     if (!census) {
         // The search has not set up yet: nothing to count against.
         showFigures(figures);
@@ -249,10 +272,12 @@ void frmProgress::refresh()
         countTimer_.start();
     if (counted && estimateDue(now)) {
         playsToGo_ = estimate_->expectedPlaysToComplete();
+        playsToGoRange_ = {estimate_->playsToCompleteQuantile(RangeLow), estimate_->playsToCompleteQuantile(RangeHigh)};
         estimatedFound_ = estimate_->found();
         estimatedAt_ = now;
     }
     figures.playsToGo = playsToGo_;
+    figures.playsToGoRange = playsToGoRange_;
     showFigures(figures);
     updateChart();
 }
@@ -314,6 +339,33 @@ QString frmProgress::timeText(double seconds)
     return tr("about %1 d %2 h").arg(number(days), number(hours % 24));
 }
 
+QString frmProgress::spanText(double seconds)
+{
+    if (!(seconds >= 1))
+        return tr("under a second");
+    const auto whole = static_cast<std::uint64_t>(std::llround(std::min(seconds, 1e15)));
+    const auto number = [](std::uint64_t n) { return count(n); };
+    if (whole < 60)
+        //: A time of the likely range, under a minute.
+        return tr("%1 s").arg(number(whole));
+    const std::uint64_t minutes = (whole + 30) / 60;
+    if (minutes < 60)
+        return tr("%1 min").arg(number(minutes));
+    if (minutes < 24 * 60)
+        return tr("%1 h %2 min").arg(number(minutes / 60), number(minutes % 60));
+    const std::uint64_t hours = (whole + 1800) / 3600;
+    return tr("%1 d %2 h").arg(number(hours / 24), number(hours % 24));
+}
+
+std::uint64_t frmProgress::roundedPlays(double plays)
+{
+    if (!(plays >= 1))
+        return 0;
+    const double capped = std::min(plays, 1e18);
+    const double unit = std::pow(10.0, std::max(0.0, std::floor(std::log10(capped)) - 2));
+    return static_cast<std::uint64_t>(std::llround(std::round(capped / unit) * unit));
+}
+
 void frmProgress::showFigures(const CollectionFigures &figures)
 {
     figures_ = figures;
@@ -322,13 +374,15 @@ void frmProgress::showFigures(const CollectionFigures &figures)
         // A bar counts in int: the census fits with room to spare.
         bar->setRange(0, static_cast<int>(std::max<std::uint64_t>(possible, 1)));
         bar->setValue(static_cast<int>(std::min(found, possible)));
-        if (possible == 0) {
+        if (possible == 0)
             setValueText(label, count(found));
-            return;
-        }
-        //: Found of possible, and the share found in per cent.
-        setValueText(label, tr("%1 of %2 (%3 %)").arg(count(found), count(possible),
-                                                  QString::fromStdString(ShareText(found, possible, separators))));
+        else
+            //: Found of possible, and the share found in per cent.
+            setValueText(label, tr("%1 of %2 (%3 %)").arg(count(found), count(possible),
+                                                      QString::fromStdString(ShareText(found, possible, separators))));
+        // The bar's value as a screen reader hears it: the figure beside it.
+        if (bar->accessibleDescription() != label->text())
+            bar->setAccessibleDescription(label->text());
     };
     const auto found = [](std::int64_t n) { return static_cast<std::uint64_t>(std::max<std::int64_t>(n, 0)); };
     const PlayCensus &possible = figures.possible;
@@ -346,6 +400,7 @@ void frmProgress::showFigures(const CollectionFigures &figures)
     if (complete) {
         setValueText(lblToGo, count(0));
         setValueText(lblTimeLeft, tr("none"));
+        setValueText(lblLikely, tr("none"));
         //: The collection's end: found equals possible in every class.
         lblStatus->setText(tr("Complete: every one of the %1 distinct plays has been found.").arg(count(possible.total())));
         return;
@@ -353,25 +408,35 @@ void frmProgress::showFigures(const CollectionFigures &figures)
     if (possible.total() == 0) {
         setValueText(lblToGo, QString());
         setValueText(lblTimeLeft, QString());
+        setValueText(lblLikely, QString());
         lblStatus->setText(tr("The search is setting up."));
         return;
     }
     if (!figures.playsToGo) {
         setValueText(lblToGo, QString());
         setValueText(lblTimeLeft, QString());
+        setValueText(lblLikely, QString());
         lblStatus->setText(tr("Working out the chances of the plays still missing…"));
         return;
     }
     const double toGo = *figures.playsToGo;
-    //: The plays expected until every distinct play is found.
-    setValueText(lblToGo, tr("about %1").arg(count(static_cast<std::uint64_t>(std::llround(std::min(toGo, 1e18))))));
+    //: The plays expected until every distinct play is found, to three significant digits.
+    setValueText(lblToGo, tr("about %1").arg(count(roundedPlays(toGo))));
     if (figures.playsPerSecond > 0) {
         setValueText(lblTimeLeft, timeText(toGo / figures.playsPerSecond));
+        if (figures.playsToGoRange)
+            //: The likely range of the time left: 8 chances in 10 that the collection is complete between these.
+            setValueText(lblLikely, tr("%1 to %2 (8 in 10)")
+                                        .arg(spanText(figures.playsToGoRange->first / figures.playsPerSecond),
+                                             spanText(figures.playsToGoRange->second / figures.playsPerSecond)));
+        else
+            setValueText(lblLikely, QString());
         //: How the estimate is made.
         lblStatus->setText(tr("Expected from the chances of the %1 distinct plays still missing, at the current rate.")
                                .arg(count(possible.total() - found(figures.found.total()))));
     } else {
         setValueText(lblTimeLeft, tr("not while the search is stopped"));
+        setValueText(lblLikely, tr("not while the search is stopped"));
         lblStatus->setText(tr("Expected from the chances of the %1 distinct plays still missing.")
                                .arg(count(possible.total() - found(figures.found.total()))));
     }

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QAction;
 class QLabel;
@@ -38,6 +39,8 @@ struct CollectionFigures {
     double playsPerSecond = 0;
     // The plays still expected until every distinct play is found; none while it is worked out.
     std::optional<double> playsToGo;
+    // The plays within which every distinct play is found with chance 1 in 10, and 9 in 10.
+    std::optional<std::pair<double, double>> playsToGoRange;
 };
 
 // How far the random search has come in finding every distinct play: found of possible for each
@@ -65,6 +68,16 @@ public:
 
     // The time to complete as the window words it: "about 4 min 48 s".
     static QString timeText(double seconds);
+    // A time of the likely range, rounded to its largest unit or two: "12 min", "1 h 5 min".
+    static QString spanText(double seconds);
+    // The plays still expected as the window shows them: to three significant digits.
+    static std::uint64_t roundedPlays(double plays);
+    // The chances the likely range lies between.
+    static constexpr double RangeLow = 0.1;
+    static constexpr double RangeHigh = 0.9;
+    // The stretch the rate is taken over: long enough that the time left does not swing with
+    // the scheduler's moods, short enough to follow a change of speed within the minute.
+    static constexpr double RateSeconds = 30;
 
     QProgressBar *barOneLeft;
     QProgressBar *barTwoLeft;
@@ -80,6 +93,7 @@ public:
     QLabel *lblRate;
     QLabel *lblToGo;
     QLabel *lblTimeLeft;
+    QLabel *lblLikely;
     QLabel *lblStatus;
     CollectionChart *chart;
 
@@ -102,11 +116,13 @@ private:
     std::unique_ptr<ClassChances> chances_;
     std::unique_ptr<CollectionEstimate> estimate_;
     std::int32_t counted_ = 0; // plays of the log counted into the estimate
-    PlayRate rate_;
+    PlayRate rate_{RateSeconds};
     std::chrono::steady_clock::time_point started_;
     std::chrono::steady_clock::time_point estimatedAt_{};
     std::uint64_t estimatedFound_ = 0;
     std::optional<double> playsToGo_;
+    std::optional<std::pair<double, double>> playsToGoRange_;
+    bool wasActive_ = false;
     double expectedRange_ = 0; // the plays made the expected curve was drawn to
     QTimer refreshTimer_;
     QTimer countTimer_;

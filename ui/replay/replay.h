@@ -24,8 +24,9 @@ public:
     std::int32_t selectedPlay() const { return selectedPlay_; }
     std::int32_t shownMove() const { return shownMove_; }
 
-    // Loads play (1 to the log's PlayCount) at move 0, also the one already loaded.
-    void load(std::int32_t play);
+    // Loads play (1 to the log's PlayCount) at move 0, also the one already loaded, in
+    // rotation (0 for the one it was found in).
+    void load(std::int32_t play, int rotation = 0);
     // A move on, or back; false, with nothing changed, when there is none.
     bool next();
     bool prev();
@@ -36,11 +37,18 @@ public:
     Board position() const;
     // The move just shown or taken back, whose From and To the board greys: none after a load.
     std::optional<Jump> lastStep() const;
+    // The last move of those shown: none at move 0.
+    std::optional<Jump> shownStep() const;
+    // The loaded play in the rotation it is shown in.
+    const PlayRecord &play() const { return play_; }
+    int rotation() const { return rotation_; }
 
 private:
     const PlayLog &log_;
     const JumpList &jumps_;
     std::int32_t selectedPlay_ = 0;
+    PlayRecord play_;
+    int rotation_ = 0;
     std::int32_t shownMove_ = 0;
     // The move slot of the last step, 0 after a load.
     std::int32_t stepSlot_ = 0;

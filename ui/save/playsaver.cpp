@@ -3,6 +3,9 @@
 #include "programend.h"
 #include "texts.h"
 
+// board
+#include "board/rotations.h"
+
 // platform
 #include "platform/workerthreads.h"
 
@@ -41,9 +44,11 @@ PlaySaver::PlaySaver(const PlayLog &log, std::int32_t count, const QString &file
 }
 
 PlaySaver::PlaySaver(const PlayLog &log, std::vector<std::int32_t> plays, const QString &fileName, QWidget *window,
-                     int rowsPerChunk, QObject *parent)
+                     int rowsPerChunk, QObject *parent, std::vector<std::uint8_t> rotations)
     : PlaySaver(log, std::move(plays), -1, fileName, window, rowsPerChunk, parent)
 {
+    if (rotations.size() == shown_.size())
+        rotations_ = std::move(rotations);
 }
 
 PlaySaver::PlaySaver(const PlayLog &log, std::vector<std::int32_t> plays, std::int32_t count, const QString &fileName,
@@ -166,7 +171,8 @@ bool PlaySaver::writeAll(std::stop_token stop)
         rows.clear();
         for (std::int32_t i = first; i < last; ++i) {
             const std::int32_t n = shown_.empty() ? i + 1 : shown_[static_cast<std::size_t>(i)];
-            AppendPlaysCsvRow(rows, n, plays_[n]);
+            const int rotation = rotations_.empty() ? 0 : rotations_[static_cast<std::size_t>(i)];
+            AppendPlaysCsvRow(rows, n, rotation == 0 ? plays_[n] : RotatedPlay(rotation, plays_[n]));
         }
         if (file_->write(rows.data(), static_cast<qint64>(rows.size())) != static_cast<qint64>(rows.size())) {
             reason_ = file_->errorString();

@@ -42,9 +42,11 @@ public:
     // window: the progress dialog's parent.
     PlaySaver(const PlayLog &log, std::int32_t count, const QString &fileName, QWidget *window,
               int rowsPerChunk = DefaultRowsPerChunk, QObject *parent = nullptr);
-    // Only the plays of these numbers, in this order.
+    // Only the plays of these numbers, in this order; each in the rotation given beside it
+    // (rotations empty: each in its own), under its own number.
     PlaySaver(const PlayLog &log, std::vector<std::int32_t> plays, const QString &fileName, QWidget *window,
-              int rowsPerChunk = DefaultRowsPerChunk, QObject *parent = nullptr);
+              int rowsPerChunk = DefaultRowsPerChunk, QObject *parent = nullptr,
+              std::vector<std::uint8_t> rotations = {});
     // Stops the writer and waits for it (a chunk, or a sync under way); the target stays as it was.
     ~PlaySaver() override;
 
@@ -98,6 +100,7 @@ private:
 
     const PlayLogView plays_;
     const std::vector<std::int32_t> shown_; // empty for plays 1 to count
+    std::vector<std::uint8_t> rotations_;   // beside shown_, or empty
     const std::int32_t count_;
     const int rowsPerChunk_;
     int chunksPerTurn_ = 0;

@@ -1,6 +1,7 @@
 // own
 #include "frmmainr.h"
 #include "controls.h"
+#include "frmendings.h"
 #include "frmprogress.h"
 #include "playlistactions.h"
 #include "texts.h"
@@ -40,6 +41,8 @@ frmMainR::frmMainR(std::optional<std::uint32_t> seed, std::optional<int> workers
 {
     progress_ = new frmProgress(search(), this);
     playListActions()->menu()->addAction(progress_->openAction());
+    endings_ = new frmEndings(*playListModel(), search().jumpList(), *filterWindow(), this);
+    playListActions()->menu()->addAction(endings_->openAction());
     qCInfo(searchLog, "random plays made by the %s path on %d worker threads",
            std::string(search().pathName()).c_str(), search().workers());
 }

@@ -8,6 +8,7 @@
 
 namespace vantrel::ui {
 
+class frmEndings;
 class frmProgress;
 
 // The random solver window: random plays, each kept when it is new up to rotation. The
@@ -27,6 +28,8 @@ public:
 
     // How far the collection of distinct plays has come.
     frmProgress *progressWindow() const { return progress_; }
+    // Where the plays that leave one peg end, by start hole.
+    frmEndings *endingsWindow() const { return endings_; }
 
 protected:
     // The first show centres the window on the screen.
@@ -40,6 +43,7 @@ protected:
 
 private:
     frmProgress *progress_ = nullptr;
+    frmEndings *endings_ = nullptr;
     bool centred_ = false;
     std::optional<std::int32_t> tipsCount_;
 };

@@ -290,7 +290,7 @@ void SolverWindow::showReplay()
     setLabelText(lblMoveNum, Texts::moveNumber(replay_.shownMove()));
     // The move number's tool tip: the moves shown of the play's moves.
     if (const std::int32_t play = replay_.selectedPlay(); play >= 1) {
-        const QString tip = Texts::moveOfMoves(replay_.shownMove(), search_->recording().log[play].moveCount(), play);
+        const QString tip = Texts::moveOfMoves(replay_.shownMove(), replay_.play().moveCount(), play, replay_.shownStep());
         lblMoveNum->setToolTip(tip);
         lblMoveNum->setAccessibleDescription(tip);
     }
@@ -310,7 +310,8 @@ void SolverWindow::lsvPlays_Click()
         return;
     if (offersStop())
         cmdStopStart_Click();
-    replay_.load(play);
+    // In the rotation the list shows it in: the one that matches the filter's holes.
+    replay_.load(play, model_->rotationOf(play));
     showReplay();
 }
 
