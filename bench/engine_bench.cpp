@@ -10,6 +10,7 @@
 #include "search/plays/collectionestimate.h"
 #include "search/plays/playcensus.h"
 #include "search/plays/playclasses.h"
+#include "search/plays/kernels/playkernels.h"
 #include "search/plays/kernels/playmaker.h"
 #include "search/plays/playpipeline.h"
 #include "reference/playstream.h"
@@ -62,7 +63,7 @@ void sequential(double seconds, std::uint32_t nextAfter, const char *rateName, b
 // given way, or by the one chosen at run time.
 void random(double seconds, std::optional<PlayPath> forced)
 {
-    RandomSearch search(20261218u, 0, forced ? *forced : PlayMaker::chosenPath());
+    RandomSearch search(20261218u, 0, forced);
     TimedWindow window(4096);
     Clock::time_point begin{};
     std::uint64_t playsAtLastSecond = 0;
@@ -299,7 +300,7 @@ void ranking(double seconds)
     std::uint64_t ranked = 0;
     Clock::time_point begin = Clock::now();
     while (secondsSince(begin) < seconds) {
-        classes.words(plays.data(), plays.size(), words.data(), maker.path());
+        playkernels::kernelOf(maker.path()).rank(classes.rankTables(), plays.data(), plays.size(), words.data());
         ranked += plays.size();
     }
     figure(("rnd_rank_plays_per_s_" + std::string(PlayMaker::name(maker.path()))).c_str(), static_cast<double>(ranked) / secondsSince(begin), "plays/s");

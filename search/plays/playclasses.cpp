@@ -1,8 +1,5 @@
 // own
 #include "playclasses.h"
-#include "search/plays/kernels/playmaker.h"
-
-// search
 #include "search/plays/kernels/playkernel_rank.h"
 
 // Std
@@ -137,12 +134,6 @@ PackedPlay PlayClasses::play(std::uint32_t word) const
 std::uint32_t PlayClasses::word(const PackedPlay &play) const
 {
     return playkernels::wordOf<playkernels::Bits::Plain>(rankTables(), play);
-}
-
-void PlayClasses::words(const PackedPlay *plays, std::size_t count, std::uint32_t *out, PlayPath path) const
-{
-    const playkernels::Kernel &kernel = playkernels::kernelOf(PlayMaker::available(path) ? path : PlayPath::Portable);
-    kernel.rank(rankTables(), plays, count, out);
 }
 
 std::size_t PlayClasses::bytesUsed() const
