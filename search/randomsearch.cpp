@@ -49,10 +49,7 @@ RandomSearch::RandomSearch(std::optional<std::uint32_t> seed, std::optional<int>
 
 PlayPath RandomSearch::path() const
 {
-    if (pipeline_)
-        return pipeline_->path();
-    const PlayPath asked = path_.value_or(PlayMaker::chosenPath());
-    return PlayMaker::available(asked) ? asked : PlayPath::Portable;
+    return pipeline_ ? pipeline_->path() : PlayMaker::runs(path_);
 }
 
 RandomSearch::~RandomSearch() = default;

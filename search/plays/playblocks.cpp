@@ -3,10 +3,24 @@
 
 namespace vantrel::playblocks {
 
-BlockMaker::BlockMaker(const JumpList &jumps, const PlayClasses &classes, std::uint64_t seed, PlayPath path,
-                       std::size_t blockPlays, const std::atomic<std::uint64_t> *found)
-    : maker_(jumps, classes.rankTables(), path), seed_(seed), blockPlays_(blockPlays), found_(found)
+BlockMaker::BlockMaker(const JumpList &jumps, const PlayClasses &classes, std::uint64_t seed,
+                       std::optional<PlayPath> path, std::size_t blockPlays, const std::atomic<std::uint64_t> *found,
+                       const PlayPipelineHooks &hooks)
+    : jumps_(jumps), classes_(classes), path_(path), hooks_(hooks), seed_(seed), blockPlays_(blockPlays),
+      found_(found)
 {
+}
+
+const PlayMaker &BlockMaker::maker() const
+{
+    // A throw leaves it unchosen, for the next thread to try.
+    std::call_once(chosenOnce_, [this] {
+        PathChoice choice{PlayPath::Portable};
+        maker_.emplace(PlayMaker::chosen(jumps_, classes_.rankTables(), path_ ? path_ : PlayMaker::forcedPath(), choice));
+        if (hooks_.pathChosen)
+            hooks_.pathChosen(choice);
+    });
+    return *maker_;
 }
 
 std::size_t BlockMaker::make(Block &block, std::uint64_t number, std::size_t from, std::size_t to, Scratch &scratch,
@@ -23,7 +37,10 @@ std::size_t BlockMaker::make(Block &block, std::uint64_t number, std::size_t fro
         if (stop != nullptr && stop->stop_requested())
             break;
         const std::size_t count = std::min(to - p, scratch.plays.size());
-        maker_.make(seed_, first + p, count, scratch.plays.data(), scratch.words.data());
+        if (hooks_.makePlays)
+            hooks_.makePlays(first + p, count, scratch.plays.data(), scratch.words.data());
+        else
+            maker().make(seed_, first + p, count, scratch.plays.data(), scratch.words.data());
         for (std::size_t k = 0; k < count; ++k) {
             const std::uint32_t word = scratch.words[k];
             const std::uint32_t classNumber = PlayClasses::classOf(word);

@@ -5,6 +5,7 @@
 
 // own
 #include "playclasses.h"
+#include "playpipelinehooks.h"
 #include "search/plays/kernels/playmaker.h"
 
 // Std
@@ -16,7 +17,9 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <new>
+#include <optional>
 #include <stop_token>
 #include <vector>
 
@@ -63,18 +66,22 @@ struct Scratch {
     std::vector<std::uint32_t> words;
 };
 
-// Makes the plays of blocks, for workers and consumer alike. Nothing in it changes once
-// made, and it sits on lines of its own, so the workers' reads of it (the bit set's data
-// pointer above all) never share a line with what the consumer writes.
+// Makes the plays of blocks, for workers and consumer alike. Its path is chosen by the
+// first thread that makes plays (a worker, where there are any), measured where none is
+// asked for; nothing else in it changes once made, and it sits on lines of its own, so
+// the workers' reads of it (the bit set's data pointer above all) never share a line with
+// what the consumer writes.
 class alignas(LineBytes) BlockMaker {
 public:
     // Plays made at a time: their packed forms stay in the first-level cache until ranked,
     // and a stop is seen within a fraction of a millisecond.
     static constexpr std::size_t MakeAtOnce = 512;
 
-    // found: the consumer's bit set over the class numbers, which it alone writes.
-    BlockMaker(const JumpList &jumps, const PlayClasses &classes, std::uint64_t seed, PlayPath path,
-               std::size_t blockPlays, const std::atomic<std::uint64_t> *found);
+    // found: the consumer's bit set over the class numbers, which it alone writes. path:
+    // none to measure them (PlayMaker::chosen), unless VANTREL_PLAY_PATH forces one.
+    // jumps, classes and hooks must outlive it.
+    BlockMaker(const JumpList &jumps, const PlayClasses &classes, std::uint64_t seed, std::optional<PlayPath> path,
+               std::size_t blockPlays, const std::atomic<std::uint64_t> *found, const PlayPipelineHooks &hooks);
 
     // Makes plays [from, to) of block `number` into block and adds their candidates;
     // returns the place reached, short of to when stop is asked.
@@ -82,13 +89,22 @@ public:
                      const std::stop_token *stop) const;
 
     std::size_t blockPlays() const { return blockPlays_; }
-    PlayPath path() const { return maker_.path(); }
+    // Chooses the path first, when no thread has yet.
+    PlayPath path() const { return maker().path(); }
     std::size_t scratchPlays() const { return std::min(blockPlays_, MakeAtOnce); }
     std::size_t scratchBytes() const { return scratchPlays() * (sizeof(PackedPlay) + sizeof(std::uint32_t)); }
     std::size_t blockBytes() const { return sizeof(Block) + blockPlays_ * (sizeof(std::uint64_t) + sizeof(PackedPlay)); }
 
 private:
-    const PlayMaker maker_;
+    const PlayMaker &maker() const;
+
+    const JumpList &jumps_;
+    const PlayClasses &classes_;
+    const std::optional<PlayPath> path_;
+    const PlayPipelineHooks &hooks_;
+    // Set once, by the first thread that needs it; the others wait for it.
+    mutable std::once_flag chosenOnce_;
+    mutable std::optional<PlayMaker> maker_;
     const std::uint64_t seed_;
     const std::size_t blockPlays_;
     const std::atomic<std::uint64_t> *const found_;

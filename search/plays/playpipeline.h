@@ -48,11 +48,12 @@ public:
         PackedPlay play;
     };
 
-    // One a processor this process may use, less one for the window's thread, at least one.
+    // One a processor this process may use, at least one.
     static int defaultWorkers();
 
     // jumps and classes must outlive the pipeline. workers: defaultWorkers() when not
-    // given; path: the fastest this processor has when not given. Throws
+    // given; path: when not given, the one VANTREL_PLAY_PATH forces, else the fastest
+    // measured on this processor as the first worker starts (PlayMaker::chosen). Throws
     // std::invalid_argument for a negative number of workers or a shape outside the
     // bounds above.
     PlayPipeline(const JumpList &jumps, const PlayClasses &classes, std::uint64_t seed,
@@ -102,6 +103,7 @@ public:
     bool wakeWhenReady(std::uint64_t plays);
     void cancelWake();
 
+    // The path the plays are made by; where it is still being measured, once it is chosen.
     PlayPath path() const;
     const Shape &shape() const;
     std::size_t slotCount() const;
