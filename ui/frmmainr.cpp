@@ -24,6 +24,18 @@ namespace {
 // Quiet by default, as the program writes nothing to standard error unless something is wrong.
 Q_LOGGING_CATEGORY(searchLog, "vantrel.search", QtWarningMsg)
 
+// The hooks with the path's line added: said on the thread that chose the path, once the
+// rates are measured.
+PlayPipelineHooks withPathLog(PlayPipelineHooks hooks, int workers)
+{
+    hooks.pathChosen = [told = std::move(hooks.pathChosen), workers](const PathChoice &choice) {
+        qCInfo(searchLog, "random plays made by the %s path on %d worker threads", choice.text().c_str(), workers);
+        if (told)
+            told(choice);
+    };
+    return hooks;
+}
+
 void setTip(QWidget *widget, const QString &tip)
 {
     widget->setToolTip(tip);
@@ -38,13 +50,13 @@ frmMainR::frmMainR(std::optional<std::uint32_t> seed, std::optional<int> workers
     // look at the clock, and 256 made here still come well within a hand-over's interval.
     // Without a count the search starts workers (at least one).
     : SolverWindow(QStringLiteral("frmMainR"), Texts::randomName(), 624,
-                   std::make_unique<RandomSearch>(seed, workers, std::nullopt, std::move(hooks)),
+                   std::make_unique<RandomSearch>(
+                       seed, workers, std::nullopt,
+                       withPathLog(std::move(hooks), std::max(0, workers.value_or(PlayPipeline::defaultWorkers())))),
                    {256, workers.value_or(1) > 0}, options, parent)
 {
     progress_ = new frmProgress(search(), this);
     playListActions()->menu()->addAction(progress_->openAction());
-    qCInfo(searchLog, "random plays made by the %s path on %d worker threads",
-           std::string(PlayMaker::name(search().path())).c_str(), search().workers());
 }
 
 void frmMainR::showWindow()
