@@ -23,7 +23,11 @@
 #include <chrono>
 #include <thread>
 #include <vector>
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -237,11 +241,12 @@ double threadCpuSeconds()
 
 // The pipeline's consumer as the window's thread would be: take what is ready, in
 // chunks, never waiting more than a millisecond.
-double pipelinePlaysPerSecond(const Tables &tables, int workers, double seconds, bool report)
+double pipelinePlaysPerSecond(const Tables &tables, int workers, double seconds, bool report,
+                              PlayPipelineHooks hooks = {})
 {
     PlayCounts every(tables.jumps);
     const PlayClasses classes(tables.jumps, tables.startRotationals, tables.rotationals, every);
-    PlayPipeline pipeline(tables.jumps, classes, 20261218u, workers);
+    PlayPipeline pipeline(tables.jumps, classes, 20261218u, workers, std::nullopt, PlayPipelineShape{}, std::move(hooks));
     std::vector<PlayPipeline::NewPlay> newPlays;
     std::uint64_t distinct = 0;
     const double cpuBegin = processCpuSeconds();
@@ -277,13 +282,53 @@ double pipelinePlaysPerSecond(const Tables &tables, int workers, double seconds,
     return rate;
 }
 
-void pipeline(double seconds)
+// The pipeline's own limit: its workers hand out again the plays of a few blocks made once,
+// so that making a play costs next to nothing and what bounds the plays a second is the
+// pipeline itself.
+// heldBack: one worker is held back, as by another program on its processor, a
+// millisecond every run of plays it makes.
+double pipelineCeiling(const Tables &tables, int workers, double seconds, bool heldBack = false)
+{
+    PlayCounts every(tables.jumps);
+    const PlayClasses classes(tables.jumps, tables.startRotationals, tables.rotationals, every);
+    const PlayMaker maker(tables.jumps, classes.rankTables());
+    constexpr std::size_t Plays = std::size_t{1} << 16;
+    auto plays = std::make_shared<std::vector<PackedPlay>>(Plays);
+    auto words = std::make_shared<std::vector<std::uint32_t>>(Plays);
+    maker.make(20261218u, 0, Plays, plays->data(), words->data());
+    PlayPipelineHooks hooks;
+    auto held = std::make_shared<std::atomic<std::thread::id>>();
+    hooks.makePlays = [plays, words, held, heldBack](std::uint64_t first, std::size_t count, PackedPlay *outPlays,
+                                                     std::uint32_t *outWords) {
+        if (heldBack) {
+            std::thread::id none;
+            if (held->compare_exchange_strong(none, std::this_thread::get_id()) ||
+                held->load() == std::this_thread::get_id())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        const std::size_t from = static_cast<std::size_t>(first % Plays);
+        const std::size_t run = std::min(count, Plays - from);
+        std::copy_n(plays->data() + from, run, outPlays);
+        std::copy_n(words->data() + from, run, outWords);
+        if (run < count) {
+            std::copy_n(plays->data(), count - run, outPlays + run);
+            std::copy_n(words->data(), count - run, outWords + run);
+        }
+    };
+    return pipelinePlaysPerSecond(tables, workers, seconds, false, std::move(hooks));
+}
+
+void pipeline(double seconds, int workers = PlayPipeline::defaultWorkers())
 {
     const Tables tables;
-    const int workers = PlayPipeline::defaultWorkers();
     figure("rnd_threads", workers + 1, "threads");
     figure("rnd_pipeline_plays_per_s_no_workers", pipelinePlaysPerSecond(tables, 0, seconds / 4, false), "plays/s");
     figure("rnd_core_plays_per_s", pipelinePlaysPerSecond(tables, workers, seconds, true), "plays/s");
+    figure("rnd_pipeline_ceiling_plays_per_s", pipelineCeiling(tables, workers, seconds / 2), "plays/s");
+    figure("rnd_pipeline_ceiling_plays_per_s_one_worker", pipelineCeiling(tables, 1, seconds / 4), "plays/s");
+    if (workers > 1)
+        figure("rnd_pipeline_ceiling_plays_per_s_one_held_back", pipelineCeiling(tables, workers, seconds / 4, true),
+               "plays/s");
 }
 
 // The class word of a play made (by the chosen path's ranking), and a play rebuilt from
@@ -355,6 +400,14 @@ int main(int argc, char **argv)
     // --kernels: the play kernels' figures alone.
     if (argc > 1 && std::strcmp(argv[1], "--kernels") == 0) {
         kernels(1.0);
+        return 0;
+    }
+    // --pipeline [SECONDS [WORKERS]]: the pipeline's figures alone.
+    if (argc > 1 && std::strcmp(argv[1], "--pipeline") == 0) {
+        if (argc > 3)
+            pipeline(std::atof(argv[2]), std::atoi(argv[3]));
+        else
+            pipeline(argc > 2 ? std::atof(argv[2]) : 4.0);
         return 0;
     }
     sequential(quick ? 0.3 : 3.0, 4096, "seq_core_tries_per_s", true);

@@ -49,11 +49,7 @@ template <typename T> OnLines<T> onLines(std::size_t count)
 struct alignas(LineBytes) Block {
     explicit Block(std::size_t count) : candidates(onLines<std::uint64_t>(count)), plays(onLines<PackedPlay>(count)) {}
 
-    // A worker abandoned it: it began the block and will not finish it.
-    static constexpr std::uint64_t Abandoned = std::uint64_t{1} << 63;
-    // The block's number + 1 once made; with Abandoned, once abandoned.
-    std::atomic<std::uint64_t> state{0};
-    std::size_t candidateCount = 0; // written before state, read after it
+    std::size_t candidateCount = 0;
     // The candidates in order of place: place in the block << 32 | class word; and their plays.
     OnLines<std::uint64_t> candidates;
     OnLines<PackedPlay> plays;
