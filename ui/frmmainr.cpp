@@ -29,7 +29,7 @@ Q_LOGGING_CATEGORY(searchLog, "vantrel.search", QtWarningMsg)
 PlayPipelineHooks withPathLog(PlayPipelineHooks hooks, int workers)
 {
     hooks.pathChosen = [told = std::move(hooks.pathChosen), workers](const PathChoice &choice) {
-        qCInfo(searchLog, "random plays made by the %s path on %d worker threads", choice.text().c_str(), workers);
+        qCInfo(searchLog, "random plays made on %d worker threads, by the path %s", workers, choice.text().c_str());
         if (told)
             told(choice);
     };
