@@ -220,6 +220,16 @@ void kernels(double seconds)
         figure(name.c_str(), makerPlaysPerSecond(PlayMaker(tables.jumps, classes.rankTables(), path), seconds, true),
                "plays/s");
     }
+    // The choice a search's first worker makes: each path measured on the same short stretch
+    // of plays with words, and how long the whole of it took.
+    const Clock::time_point choosing = Clock::now();
+    PathChoice choice{PlayPath::Portable};
+    (void)PlayMaker::chosen(tables.jumps, classes.rankTables(), std::nullopt, choice);
+    figure("rnd_path_choice_ms", secondsSince(choosing) * 1000, "ms");
+    for (const PathRate &rate : choice.rates)
+        figure(("rnd_path_measured_plays_per_s_" + std::string(PlayMaker::name(rate.path))).c_str(),
+               rate.playsPerSecond, "plays/s");
+    figure(("rnd_path_chosen_" + std::string(PlayMaker::name(choice.path))).c_str(), 1, "path");
     figure("rnd_make_table_positions", static_cast<double>(best.positions()), "positions");
     figure("rnd_make_table_bytes", static_cast<double>(best.tableBytes()), "bytes");
 }

@@ -48,9 +48,8 @@ public:
     // The threads that make plays ahead: those asked for until the first load, then those
     // that started.
     int workers() const { return pipeline_ ? pipeline_->workers() : workers_; }
-    // How the plays are made: the path asked for, or the one measured fastest on this
-    // processor, once chosen (after the first load, it waits for that); before the first
-    // load, the one that runs unmeasured.
+    // How the plays are made now: the path asked for, or the one measured fastest on this
+    // processor once a worker has measured them, until then the one that runs unmeasured.
     PlayPath path() const;
     // The distinct plays there are in each tally class: known from the first load's set-up.
     const std::optional<PlayCensus> &census() const { return census_; }

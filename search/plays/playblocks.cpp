@@ -6,21 +6,25 @@ namespace vantrel::playblocks {
 BlockMaker::BlockMaker(const JumpList &jumps, const PlayClasses &classes, std::uint64_t seed,
                        std::optional<PlayPath> path, std::size_t blockPlays, const std::atomic<std::uint64_t> *found,
                        const PlayPipelineHooks &hooks)
-    : jumps_(jumps), classes_(classes), path_(path), hooks_(hooks), seed_(seed), blockPlays_(blockPlays),
-      found_(found)
+    : jumps_(jumps), classes_(classes), forced_(path ? path : PlayMaker::forcedPath()), hooks_(hooks),
+      unmeasured_(jumps, classes.rankTables(), PlayMaker::runs(forced_)), current_(&unmeasured_), seed_(seed),
+      blockPlays_(blockPlays), found_(found)
 {
 }
 
-const PlayMaker &BlockMaker::maker() const
+void BlockMaker::chooseOnWorker() const
 {
-    // A throw leaves it unchosen, for the next thread to try.
-    std::call_once(chosenOnce_, [this] {
-        PathChoice choice{PlayPath::Portable};
-        maker_.emplace(PlayMaker::chosen(jumps_, classes_.rankTables(), path_ ? path_ : PlayMaker::forcedPath(), choice));
-        if (hooks_.pathChosen)
-            hooks_.pathChosen(choice);
-    });
-    return *maker_;
+    // Relaxed: only which thread chooses is decided here; the maker goes through current_.
+    if (chosen_.exchange(true, std::memory_order_relaxed))
+        return;
+    PathChoice choice{unmeasured_.path(), true, {}};
+    if (!forced_) {
+        measured_.emplace(PlayMaker::chosen(jumps_, classes_.rankTables(), std::nullopt, choice));
+        // Release: the maker is whole before any thread that finds it here uses it.
+        current_.store(&*measured_, std::memory_order_release);
+    }
+    if (hooks_.pathChosen)
+        hooks_.pathChosen(choice);
 }
 
 std::size_t BlockMaker::make(Block &block, std::uint64_t number, std::size_t from, std::size_t to, Scratch &scratch,
@@ -33,6 +37,8 @@ std::size_t BlockMaker::make(Block &block, std::uint64_t number, std::size_t fro
     std::size_t n = block.candidateCount;
     const std::uint64_t first = number * blockPlays_;
     std::size_t p = from;
+    // Acquire: pairs with the store of the measured maker (chooseOnWorker).
+    const PlayMaker &maker = *current_.load(std::memory_order_acquire);
     while (p < to) {
         if (stop != nullptr && stop->stop_requested())
             break;
@@ -40,7 +46,7 @@ std::size_t BlockMaker::make(Block &block, std::uint64_t number, std::size_t fro
         if (hooks_.makePlays)
             hooks_.makePlays(first + p, count, scratch.plays.data(), scratch.words.data());
         else
-            maker().make(seed_, first + p, count, scratch.plays.data(), scratch.words.data());
+            maker.make(seed_, first + p, count, scratch.plays.data(), scratch.words.data());
         for (std::size_t k = 0; k < count; ++k) {
             const std::uint32_t word = scratch.words[k];
             const std::uint32_t classNumber = PlayClasses::classOf(word);

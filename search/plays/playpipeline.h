@@ -53,7 +53,8 @@ public:
 
     // jumps and classes must outlive the pipeline. workers: defaultWorkers() when not
     // given; path: when not given, the one VANTREL_PLAY_PATH forces, else the fastest
-    // measured on this processor as the first worker starts (PlayMaker::chosen). Throws
+    // measured on this processor by the first worker to finish a block (until then, and
+    // with no worker, the one that runs unmeasured: PlayMaker::chosenPath()). Throws
     // std::invalid_argument for a negative number of workers or a shape outside the
     // bounds above.
     PlayPipeline(const JumpList &jumps, const PlayClasses &classes, std::uint64_t seed,
@@ -103,7 +104,7 @@ public:
     bool wakeWhenReady(std::uint64_t plays);
     void cancelWake();
 
-    // The path the plays are made by; where it is still being measured, once it is chosen.
+    // The path the plays are made by now.
     PlayPath path() const;
     const Shape &shape() const;
     std::size_t slotCount() const;

@@ -16,8 +16,8 @@ struct PathChoice;
 // program can fail; what the benchmark puts in to see the pipeline's own limit; and what
 // the window hears of the path chosen.
 struct PlayPipelineHooks {
-    // On the thread that chose the path the plays are made by (a worker's, where there is
-    // one), once: how it was chosen.
+    // On the worker's thread that chose the path the plays are made by, once: how it was
+    // chosen (with no worker, nothing is measured and this is not called).
     std::function<void(const PathChoice &choice)> pathChosen;
     // On a worker's thread, in place of the kernel: plays first to first + count - 1 and
     // their class words. Whatever it gives is taken as those plays.

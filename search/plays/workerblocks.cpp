@@ -84,6 +84,8 @@ void WorkerBlocks::work(const std::stop_token &stop, Block *spare)
             // Whether its copy or a helper's goes in the slot, it has a spare again.
             (void)settle(block, &own);
             block = NoBlock;
+            // After a block, so that the consumer's first plays wait for no measuring.
+            maker_.chooseOnWorker();
         }
     } catch (...) {
         failure = std::current_exception();
