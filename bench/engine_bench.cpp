@@ -223,7 +223,7 @@ void kernels(double seconds)
     // The choice a search's first worker makes: each path measured on the same short stretch
     // of plays with words, and how long the whole of it took.
     const Clock::time_point choosing = Clock::now();
-    PathChoice choice{PlayPath::Portable};
+    PathChoice choice;
     (void)PlayMaker::chosen(tables.jumps, classes.rankTables(), std::nullopt, choice);
     figure("rnd_path_choice_ms", secondsSince(choosing) * 1000, "ms");
     for (const PathRate &rate : choice.rates)

@@ -331,14 +331,14 @@ TEST(PlayMakerPathsTest, AForcedPathIsNeverMeasured)
     PlayCounts every(tables.jumps);
     const PlayClasses classes(tables.jumps, tables.startRotationals, tables.rotationals, every);
     for (const PlayPath path : PlayMaker::paths()) {
-        PathChoice choice{PlayPath::Portable};
+        PathChoice choice;
         const PlayMaker maker = PlayMaker::chosen(tables.jumps, classes.rankTables(), path, choice);
         EXPECT_EQ(maker.path(), PlayMaker::runs(path)) << PlayMaker::name(path);
         EXPECT_TRUE(choice.forced);
     }
     // Measured: one of the paths the processor has, with a rate for each, and a maker that
     // makes the plays with their words.
-    PathChoice choice{PlayPath::Portable};
+    PathChoice choice;
     const PlayMaker maker = PlayMaker::chosen(tables.jumps, classes.rankTables(), std::nullopt, choice);
     EXPECT_EQ(maker.path(), choice.path);
     EXPECT_TRUE(PlayMaker::available(choice.path));

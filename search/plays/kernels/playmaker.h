@@ -29,7 +29,7 @@ struct PathRate {
 
 // How the plays' path was chosen: forced by name, or the fastest of those measured.
 struct PathChoice {
-    PlayPath path;
+    PlayPath path = PlayPath::Portable;
     bool forced = false;
     std::vector<PathRate> rates; // each path this processor has, in the table's order; none when forced
     // "avx2 (measured, plays/s: avx2 4.8e+06, bmi2 3.8e+06, portable 3.6e+06)", or
