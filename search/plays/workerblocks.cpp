@@ -90,7 +90,9 @@ void WorkerBlocks::work(const std::stop_token &stop, Block *spare)
     } catch (...) {
         failure = std::current_exception();
     }
-    end(block, failure);
+    // Moved: the consumer holds the failure's last reference, so the exception is freed on
+    // its thread, under the lock that handed it over.
+    end(block, std::move(failure));
 }
 
 bool WorkerBlocks::claim(const std::stop_token &stop, std::uint64_t &block, WorkerOwn &own)
@@ -177,13 +179,13 @@ void WorkerBlocks::publish(std::uint64_t block)
         wakeConsumer();
 }
 
-void WorkerBlocks::end(std::uint64_t block, const std::exception_ptr &failure)
+void WorkerBlocks::end(std::uint64_t block, std::exception_ptr failure)
 {
     // The failure first: a consumer that finds the block abandoned then hears why.
     if (failure) {
         {
             const std::lock_guard lock(failuresMutex_);
-            failures_.push_back(failure);
+            failures_.push_back(std::move(failure));
         }
         failuresPending_.fetch_add(1, std::memory_order_seq_cst);
     }

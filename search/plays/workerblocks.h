@@ -84,7 +84,7 @@ private:
     void publish(std::uint64_t block);
     // A worker's end: its unfinished block abandoned, its failure (if any) recorded, and
     // the consumer woken if it sleeps.
-    void end(std::uint64_t block, const std::exception_ptr &failure);
+    void end(std::uint64_t block, std::exception_ptr failure);
     // The consumer's: whether block `number`, not yet made, will be made by a worker.
     bool workerWillMake(std::uint64_t number) const;
     // The consumer's: block `number` is its own to make, no worker being left to make it.
