@@ -343,9 +343,14 @@ TEST(PlayMakerPathsTest, AForcedPathIsNeverMeasured)
     EXPECT_EQ(maker.path(), choice.path);
     EXPECT_TRUE(PlayMaker::available(choice.path));
     EXPECT_FALSE(choice.forced);
-    EXPECT_FALSE(choice.rates.empty());
+    std::vector<PlayPath> measured;
     for (const PathRate &rate : choice.rates)
-        EXPECT_GT(rate.playsPerSecond, 0) << PlayMaker::name(rate.path);
+        measured.push_back(rate.path);
+    std::vector<PlayPath> available;
+    for (const PlayPath path : PlayMaker::paths())
+        if (PlayMaker::available(path))
+            available.push_back(path);
+    EXPECT_EQ(measured, available);
     std::vector<PackedPlay> plays(100);
     std::vector<std::uint32_t> words(100);
     maker.make(5, 1000, plays.size(), plays.data(), words.data());
