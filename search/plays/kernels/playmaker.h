@@ -57,8 +57,8 @@ public:
     PlayMaker(const PlayMaker &);
     PlayMaker &operator=(const PlayMaker &);
 
-    // Every path of this processor family, fastest first; available() says which this
-    // processor runs.
+    // Every path of this processor family, in the table's order (fastest first where
+    // nothing is measured); available() says which this processor runs.
     static const std::vector<PlayPath> &paths();
     static bool available(PlayPath path);
     // The path that runs when `asked` is asked for: it where this processor has it, else
