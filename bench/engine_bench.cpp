@@ -7,6 +7,7 @@
 // search
 #include "search/collectionestimate.h"
 #include "search/plays/playclasses.h"
+#include "search/plays/kernels/playkernels.h"
 #include "search/plays/kernels/playmaker.h"
 #include "search/plays/playpipeline.h"
 #include "search/randomsearch.h"
@@ -26,7 +27,11 @@
 #include <chrono>
 #include <thread>
 #include <vector>
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -66,7 +71,7 @@ void sequential(double seconds, std::uint32_t nextAfter, const char *rateName, b
 // given way, or by the one chosen at run time.
 void random(double seconds, std::optional<PlayPath> forced)
 {
-    RandomSearch search(20261218u, 0, forced ? *forced : PlayMaker::chosenPath());
+    RandomSearch search(20261218u, 0, forced);
     TimedWindow window(4096);
     Clock::time_point begin{};
     std::uint64_t playsAtLastSecond = 0;
@@ -219,6 +224,16 @@ void kernels(double seconds)
         figure(name.c_str(), makerPlaysPerSecond(PlayMaker(tables.jumps, classes.rankTables(), path), seconds, true),
                "plays/s");
     }
+    // The choice a search's first worker makes: each path measured on the same short stretch
+    // of plays with words, and how long the whole of it took.
+    const Clock::time_point choosing = Clock::now();
+    PathChoice choice;
+    (void)PlayMaker::chosen(tables.jumps, classes.rankTables(), std::nullopt, choice);
+    figure("rnd_path_choice_ms", secondsSince(choosing) * 1000, "ms");
+    for (const PathRate &rate : choice.rates)
+        figure(("rnd_path_measured_plays_per_s_" + std::string(PlayMaker::name(rate.path))).c_str(),
+               rate.playsPerSecond, "plays/s");
+    figure(("rnd_path_chosen_" + std::string(PlayMaker::name(choice.path))).c_str(), 1, "path");
     figure("rnd_make_table_positions", static_cast<double>(best.positions()), "positions");
     figure("rnd_make_table_bytes", static_cast<double>(best.tableBytes()), "bytes");
 }
@@ -240,11 +255,12 @@ double threadCpuSeconds()
 
 // The pipeline's consumer as the window's thread would be: take what is ready, in
 // chunks, never waiting more than a millisecond.
-double pipelinePlaysPerSecond(const Tables &tables, int workers, double seconds, bool report)
+double pipelinePlaysPerSecond(const Tables &tables, int workers, double seconds, bool report,
+                              PlayPipelineHooks hooks = {})
 {
     PlayCounts every(tables.jumps);
     const PlayClasses classes(tables.jumps, tables.startRotationals, tables.rotationals, every);
-    PlayPipeline pipeline(tables.jumps, classes, 20261218u, workers);
+    PlayPipeline pipeline(tables.jumps, classes, 20261218u, workers, std::nullopt, PlayPipelineShape{}, std::move(hooks));
     std::vector<PlayPipeline::NewPlay> newPlays;
     std::uint64_t distinct = 0;
     const double cpuBegin = processCpuSeconds();
@@ -280,13 +296,53 @@ double pipelinePlaysPerSecond(const Tables &tables, int workers, double seconds,
     return rate;
 }
 
-void pipeline(double seconds)
+// The pipeline's own limit: its workers hand out again the plays of a few blocks made once,
+// so that making a play costs next to nothing and what bounds the plays a second is the
+// pipeline itself.
+// heldBack: one worker is held back, as by another program on its processor, a
+// millisecond every run of plays it makes.
+double pipelineCeiling(const Tables &tables, int workers, double seconds, bool heldBack = false)
+{
+    PlayCounts every(tables.jumps);
+    const PlayClasses classes(tables.jumps, tables.startRotationals, tables.rotationals, every);
+    const PlayMaker maker(tables.jumps, classes.rankTables());
+    constexpr std::size_t Plays = std::size_t{1} << 16;
+    auto plays = std::make_shared<std::vector<PackedPlay>>(Plays);
+    auto words = std::make_shared<std::vector<std::uint32_t>>(Plays);
+    maker.make(20261218u, 0, Plays, plays->data(), words->data());
+    PlayPipelineHooks hooks;
+    auto held = std::make_shared<std::atomic<std::thread::id>>();
+    hooks.makePlays = [plays, words, held, heldBack](std::uint64_t first, std::size_t count, PackedPlay *outPlays,
+                                                     std::uint32_t *outWords) {
+        if (heldBack) {
+            std::thread::id none;
+            if (held->compare_exchange_strong(none, std::this_thread::get_id()) ||
+                held->load() == std::this_thread::get_id())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        const std::size_t from = static_cast<std::size_t>(first % Plays);
+        const std::size_t run = std::min(count, Plays - from);
+        std::copy_n(plays->data() + from, run, outPlays);
+        std::copy_n(words->data() + from, run, outWords);
+        if (run < count) {
+            std::copy_n(plays->data(), count - run, outPlays + run);
+            std::copy_n(words->data(), count - run, outWords + run);
+        }
+    };
+    return pipelinePlaysPerSecond(tables, workers, seconds, false, std::move(hooks));
+}
+
+void pipeline(double seconds, int workers = DefaultWorkers())
 {
     const Tables tables;
-    const int workers = DefaultWorkers();
     figure("rnd_threads", workers + 1, "threads");
     figure("rnd_pipeline_plays_per_s_no_workers", pipelinePlaysPerSecond(tables, 0, seconds / 4, false), "plays/s");
     figure("rnd_core_plays_per_s", pipelinePlaysPerSecond(tables, workers, seconds, true), "plays/s");
+    figure("rnd_pipeline_ceiling_plays_per_s", pipelineCeiling(tables, workers, seconds / 2), "plays/s");
+    figure("rnd_pipeline_ceiling_plays_per_s_one_worker", pipelineCeiling(tables, 1, seconds / 4), "plays/s");
+    if (workers > 1)
+        figure("rnd_pipeline_ceiling_plays_per_s_one_held_back", pipelineCeiling(tables, workers, seconds / 4, true),
+               "plays/s");
 }
 
 // The class word of a play made (by the chosen path's ranking), and a play rebuilt from
@@ -303,7 +359,7 @@ void ranking(double seconds)
     std::uint64_t ranked = 0;
     Clock::time_point begin = Clock::now();
     while (secondsSince(begin) < seconds) {
-        classes.words(plays.data(), plays.size(), words.data(), maker.path());
+        playkernels::kernelOf(maker.path()).rank(classes.rankTables(), plays.data(), plays.size(), words.data());
         ranked += plays.size();
     }
     figure(("rnd_rank_plays_per_s_" + std::string(PlayMaker::name(maker.path()))).c_str(), static_cast<double>(ranked) / secondsSince(begin), "plays/s");
@@ -358,6 +414,14 @@ int main(int argc, char **argv)
     // --kernels: the play kernels' figures alone.
     if (argc > 1 && std::strcmp(argv[1], "--kernels") == 0) {
         kernels(1.0);
+        return 0;
+    }
+    // --pipeline [SECONDS [WORKERS]]: the pipeline's figures alone.
+    if (argc > 1 && std::strcmp(argv[1], "--pipeline") == 0) {
+        if (argc > 3)
+            pipeline(std::atof(argv[2]), std::atoi(argv[3]));
+        else
+            pipeline(argc > 2 ? std::atof(argv[2]) : 4.0);
         return 0;
     }
     sequential(quick ? 0.3 : 3.0, 4096, "seq_core_tries_per_s", true);

@@ -117,7 +117,7 @@ int DefaultWorkers(std::optional<int> maskProcessors, std::optional<std::string_
             processors = processors ? std::min(*processors, *quota) : *quota;
     }
     const int count = processors ? *processors : static_cast<int>(std::min<unsigned>(hardwareThreads, 1u << 20));
-    return std::max(1, count - 1);
+    return std::max(1, count);
 }
 
 int DefaultWorkers()

@@ -6,8 +6,8 @@
 
 namespace vantrel {
 
-// How many workers the random search starts: one a processor this process may use, less
-// one for the window's thread, at least one. maskProcessors: the processors in its
+// How many workers the random search starts: one a processor this process may use, at
+// least one. The window's thread sleeps while they work, and they run behind it. maskProcessors: the processors in its
 // affinity mask, when known; cpuMax: the text of its cgroup's cpu.max ("max 100000", or a
 // quota and a period in microseconds, "200000 100000"), when there is one, which allows
 // ceil(quota / period) processors' time; hardwareThreads: what the standard library

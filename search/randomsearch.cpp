@@ -51,13 +51,10 @@ RandomSearch::RandomSearch(std::optional<std::uint32_t> seed, std::optional<int>
 
 PlayPath RandomSearch::path() const
 {
-    if (pipeline_)
-        return pipeline_->path();
-    const PlayPath asked = path_.value_or(PlayMaker::chosenPath());
-    return PlayMaker::available(asked) ? asked : PlayPath::Portable;
+    return pipeline_ ? pipeline_->path() : PlayMaker::runs(path_);
 }
 
-std::string_view RandomSearch::pathName() const { return PlayMaker::name(path()); }
+std::string RandomSearch::describe(const PathChoice &choice) { return choice.text(); }
 
 RandomSearch::~RandomSearch() = default;
 

@@ -41,9 +41,8 @@ class RandomSearch : public SearchDriver {
 public:
     // Without a seed the plays are seeded from the seconds since midnight at the first
     // load. workers: the threads that make plays ahead, with none the window's thread makes
-    // them itself; by default one a processor this process may use, less one for the
-    // window's thread. path: how plays are made, for tests and the benchmark; by default
-    // the fastest this processor has. hooks: for tests and the benchmark (PlayPipelineHooks).
+    // them itself; by default one a processor this process may use. path: how plays are
+    // made, for tests and the benchmark; by default the fastest measured on this processor. hooks: for tests and the benchmark (PlayPipelineHooks).
     explicit RandomSearch(std::optional<std::uint32_t> seed = std::nullopt, std::optional<int> workers = std::nullopt,
                           std::optional<PlayPath> path = std::nullopt, PlayPipelineHooks hooks = {});
     ~RandomSearch() override;
@@ -53,10 +52,11 @@ public:
     // The threads that make plays ahead: those asked for until the first load, then those
     // that started.
     int workers() const { return pipeline_ ? pipeline_->workers() : workers_; }
-    // How the plays are made: the path asked for, or the one chosen for this processor.
+    // How the plays are made now: the path asked for, or the one measured fastest on this
+    // processor once a worker has measured them, until then the one that runs unmeasured.
     PlayPath path() const;
-    // Its name, as VANTREL_PLAY_PATH spells it.
-    std::string_view pathName() const;
+    // A choice of path as the log says it: the path, and the rates measured where it was.
+    static std::string describe(const PathChoice &choice);
     // The distinct plays there are in each tally class: known from the first load's set-up.
     const std::optional<PlayCensus> &census() const { return census_; }
     // Every play there is has been found: the search has ended for good.

@@ -137,12 +137,6 @@ std::uint32_t PlayClasses::word(const PackedPlay &play) const
     return playkernels::wordOf<playkernels::Bits::Plain>(rankTables(), play);
 }
 
-void PlayClasses::words(const PackedPlay *plays, std::size_t count, std::uint32_t *out, PlayPath path) const
-{
-    const playkernels::Kernel &kernel = playkernels::kernelOf(PlayMaker::available(path) ? path : PlayPath::Portable);
-    kernel.rank(rankTables(), plays, count, out);
-}
-
 std::size_t PlayClasses::bytesUsed() const
 {
     return sizeof(*this) + placeOf_.capacity() * sizeof(placeOf_[0]) + nodes_.capacity() * sizeof(nodes_[0]);

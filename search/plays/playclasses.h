@@ -3,7 +3,6 @@
 // own
 #include "search/plays/kernels/packedplay.h"
 #include "search/plays/kernels/playkernels.h"
-#include "search/plays/kernels/playpath.h"
 
 // board
 #include "board/jumplist.h"
@@ -39,9 +38,6 @@ public:
                 PlayCounts &every);
 
     std::uint32_t word(const PackedPlay &play) const;
-    // The words of count plays, as word() gives them, ranked by the path's own code: a
-    // path runs only on a processor that has what it needs.
-    void words(const PackedPlay *plays, std::size_t count, std::uint32_t *out, PlayPath path) const;
     static std::uint32_t classOf(std::uint32_t word) { return word >> 2; }
     static int rotationOf(std::uint32_t word) { return static_cast<int>(word & 3); }
 

@@ -39,11 +39,11 @@ constexpr std::size_t FoundWords = (PlayClasses::Count + 63) / 64;
 // makers keep almost no candidate, and the consumer reads almost nothing.
 class PlayPipeline::Impl {
 public:
-    Impl(const JumpList &jumps, const PlayClasses &classes, std::uint64_t seed, int workers, PlayPath path,
-         Shape shape, Hooks hooks)
+    Impl(const JumpList &jumps, const PlayClasses &classes, std::uint64_t seed, int workers,
+         std::optional<PlayPath> path, Shape shape, Hooks hooks)
         : classes_(classes), shape_(shape), hooks_(std::move(hooks)),
           requestedSlots_(checkedSlotCount(workers, shape)), found_(new std::atomic<std::uint64_t>[FoundWords]()),
-          maker_(jumps, classes, seed, path, shape.blockPlays, found_.get())
+          maker_(jumps, classes, seed, path, shape.blockPlays, found_.get(), hooks_)
     {
         if (hooks_.foundBefore) {
             for (std::uint32_t number = 0; number < PlayClasses::Count; ++number) {
@@ -181,7 +181,7 @@ std::uint64_t PlayPipeline::Impl::takeFrom(const Block &block, std::uint64_t bud
 PlayPipeline::PlayPipeline(const JumpList &jumps, const PlayClasses &classes, std::uint64_t seed,
                            std::optional<int> workers, std::optional<PlayPath> path, Shape shape, Hooks hooks)
     : impl_(std::make_unique<Impl>(jumps, classes, seed, workers ? *workers : DefaultWorkers(),
-                                   path ? *path : PlayMaker::chosenPath(), shape, std::move(hooks)))
+                                   path, shape, std::move(hooks)))
 {
 }
 

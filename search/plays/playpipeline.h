@@ -49,7 +49,9 @@ public:
     };
 
     // jumps and classes must outlive the pipeline. workers: DefaultWorkers() when not
-    // given; path: the fastest this processor has when not given. Throws
+    // given; path: when not given, the one VANTREL_PLAY_PATH forces, else the fastest
+    // measured on this processor by the first worker to finish a block (until then, and
+    // with no worker, the one that runs unmeasured: PlayMaker::chosenPath()). Throws
     // std::invalid_argument for a negative number of workers or a shape outside the
     // bounds above.
     PlayPipeline(const JumpList &jumps, const PlayClasses &classes, std::uint64_t seed,
@@ -99,6 +101,7 @@ public:
     bool wakeWhenReady(std::uint64_t plays);
     void cancelWake();
 
+    // The path the plays are made by now.
     PlayPath path() const;
     const Shape &shape() const;
     std::size_t slotCount() const;

@@ -22,6 +22,19 @@ namespace {
 // Quiet by default, as the program writes nothing to standard error unless something is wrong.
 Q_LOGGING_CATEGORY(searchLog, "vantrel.search", QtWarningMsg)
 
+// The hooks with the path's line added: said on the thread that chose the path, once the
+// rates are measured.
+PlayPipelineHooks withPathLog(PlayPipelineHooks hooks, int workers)
+{
+    hooks.pathChosen = [told = std::move(hooks.pathChosen), workers](const PathChoice &choice) {
+        qCInfo(searchLog, "random plays made on %d worker threads, by the path %s", workers,
+               RandomSearch::describe(choice).c_str());
+        if (told)
+            told(choice);
+    };
+    return hooks;
+}
+
 void setTip(QWidget *widget, const QString &tip)
 {
     widget->setToolTip(tip);
@@ -36,15 +49,15 @@ frmMainR::frmMainR(std::optional<std::uint32_t> seed, std::optional<int> workers
     // look at the clock, and 256 made here still come well within a hand-over's interval.
     // Without a count the search starts workers (at least one).
     : SolverWindow(QStringLiteral("frmMainR"), Texts::randomName(), 624,
-                   std::make_unique<RandomSearch>(seed, workers, std::nullopt, std::move(hooks)),
+                   std::make_unique<RandomSearch>(
+                       seed, workers, std::nullopt,
+                       withPathLog(std::move(hooks), std::max(0, workers.value_or(DefaultWorkers())))),
                    {256, workers.value_or(1) > 0}, options, parent)
 {
     progress_ = new frmProgress(search(), this);
     playListActions()->menu()->addAction(progress_->openAction());
     endings_ = new frmEndings(*playListModel(), search().jumpList(), *filterWindow(), this);
     playListActions()->menu()->addAction(endings_->openAction());
-    qCInfo(searchLog, "random plays made by the %s path on %d worker threads",
-           std::string(search().pathName()).c_str(), search().workers());
 }
 
 void frmMainR::showWindow()

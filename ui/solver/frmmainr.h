@@ -19,7 +19,7 @@ class frmMainR : public SolverWindow {
 public:
     // Without a seed the search seeds itself from the time of day at its first load.
     // workers, options and hooks: for tests and the benchmark; the program makes plays on the
-    // processors it may use, less one for this window's thread.
+    // processors it may use.
     explicit frmMainR(std::optional<std::uint32_t> seed = std::nullopt, std::optional<int> workers = std::nullopt,
                       const SolverOptions &options = {}, PlayPipelineHooks hooks = {}, QWidget *parent = nullptr);
 

@@ -3,10 +3,28 @@
 
 namespace vantrel::playblocks {
 
-BlockMaker::BlockMaker(const JumpList &jumps, const PlayClasses &classes, std::uint64_t seed, PlayPath path,
-                       std::size_t blockPlays, const std::atomic<std::uint64_t> *found)
-    : maker_(jumps, classes.rankTables(), path), seed_(seed), blockPlays_(blockPlays), found_(found)
+BlockMaker::BlockMaker(const JumpList &jumps, const PlayClasses &classes, std::uint64_t seed,
+                       std::optional<PlayPath> path, std::size_t blockPlays, const std::atomic<std::uint64_t> *found,
+                       const PlayPipelineHooks &hooks)
+    : jumps_(jumps), classes_(classes), forced_(path ? path : PlayMaker::forcedPath()), hooks_(hooks),
+      unmeasured_(jumps, classes.rankTables(), PlayMaker::runs(forced_)), current_(&unmeasured_), seed_(seed),
+      blockPlays_(blockPlays), found_(found)
 {
+}
+
+void BlockMaker::chooseOnWorker() const
+{
+    // Relaxed: only which thread chooses is decided here; the maker goes through current_.
+    if (chosen_.exchange(true, std::memory_order_relaxed))
+        return;
+    PathChoice choice{unmeasured_.path(), true, {}};
+    if (!forced_) {
+        measured_.emplace(PlayMaker::chosen(jumps_, classes_.rankTables(), std::nullopt, choice));
+        // Release: the maker is whole before any thread that finds it here uses it.
+        current_.store(&*measured_, std::memory_order_release);
+    }
+    if (hooks_.pathChosen)
+        hooks_.pathChosen(choice);
 }
 
 std::size_t BlockMaker::make(Block &block, std::uint64_t number, std::size_t from, std::size_t to, Scratch &scratch,
@@ -19,11 +37,16 @@ std::size_t BlockMaker::make(Block &block, std::uint64_t number, std::size_t fro
     std::size_t n = block.candidateCount;
     const std::uint64_t first = number * blockPlays_;
     std::size_t p = from;
+    // Acquire: pairs with the store of the measured maker (chooseOnWorker).
+    const PlayMaker &maker = *current_.load(std::memory_order_acquire);
     while (p < to) {
         if (stop != nullptr && stop->stop_requested())
             break;
         const std::size_t count = std::min(to - p, scratch.plays.size());
-        maker_.make(seed_, first + p, count, scratch.plays.data(), scratch.words.data());
+        if (hooks_.makePlays)
+            hooks_.makePlays(first + p, count, scratch.plays.data(), scratch.words.data());
+        else
+            maker.make(seed_, first + p, count, scratch.plays.data(), scratch.words.data());
         for (std::size_t k = 0; k < count; ++k) {
             const std::uint32_t word = scratch.words[k];
             const std::uint32_t classNumber = PlayClasses::classOf(word);

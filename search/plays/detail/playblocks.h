@@ -5,6 +5,7 @@
 
 // own
 #include "playclasses.h"
+#include "playpipelinehooks.h"
 #include "search/plays/kernels/playmaker.h"
 
 // Std
@@ -17,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <optional>
 #include <stop_token>
 #include <vector>
 
@@ -46,11 +48,7 @@ template <typename T> OnLines<T> onLines(std::size_t count)
 struct alignas(LineBytes) Block {
     explicit Block(std::size_t count) : candidates(onLines<std::uint64_t>(count)), plays(onLines<PackedPlay>(count)) {}
 
-    // A worker abandoned it: it began the block and will not finish it.
-    static constexpr std::uint64_t Abandoned = std::uint64_t{1} << 63;
-    // The block's number + 1 once made; with Abandoned, once abandoned.
-    std::atomic<std::uint64_t> state{0};
-    std::size_t candidateCount = 0; // written before state, read after it
+    std::size_t candidateCount = 0;
     // The candidates in order of place: place in the block << 32 | class word; and their plays.
     OnLines<std::uint64_t> candidates;
     OnLines<PackedPlay> plays;
@@ -63,32 +61,52 @@ struct Scratch {
     std::vector<std::uint32_t> words;
 };
 
-// Makes the plays of blocks, for workers and consumer alike. Nothing in it changes once
-// made, and it sits on lines of its own, so the workers' reads of it (the bit set's data
-// pointer above all) never share a line with what the consumer writes.
+// Makes the plays of blocks, for workers and consumer alike. Where no path is asked for,
+// it starts with the one that runs unmeasured, and the first worker to finish a block
+// measures every path and switches to the fastest (chooseOnWorker): every path makes the
+// same plays, so the blocks before the switch are the same as after. Nothing else in it
+// changes once made, and it sits on lines of its own, so the workers' reads of it (the bit
+// set's data pointer above all) never share a line with what the consumer writes.
 class alignas(LineBytes) BlockMaker {
 public:
     // Plays made at a time: their packed forms stay in the first-level cache until ranked,
     // and a stop is seen within a fraction of a millisecond.
     static constexpr std::size_t MakeAtOnce = 512;
 
-    // found: the consumer's bit set over the class numbers, which it alone writes.
-    BlockMaker(const JumpList &jumps, const PlayClasses &classes, std::uint64_t seed, PlayPath path,
-               std::size_t blockPlays, const std::atomic<std::uint64_t> *found);
+    // found: the consumer's bit set over the class numbers, which it alone writes. path:
+    // none to measure them, unless VANTREL_PLAY_PATH forces one. jumps, classes and hooks
+    // must outlive it.
+    BlockMaker(const JumpList &jumps, const PlayClasses &classes, std::uint64_t seed, std::optional<PlayPath> path,
+               std::size_t blockPlays, const std::atomic<std::uint64_t> *found, const PlayPipelineHooks &hooks);
 
     // Makes plays [from, to) of block `number` into block and adds their candidates;
     // returns the place reached, short of to when stop is asked.
     std::size_t make(Block &block, std::uint64_t number, std::size_t from, std::size_t to, Scratch &scratch,
                      const std::stop_token *stop) const;
 
+    // On a worker's thread, once it has made a block: the first that comes measures the
+    // paths (a few milliseconds each), switches to the fastest and tells the hooks; the
+    // rest, and every call after, do nothing. Where a path was asked for, it only tells.
+    void chooseOnWorker() const;
+
     std::size_t blockPlays() const { return blockPlays_; }
-    PlayPath path() const { return maker_.path(); }
+    // The path the plays are made by now.
+    PlayPath path() const { return current_.load(std::memory_order_acquire)->path(); }
     std::size_t scratchPlays() const { return std::min(blockPlays_, MakeAtOnce); }
     std::size_t scratchBytes() const { return scratchPlays() * (sizeof(PackedPlay) + sizeof(std::uint32_t)); }
     std::size_t blockBytes() const { return sizeof(Block) + blockPlays_ * (sizeof(std::uint64_t) + sizeof(PackedPlay)); }
 
 private:
-    const PlayMaker maker_;
+    const JumpList &jumps_;
+    const PlayClasses &classes_;
+    const std::optional<PlayPath> forced_; // the path asked for, or forced by name
+    const PlayPipelineHooks &hooks_;
+    const PlayMaker unmeasured_;
+    // The maker measured fastest, made once by the worker that measures; current_ points
+    // at it from then on.
+    mutable std::optional<PlayMaker> measured_;
+    mutable std::atomic<const PlayMaker *> current_;
+    mutable std::atomic<bool> chosen_{false};
     const std::uint64_t seed_;
     const std::size_t blockPlays_;
     const std::atomic<std::uint64_t> *const found_;

@@ -16,13 +16,23 @@ namespace vantrel::playblocks {
 // write before a later read, so the operations of these handshakes are sequentially
 // consistent: in the one order of all of them, whichever side comes second sees the first.
 
+struct WorkerBlocks::WorkerOwn {
+    // Where it makes a block: its own until it settles the block, when the slot's block,
+    // released by the consumer, becomes its own in turn.
+    Block *spare;
+    Scratch scratch;
+};
+
 WorkerBlocks::WorkerBlocks(const BlockMaker &maker, std::size_t slotCount, int workers,
                            const PlayPipelineHooks &hooks)
-    : maker_(maker), hooks_(hooks), slotCount_(slotCount)
+    : maker_(maker), hooks_(hooks), slotCount_(slotCount), slots_(new Slot[slotCount])
 {
-    slots_.reserve(slotCount_);
-    for (std::size_t s = 0; s < slotCount_; ++s)
-        slots_.push_back(std::make_unique<Block>(maker_.blockPlays()));
+    blocks_.reserve(slotCount_ + static_cast<std::size_t>(std::max(workers, 0)));
+    for (std::size_t s = 0; s < slotCount_; ++s) {
+        blocks_.push_back(std::make_unique<Block>(maker_.blockPlays()));
+        // Relaxed: no worker runs yet; starting one orders this before its reads.
+        slots_[s].block.store(blocks_.back().get(), std::memory_order_relaxed);
+    }
     failures_.reserve(static_cast<std::size_t>(workers));
     threads_.reserve(static_cast<std::size_t>(workers));
     for (int w = 0; w < workers; ++w) {
@@ -34,7 +44,8 @@ WorkerBlocks::WorkerBlocks(const BlockMaker &maker, std::size_t slotCount, int w
             // start orders this before anything the thread does.
             live_.fetch_add(1, std::memory_order_relaxed);
             counted = true;
-            threads_.emplace_back([this](std::stop_token stop) { work(stop); });
+            blocks_.push_back(std::make_unique<Block>(maker_.blockPlays()));
+            threads_.emplace_back([this, spare = blocks_.back().get()](std::stop_token stop) { work(stop, spare); });
         } catch (...) {
             // A thread the system will not start (std::system_error), or no memory for it.
             if (counted)
@@ -57,32 +68,35 @@ void WorkerBlocks::stop()
     releases_.notify_all();
 }
 
-void WorkerBlocks::work(const std::stop_token &stop)
+void WorkerBlocks::work(const std::stop_token &stop, Block *spare)
 {
     std::uint64_t block = NoBlock;
     std::exception_ptr failure;
     try {
         NameThisThreadAsWorker();
         LowerThisThreadsPriority();
-        Scratch scratch(maker_.scratchPlays());
+        WorkerOwn own{spare, Scratch(maker_.scratchPlays())};
         const std::size_t plays = maker_.blockPlays();
-        while (claim(stop, block)) {
+        while (claim(stop, block, own)) {
             if (hooks_.makingBlock)
                 hooks_.makingBlock(block);
-            if (maker_.make(slotOf(block), block, 0, plays, scratch, &stop) < plays)
+            if (maker_.make(*own.spare, block, 0, plays, own.scratch, &stop) < plays)
                 break;
-            publish(block);
+            // Whether its copy or a helper's goes in the slot, it has a spare again.
+            (void)settle(block, &own);
             block = NoBlock;
+            // After a block, so that the consumer's first plays wait for no measuring.
+            maker_.chooseOnWorker();
         }
     } catch (...) {
         failure = std::current_exception();
     }
-    // Moved, not copied: the consumer must hold the last reference, so that the exception is
-    // freed on its thread and never on this one after the consumer has read it.
+    // Moved: the consumer holds the failure's last reference, so the exception is freed on
+    // its thread, under the lock that handed it over.
     end(block, std::move(failure));
 }
 
-bool WorkerBlocks::claim(const std::stop_token &stop, std::uint64_t &block)
+bool WorkerBlocks::claim(const std::stop_token &stop, std::uint64_t &block, WorkerOwn &own)
 {
     std::uint64_t next = nextToMake_.load(std::memory_order_relaxed);
     for (;;) {
@@ -101,6 +115,10 @@ bool WorkerBlocks::claim(const std::stop_token &stop, std::uint64_t &block)
             }
             continue; // next holds the number another worker left
         }
+        if (help(stop, own)) {
+            next = nextToMake_.load(std::memory_order_relaxed);
+            continue;
+        }
         sleeping_.fetch_add(1, std::memory_order_seq_cst);
         if (next - released_.load(std::memory_order_seq_cst) >= slotCount_ && !stop.stop_requested())
             releases_.wait(seen, std::memory_order_seq_cst);
@@ -108,6 +126,49 @@ bool WorkerBlocks::claim(const std::stop_token &stop, std::uint64_t &block)
         sleeping_.fetch_sub(1, std::memory_order_relaxed);
         next = nextToMake_.load(std::memory_order_relaxed);
     }
+}
+
+bool WorkerBlocks::help(const std::stop_token &stop, WorkerOwn &own)
+{
+    // The consumer's next block: it releases them one by one in order.
+    const std::uint64_t head = released_.load(std::memory_order_acquire);
+    // Relaxed: a look only; a block claimed since is one more it may help with next time.
+    if (head >= nextToMake_.load(std::memory_order_relaxed))
+        return false;
+    Slot &slot = slotOf(head);
+    // Relaxed: a look only; settle decides who puts the block in the slot.
+    const std::uint64_t state = slot.state.load(std::memory_order_relaxed);
+    if ((state & ~Slot::Abandoned) == head + 1)
+        return false;
+    // One helper a block. Relaxed: only the number is claimed, as in claim.
+    std::uint64_t helped = slot.helped.load(std::memory_order_relaxed);
+    if (helped >= head + 1 || !slot.helped.compare_exchange_strong(helped, head + 1, std::memory_order_relaxed))
+        return false;
+    if (hooks_.makingBlock)
+        hooks_.makingBlock(head);
+    return maker_.make(*own.spare, head, 0, maker_.blockPlays(), own.scratch, &stop) == maker_.blockPlays() &&
+           settle(head, &own);
+}
+
+bool WorkerBlocks::settle(std::uint64_t number, WorkerOwn *own)
+{
+    Slot &slot = slotOf(number);
+    // The block before it in this slot was settled before the consumer released it, and so
+    // before this block's claim: the one value a first settler finds.
+    std::uint64_t before = number < slotCount_ ? 0 : number - slotCount_ + 1;
+    // Relaxed: it only decides who goes on; what it made reaches the consumer through state.
+    if (!slot.settled.compare_exchange_strong(before, number + 1, std::memory_order_relaxed))
+        return false;
+    if (own == nullptr) {
+        slot.state.store((number + 1) | Slot::Abandoned, std::memory_order_seq_cst);
+        return true;
+    }
+    // Relaxed: the block made reaches the consumer through the store to state in publish,
+    // which it acquires. The block it replaces held a block the consumer has released, which
+    // this thread acquired (claim, help) before it settled.
+    own->spare = slot.block.exchange(own->spare, std::memory_order_relaxed);
+    publish(number);
+    return true;
 }
 
 void WorkerBlocks::publish(std::uint64_t block)
@@ -129,8 +190,9 @@ void WorkerBlocks::end(std::uint64_t block, std::exception_ptr failure)
         }
         failuresPending_.fetch_add(1, std::memory_order_seq_cst);
     }
+    // Unless a helper made it first.
     if (block != NoBlock)
-        slotOf(block).state.store((block + 1) | Block::Abandoned, std::memory_order_seq_cst);
+        (void)settle(block, nullptr);
     live_.fetch_sub(1, std::memory_order_seq_cst);
     // Whatever the consumer waits for, it must look again: its block may be the one
     // abandoned, or no worker may be left to make it.
@@ -151,12 +213,12 @@ void WorkerBlocks::wakeConsumer()
 
 const Block *WorkerBlocks::made(std::uint64_t number, std::uint64_t &budget)
 {
-    Block &slot = slotOf(number);
-    // Acquire: pairs with the worker's store in publish, so its candidates are seen.
+    Slot &slot = slotOf(number);
+    // Acquire: pairs with the worker's store in publish, so its block and candidates are seen.
     const std::uint64_t state = slot.state.load(std::memory_order_acquire);
     if (state == number + 1)
-        return &slot;
-    const bool ownToMake = (here_ && here_->holds(number)) || state == ((number + 1) | Block::Abandoned) ||
+        return slot.block.load(std::memory_order_relaxed); // stored before state (settle)
+    const bool ownToMake = (here_ && here_->holds(number)) || state == ((number + 1) | Slot::Abandoned) ||
                            claimHere(number);
     if (!ownToMake)
         return nullptr;
@@ -190,7 +252,7 @@ void WorkerBlocks::release(std::uint64_t)
 bool WorkerBlocks::workerWillMake(std::uint64_t number) const
 {
     const std::uint64_t state = slotOf(number).state.load(std::memory_order_seq_cst);
-    return state != number + 1 && state != ((number + 1) | Block::Abandoned) && !(here_ && here_->holds(number)) &&
+    return state != number + 1 && state != ((number + 1) | Slot::Abandoned) && !(here_ && here_->holds(number)) &&
            live_.load(std::memory_order_seq_cst) > 0 && failuresPending_.load(std::memory_order_seq_cst) == 0;
 }
 
@@ -273,7 +335,7 @@ int WorkerBlocks::sleepingWorkers() const
 
 std::size_t WorkerBlocks::bufferBytes() const
 {
-    return slotCount_ * maker_.blockBytes() + threads_.size() * maker_.scratchBytes() +
+    return blocks_.size() * maker_.blockBytes() + threads_.size() * maker_.scratchBytes() +
            (here_ ? here_->bufferBytes() : 0);
 }
 

@@ -19,6 +19,12 @@ namespace vantrel::playblocks {
 //
 // A worker that fails or is stopped abandons the block it was making; the consumer makes
 // such a block itself when it comes to it, and every block once no worker is left.
+//
+// The blocks are taken in order, so a worker that the system holds back (another program
+// on its processor, or the window's thread) would hold up every other once the ring is
+// full. So every worker makes its blocks in a spare of its own, and one that finds the ring
+// full makes the block the consumer waits for again: whichever of the two finishes first
+// puts its copy in the slot, since the plays of a block depend on its number alone.
 class WorkerBlocks final : public BlockSource {
 public:
     // Starts up to `workers` threads: the first that cannot be started ends the starting,
@@ -46,11 +52,35 @@ public:
 private:
     static constexpr std::uint64_t NoWake = ~std::uint64_t{0};
 
-    Block &slotOf(std::uint64_t number) const { return *slots_[number % slotCount_]; }
+    // A place in the ring: the block made there, and who has made it.
+    struct alignas(LineBytes) Slot {
+        // A worker abandoned the block: it began it and will not finish it.
+        static constexpr std::uint64_t Abandoned = std::uint64_t{1} << 63;
+        // The block's number + 1 once made; with Abandoned, once abandoned.
+        std::atomic<std::uint64_t> state{0};
+        // The block made there, read once state says so; exchanged only by whoever settles it.
+        std::atomic<Block *> block{nullptr};
+        // The number + 1 of the last block settled there: made or abandoned, by one thread.
+        std::atomic<std::uint64_t> settled{0};
+        // The number + 1 of the last block a second worker began to make again.
+        std::atomic<std::uint64_t> helped{0};
+    };
+    // A worker's own: its spare block and its buffers.
+    struct WorkerOwn;
 
-    void work(const std::stop_token &stop);
-    // Claims the next block number to make; false when stopping.
-    bool claim(const std::stop_token &stop, std::uint64_t &block);
+    Slot &slotOf(std::uint64_t number) const { return slots_[number % slotCount_]; }
+
+    void work(const std::stop_token &stop, Block *spare);
+    // Claims the next block number to make; false when stopping. While the ring is full it
+    // may first make the block the consumer waits for again (help).
+    bool claim(const std::stop_token &stop, std::uint64_t &block, WorkerOwn &own);
+    // Makes block `head`, the consumer's next, when its maker has fallen behind the rest
+    // of the ring; false when there is nothing to do.
+    bool help(const std::stop_token &stop, WorkerOwn &own);
+    // The one thread that settles block `number`, made in own's spare (or abandoned, with
+    // none): true for it, which puts its copy in the slot and takes the slot's block for
+    // its spare; false for any other, whose copy stays its spare.
+    bool settle(std::uint64_t number, WorkerOwn *own);
     void publish(std::uint64_t block);
     // A worker's end: its unfinished block abandoned, its failure (if any) recorded, and
     // the consumer woken if it sleeps.
@@ -64,7 +94,9 @@ private:
     const BlockMaker &maker_;
     const PlayPipelineHooks &hooks_;
     const std::size_t slotCount_;
-    std::vector<std::unique_ptr<Block>> slots_;
+    std::unique_ptr<Slot[]> slots_;
+    // The slots' blocks and a spare for each worker; they change hands, never number.
+    std::vector<std::unique_ptr<Block>> blocks_;
     // Made when first needed: the blocks no worker will make.
     std::unique_ptr<OwnBlocks> here_;
     // Given before the first take, then only read.

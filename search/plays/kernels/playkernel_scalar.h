@@ -103,13 +103,3 @@ void makeScalar(const Tables &table, std::uint64_t seed, std::uint64_t first, st
 
 } // namespace
 } // namespace vantrel::playkernels
-
-// A scalar path's entry point and what its file is built with (see playkernel_built.h), in
-// the file that builds the kernel for that path's processors.
-#define VANTREL_SCALAR_PATH(Name, B)                                                                                   \
-    const InstructionSets builtWith##Name = builtWith();                                                               \
-    void make##Name(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out, \
-                    std::uint32_t *words)                                                                              \
-    {                                                                                                                  \
-        makeScalar<B>(table, seed, first, count, out, words);                                                          \
-    }

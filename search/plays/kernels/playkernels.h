@@ -35,55 +35,38 @@ using MakeEntry = void (*)(const Tables &table, std::uint64_t seed, std::uint64_
 // The class words of count plays, as PlayClasses::word() gives them.
 using RankEntry = void (*)(const RankTables &table, const PackedPlay *plays, std::size_t count, std::uint32_t *out);
 
-// A way of making plays: what it needs of the processor, checked before it runs, and its
-// entry points, each in a file built for those instruction sets and no more.
+// A way of making plays: a row of the table of kernels, defined in the file that builds
+// its entry points for the instruction sets it needs, and checked before it runs.
 struct Kernel {
     PlayPath path;
     std::string_view name;
     InstructionSets needs;
-    // What its files were built with, from the compiler's own macros: within needs.
-    const InstructionSets *builtWith;
+    // What its file was built with, from the compiler's own macros (playkernel_built.h):
+    // within needs, which the tests hold it to.
+    InstructionSets builtWith;
     // The Highway target it is built for, which Highway checks as well (0: none).
-    std::int64_t highwayTarget;
-    PositionTable::Layout layout;
-    // Only when asked for by name: slower than a path below it where both run.
-    bool onlyWhenAsked;
+    std::int64_t highwayTarget = 0;
+    PositionTable::Layout layout = PositionTable::Layout::PlacesLow;
     // Whether make() makes the class words itself; otherwise rank() ranks the plays made.
-    bool makesWords;
-    MakeEntry make;
-    RankEntry rank;
+    bool makesWords = true;
+    MakeEntry make = nullptr;
+    RankEntry rank = nullptr;
 };
 
-// Every way this processor family has, fastest first.
-std::span<const Kernel> kernels();
+// Each row, in the file named after its path (the build lists them in kernelrows.h).
+#define VANTREL_KERNEL_ROW(Name) extern const Kernel row##Name;
+VANTREL_KERNEL_ROWS(VANTREL_KERNEL_ROW)
+#undef VANTREL_KERNEL_ROW
+
+// Every way this processor family has, in the order of the kernels' lines in the build:
+// fastest first where nothing is measured.
+std::span<const Kernel *const> kernels();
 const Kernel &kernelOf(PlayPath path);
 
-// Each entry point, and what its file was built with, in the file named after its path.
+// The class words of plays made, shared by the rows that rank them after making them.
+void rankPortable(const RankTables &, const PackedPlay *plays, std::size_t count, std::uint32_t *out);
 #if defined(__x86_64__)
-void makePortable(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out,
-                  std::uint32_t *words);
-void makePopcnt(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out,
-                  std::uint32_t *words);
-void makeBmi2(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out,
-                  std::uint32_t *words);
-void makeLanesAvx2(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out,
-                  std::uint32_t *words);
-void makeLanesAvx3(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out,
-                  std::uint32_t *words);
-void makeAvx512(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out,
-                  std::uint32_t *words);
-void rankPortable(const RankTables &, const PackedPlay *plays, std::size_t count, std::uint32_t *out);
 void rankPopcnt(const RankTables &, const PackedPlay *plays, std::size_t count, std::uint32_t *out);
-extern const InstructionSets builtWithPortable, builtWithPopcnt, builtWithBmi2, builtWithAvx512;
-#else
-void makePortable(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out,
-                  std::uint32_t *words);
-void makeLanesNeon(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out,
-                  std::uint32_t *words);
-void makeLanesSve(const Tables &, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out,
-                  std::uint32_t *words);
-void rankPortable(const RankTables &, const PackedPlay *plays, std::size_t count, std::uint32_t *out);
-extern const InstructionSets builtWithPortable;
 #endif
 
 // Whether Highway finds the target on this processor.

@@ -3,10 +3,8 @@
 #include "playkernels.h"
 #include "positiontable.h"
 
-// Highway's target numbers
-#include <hwy/detect_targets.h>
-
 // Std
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -17,78 +15,26 @@ namespace playkernels {
 
 namespace {
 
-using IS = InstructionSet;
-using Layout = PositionTable::Layout;
-
-// The ways of making plays, fastest first: the first this processor has is chosen, but for
-// those kept for when asked by name. Each row needs what its files are built with (see
-// kernels/CMakeLists.txt), and the tests hold it to that; a Highway target is built with
-// Highway's own attributes, which Highway checks, and the row says what they enable.
-#if defined(__x86_64__)
-constexpr InstructionSets Popcnt = IS::Popcnt;
-constexpr InstructionSets Bmi = IS::Popcnt | IS::Bmi1 | IS::Bmi2;
-constexpr InstructionSets HighwayAvx2 = Bmi | IS::Sse42 | IS::Avx | IS::Avx2 | IS::Fma | IS::F16c;
-constexpr InstructionSets HighwayAvx3 = HighwayAvx2 | IS::Avx512f | IS::Avx512dq | IS::Avx512bw | IS::Avx512vl;
-const Kernel table[] = {
-    // Hand-written: it counts the ranks in the lanes (VPOPCNTDQ) and shifts each move into a
-    // trail across two words (VBMI2), which Highway's AVX-512 target leaves out.
-    {PlayPath::Avx512, "avx512",
-     Bmi | IS::Sse42 | IS::Avx | IS::Avx2 | IS::Avx512f | IS::Avx512dq | IS::Avx512vpopcntdq | IS::Avx512vbmi2,
-     &builtWithAvx512, 0, Layout::PlacesLow, false, false, &makeAvx512, &rankPopcnt},
-    {PlayPath::Avx512bw, "avx512bw", HighwayAvx3, &HighwayAvx3, HWY_AVX3, Layout::PlacesHigh, false, true, &makeLanesAvx3,
-     &rankPopcnt},
-    // Its 4 lanes, with a 64-bit multiply made of three 32-bit ones and, on Intel's cores,
-    // blends of two micro-operations each, made about as many plays as BMI2 where measured:
-    // only when asked for.
-    {PlayPath::Avx2, "avx2", HighwayAvx2, &HighwayAvx2, HWY_AVX2, Layout::PlacesHigh, true, true, &makeLanesAvx2,
-     &rankPopcnt},
-    {PlayPath::Bmi2, "bmi2", Bmi, &builtWithBmi2, 0, Layout::PlacesLow, false, true, &makeBmi2, &rankPopcnt},
-    {PlayPath::Popcnt, "popcnt", Popcnt, &builtWithPopcnt, 0, Layout::PlacesLow, false, true, &makePopcnt, &rankPopcnt},
-    {PlayPath::Portable, "portable", {}, &builtWithPortable, 0, Layout::PlacesLow, false, true, &makePortable,
-     &rankPortable},
-};
-#else
-// Not measured on arm64 hardware yet: the lanes only when asked for, the scalar kernel,
-// which counts bits with the base instruction set's own instruction, otherwise.
-constexpr InstructionSets None{};
-constexpr InstructionSets Sve = IS::Sve;
-const Kernel table[] = {
-    {PlayPath::Sve, "sve", Sve, &Sve, HWY_SVE, Layout::PlacesHigh, true, true, &makeLanesSve, &rankPortable},
-    {PlayPath::Neon, "neon", None, &None, HWY_NEON, Layout::PlacesHigh, true, true, &makeLanesNeon, &rankPortable},
-    {PlayPath::Portable, "portable", {}, &builtWithPortable, 0, Layout::PlacesLow, false, true, &makePortable,
-     &rankPortable},
-};
-#endif
+// The rows in the order of the kernels' lines in the build.
+#define VANTREL_KERNEL_ROW(Name) &row##Name,
+const Kernel *const table[] = {VANTREL_KERNEL_ROWS(VANTREL_KERNEL_ROW)};
+#undef VANTREL_KERNEL_ROW
 
 } // namespace
 
-std::span<const Kernel> kernels() { return table; }
+std::span<const Kernel *const> kernels() { return table; }
 
-const Kernel &kernelOf(PlayPath path)
-{
-    for (const Kernel &kernel : table) {
-        if (kernel.path == path)
-            return kernel;
-    }
-    return table[std::size(table) - 1]; // the enum has no other values
-}
+const Kernel &kernelOf(PlayPath path) { return *table[static_cast<std::size_t>(path)]; }
 
 } // namespace playkernels
 
-namespace {
-const playkernels::Kernel &kernelFor(PlayPath path)
-{
-    return playkernels::kernelOf(PlayMaker::available(path) ? path : PlayPath::Portable);
-}
-} // namespace
-
-PlayMaker::PlayMaker(const JumpList &jumps, PlayPath path) : kernel_(&kernelFor(path))
+PlayMaker::PlayMaker(const JumpList &jumps, PlayPath path) : kernel_(&playkernels::kernelOf(runs(path)))
 {
     table_ = std::make_shared<const PositionTable>(jumps, kernel_->layout);
 }
 
 PlayMaker::PlayMaker(const JumpList &jumps, const playkernels::RankTables &classes, PlayPath path)
-    : kernel_(&kernelFor(path)), classes_(std::make_shared<const playkernels::RankTables>(classes))
+    : kernel_(&playkernels::kernelOf(runs(path))), classes_(std::make_shared<const playkernels::RankTables>(classes))
 {
     auto table = std::make_shared<PositionTable>(jumps, kernel_->layout);
     if (kernel_->makesWords)
@@ -108,8 +54,8 @@ const std::vector<PlayPath> &PlayMaker::paths()
 {
     static const std::vector<PlayPath> all = [] {
         std::vector<PlayPath> listed;
-        for (const playkernels::Kernel &kernel : playkernels::kernels())
-            listed.push_back(kernel.path);
+        for (const playkernels::Kernel *kernel : playkernels::kernels())
+            listed.push_back(kernel->path);
         return listed;
     }();
     return all;
@@ -118,25 +64,25 @@ const std::vector<PlayPath> &PlayMaker::paths()
 bool PlayMaker::available(PlayPath path)
 {
     const playkernels::Kernel &kernel = playkernels::kernelOf(path);
-    return InstructionSets::ofThisProcessor().contains(kernel.needs | *kernel.builtWith)
+    return InstructionSets::ofThisProcessor().contains(kernel.needs | kernel.builtWith)
            && (kernel.highwayTarget == 0 || playkernels::highwayHas(kernel.highwayTarget));
 }
 
 PlayPath PlayMaker::bestPath()
 {
-    for (const playkernels::Kernel &kernel : playkernels::kernels()) {
-        if (!kernel.onlyWhenAsked && available(kernel.path))
-            return kernel.path;
+    for (const PlayPath path : paths()) {
+        if (available(path))
+            return path;
     }
     return PlayPath::Portable;
 }
 
-PlayPath PlayMaker::choosePath(const char *forced, std::string &message)
+std::optional<PlayPath> PlayMaker::choosePath(const char *forced, std::string &message)
 {
     message.clear();
-    const PlayPath best = bestPath();
     if (forced == nullptr || *forced == '\0')
-        return best;
+        return std::nullopt;
+    const PlayPath best = bestPath();
     const std::optional<PlayPath> path = named(forced);
     if (!path) {
         std::string known;
@@ -144,36 +90,125 @@ PlayPath PlayMaker::choosePath(const char *forced, std::string &message)
             known += (known.empty() ? "" : ", ") + std::string(name(each));
         message = "VANTREL_PLAY_PATH=" + std::string(forced) + ": no such way of making plays (there are " + known
                   + "); the " + std::string(name(best)) + " path runs";
-        return best;
+        return std::nullopt;
     }
     if (!available(*path)) {
         const InstructionSets missing = needs(*path).without(InstructionSets::ofThisProcessor());
         message = "VANTREL_PLAY_PATH=" + std::string(forced) + ": this processor lacks " + missing.names() + "; the "
                   + std::string(name(best)) + " path runs";
-        return best;
+        return std::nullopt;
     }
-    return *path;
+    return path;
 }
 
-PlayPath PlayMaker::chosenPath()
+std::optional<PlayPath> PlayMaker::forcedPath()
 {
-    static const PlayPath chosen = [] {
+    static const std::optional<PlayPath> forced = [] {
         std::string message;
-        const PlayPath path = choosePath(std::getenv("VANTREL_PLAY_PATH"), message);
+        const std::optional<PlayPath> path = choosePath(std::getenv("VANTREL_PLAY_PATH"), message);
         if (!message.empty())
             std::fprintf(stderr, "%s\n", message.c_str());
         return path;
     }();
-    return chosen;
+    return forced;
+}
+
+PlayPath PlayMaker::chosenPath() { return forcedPath().value_or(bestPath()); }
+
+PlayPath PlayMaker::runs(std::optional<PlayPath> asked)
+{
+    if (!asked)
+        return chosenPath();
+    return available(*asked) ? *asked : PlayPath::Portable;
+}
+
+PlayPath PlayMaker::fastest(std::span<const PathRate> rates)
+{
+    if (rates.empty())
+        return bestPath();
+    const PathRate *best = &rates.front();
+    for (const PathRate &rate : rates) {
+        if (rate.playsPerSecond > best->playsPerSecond)
+            best = &rate;
+    }
+    return best->path;
+}
+
+PathChoice PlayMaker::choose(std::optional<PlayPath> forced, const std::function<double(PlayPath)> &measure)
+{
+    if (forced)
+        return {runs(forced), true, {}};
+    PathChoice choice{PlayPath::Portable, false, {}};
+    for (const PlayPath path : paths()) {
+        if (available(path))
+            choice.rates.push_back({path, measure(path)});
+    }
+    choice.path = fastest(choice.rates);
+    return choice;
+}
+
+PlayMaker PlayMaker::chosen(const JumpList &jumps, const playkernels::RankTables &classes,
+                            std::optional<PlayPath> forced, PathChoice &choice)
+{
+    if (forced) {
+        choice = choose(forced, {});
+        return PlayMaker(jumps, classes, choice.path);
+    }
+    // A worker's run of plays, a few rounds taken in turn and each path's fastest kept, so
+    // that a moment when another program had the processor falls on no one path.
+    constexpr std::size_t Plays = 512;
+    constexpr int Rounds = 4;
+    std::vector<PlayMaker> makers;
+    for (const PlayPath path : paths()) {
+        if (available(path))
+            makers.emplace_back(jumps, classes, path);
+    }
+    std::vector<double> fastestSeconds(makers.size(), 0);
+    std::vector<PackedPlay> plays(Plays);
+    std::vector<std::uint32_t> words(Plays);
+    using Clock = std::chrono::steady_clock;
+    for (int round = 0; round < Rounds; ++round) {
+        for (std::size_t m = 0; m < makers.size(); ++m) {
+            const Clock::time_point begin = Clock::now();
+            makers[m].make(0, 0, Plays, plays.data(), words.data());
+            const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+            if (round == 0 || seconds < fastestSeconds[m])
+                fastestSeconds[m] = seconds;
+        }
+    }
+    std::size_t next = 0;
+    choice = choose(std::nullopt, [&](PlayPath) {
+        const double seconds = fastestSeconds[next++];
+        return seconds > 0 ? static_cast<double>(Plays) / seconds : 0.0;
+    });
+    for (PlayMaker &maker : makers) {
+        if (maker.path() == choice.path)
+            return std::move(maker);
+    }
+    return PlayMaker(jumps, classes, choice.path);
+}
+
+std::string PathChoice::text() const
+{
+    std::string out(PlayMaker::name(path));
+    if (forced)
+        return out + " (asked for by name)";
+    out += " (measured, plays/s:";
+    for (const PathRate &rate : rates) {
+        char figure[32];
+        std::snprintf(figure, sizeof figure, " %.3g", rate.playsPerSecond);
+        out += (&rate == &rates.front() ? " " : ", ") + std::string(PlayMaker::name(rate.path)) + figure;
+    }
+    return out + ")";
 }
 
 std::string_view PlayMaker::name(PlayPath path) { return playkernels::kernelOf(path).name; }
 
 std::optional<PlayPath> PlayMaker::named(std::string_view name)
 {
-    for (const playkernels::Kernel &kernel : playkernels::kernels()) {
-        if (kernel.name == name)
-            return kernel.path;
+    for (const playkernels::Kernel *kernel : playkernels::kernels()) {
+        if (kernel->name == name)
+            return kernel->path;
     }
     return std::nullopt;
 }
@@ -181,7 +216,7 @@ std::optional<PlayPath> PlayMaker::named(std::string_view name)
 InstructionSets PlayMaker::needs(PlayPath path)
 {
     const playkernels::Kernel &kernel = playkernels::kernelOf(path);
-    return kernel.needs | *kernel.builtWith;
+    return kernel.needs | kernel.builtWith;
 }
 
 void PlayMaker::make(std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out,

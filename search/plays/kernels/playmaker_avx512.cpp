@@ -153,9 +153,7 @@ __attribute__((always_inline)) inline void takeTurn(Turn &t, __m512i &state, __m
 
 } // namespace
 
-const InstructionSets builtWithAvx512 = builtWith();
-
-// Its words are ranked after it (its row of the table of kernels says so).
+// Its words are ranked after it (its row says so).
 void makeAvx512(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out,
                 std::uint32_t * /*words*/)
 {
@@ -194,5 +192,19 @@ void makeAvx512(const Tables &table, std::uint64_t seed, std::uint64_t first, st
 #undef VANTREL_GROUP_TURN
 #undef VANTREL_GROUP_EMPTY
 }
+
+// Hand-written: it counts the ranks in the lanes (VPOPCNTDQ) and shifts each move into a
+// trail across two words (VBMI2), which Highway's AVX-512 target leaves out.
+constinit const Kernel rowAvx512{
+    .path = PlayPath::Avx512,
+    .name = "avx512",
+    .needs = InstructionSet::Popcnt | InstructionSet::Bmi1 | InstructionSet::Bmi2 | InstructionSet::Sse42
+             | InstructionSet::Avx | InstructionSet::Avx2 | InstructionSet::Avx512f | InstructionSet::Avx512dq
+             | InstructionSet::Avx512vpopcntdq | InstructionSet::Avx512vbmi2,
+    .builtWith = builtWith(),
+    .makesWords = false,
+    .make = &makeAvx512,
+    .rank = &rankPopcnt,
+};
 
 } // namespace vantrel::playkernels

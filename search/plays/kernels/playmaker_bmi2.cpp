@@ -6,6 +6,13 @@
 namespace vantrel::playkernels {
 
 // The popcnt kernel built with BMI2's shifts, which leave the flags alone.
-VANTREL_SCALAR_PATH(Bmi2, Bits::Popcnt)
+constinit const Kernel rowBmi2{
+    .path = PlayPath::Bmi2,
+    .name = "bmi2",
+    .needs = InstructionSet::Popcnt | InstructionSet::Bmi1 | InstructionSet::Bmi2,
+    .builtWith = builtWith(),
+    .make = &makeScalar<Bits::Popcnt>,
+    .rank = &rankPopcnt,
+};
 
 } // namespace vantrel::playkernels

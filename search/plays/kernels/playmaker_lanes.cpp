@@ -274,26 +274,55 @@ HWY_AFTER_NAMESPACE();
 #if HWY_ONCE
 namespace vantrel::playkernels {
 
-// The entry points of the table of kernels, one a target this file was built for.
-#define VANTREL_LANES_ENTRY(Name, Target)                                                                              \
-    void makeLanes##Name(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count,             \
-                         PackedPlay *out, std::uint32_t *words)                                                        \
-    {                                                                                                                  \
-        N_##Target::makeLanes(table, seed, first, count, out, words);                                                  \
-    }
-#if HWY_TARGETS & HWY_AVX2
-VANTREL_LANES_ENTRY(Avx2, AVX2)
+// The rows of the targets this file is built for. Highway builds each with its own
+// attributes and checks them; a row says what they enable.
+using IS = InstructionSet;
+#if defined(__x86_64__)
+constexpr InstructionSets HighwayAvx2 = IS::Popcnt | IS::Bmi1 | IS::Bmi2 | IS::Sse42 | IS::Avx | IS::Avx2 | IS::Fma
+                                        | IS::F16c;
+constexpr InstructionSets HighwayAvx3 = HighwayAvx2 | IS::Avx512f | IS::Avx512dq | IS::Avx512bw | IS::Avx512vl;
+constinit const Kernel rowAvx512bw{
+    .path = PlayPath::Avx512bw,
+    .name = "avx512bw",
+    .needs = HighwayAvx3,
+    .builtWith = HighwayAvx3,
+    .highwayTarget = HWY_AVX3,
+    .layout = PositionTable::Layout::PlacesHigh,
+    .make = &N_AVX3::makeLanes,
+    .rank = &rankPopcnt,
+};
+constinit const Kernel rowAvx2{
+    .path = PlayPath::Avx2,
+    .name = "avx2",
+    .needs = HighwayAvx2,
+    .builtWith = HighwayAvx2,
+    .highwayTarget = HWY_AVX2,
+    .layout = PositionTable::Layout::PlacesHigh,
+    .make = &N_AVX2::makeLanes,
+    .rank = &rankPopcnt,
+};
+#else
+constinit const Kernel rowSve{
+    .path = PlayPath::Sve,
+    .name = "sve",
+    .needs = IS::Sve,
+    .builtWith = IS::Sve,
+    .highwayTarget = HWY_SVE,
+    .layout = PositionTable::Layout::PlacesHigh,
+    .make = &N_SVE::makeLanes,
+    .rank = &rankPortable,
+};
+constinit const Kernel rowNeon{
+    .path = PlayPath::Neon,
+    .name = "neon",
+    .needs = {},
+    .builtWith = {},
+    .highwayTarget = HWY_NEON,
+    .layout = PositionTable::Layout::PlacesHigh,
+    .make = &N_NEON::makeLanes,
+    .rank = &rankPortable,
+};
 #endif
-#if HWY_TARGETS & HWY_AVX3
-VANTREL_LANES_ENTRY(Avx3, AVX3)
-#endif
-#if HWY_TARGETS & HWY_NEON
-VANTREL_LANES_ENTRY(Neon, NEON)
-#endif
-#if HWY_TARGETS & HWY_SVE
-VANTREL_LANES_ENTRY(Sve, SVE)
-#endif
-#undef VANTREL_LANES_ENTRY
 
 bool highwayHas(std::int64_t target) { return (hwy::SupportedTargets() & target) != 0; }
 

@@ -6,12 +6,20 @@
 
 namespace vantrel::playkernels {
 
-VANTREL_SCALAR_PATH(Popcnt, Bits::Popcnt)
-
-// Every path past the portable one ranks its plays with this: each needs popcnt.
+// Every path past the portable one that ranks its plays after making them uses this: each
+// needs popcnt.
 void rankPopcnt(const RankTables &table, const PackedPlay *plays, std::size_t count, std::uint32_t *out)
 {
     rankPlays<Bits::Popcnt>(table, plays, count, out);
 }
+
+constinit const Kernel rowPopcnt{
+    .path = PlayPath::Popcnt,
+    .name = "popcnt",
+    .needs = InstructionSet::Popcnt,
+    .builtWith = builtWith(),
+    .make = &makeScalar<Bits::Popcnt>,
+    .rank = &rankPopcnt,
+};
 
 } // namespace vantrel::playkernels

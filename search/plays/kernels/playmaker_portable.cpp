@@ -6,11 +6,19 @@
 
 namespace vantrel::playkernels {
 
-VANTREL_SCALAR_PATH(Portable, Bits::Plain)
-
 void rankPortable(const RankTables &table, const PackedPlay *plays, std::size_t count, std::uint32_t *out)
 {
     rankPlays<Bits::Plain>(table, plays, count, out);
 }
+
+// Runs on every processor of the family: the last row, where no other runs.
+constinit const Kernel rowPortable{
+    .path = PlayPath::Portable,
+    .name = "portable",
+    .needs = {},
+    .builtWith = builtWith(),
+    .make = &makeScalar<Bits::Plain>,
+    .rank = &rankPortable,
+};
 
 } // namespace vantrel::playkernels

@@ -1,14 +1,17 @@
 #pragma once
 
+// The rows of the table of kernels, as the build lists them from the kernels' own lines.
+#include "search/plays/kernels/kernelrows.h"
+
 namespace vantrel {
 
-// The ways of making plays on this processor family, each bit-identical to MakePlay over
-// a PlayStream. What each needs of the processor, its entry points and the order in which
-// they are preferred are the table of kernels (playmaker.cpp).
-#if defined(__x86_64__)
-enum class PlayPath { Portable, Popcnt, Bmi2, Avx2, Avx512bw, Avx512 };
-#else
-enum class PlayPath { Portable, Neon, Sve };
-#endif
+// The ways of making plays on this processor family, each giving the same plays of the
+// random search's stream. What each needs of the processor and its entry points are its
+// row of the table of kernels, which its own file defines.
+enum class PlayPath {
+#define VANTREL_KERNEL_ROW(Name) Name,
+    VANTREL_KERNEL_ROWS(VANTREL_KERNEL_ROW)
+#undef VANTREL_KERNEL_ROW
+};
 
 } // namespace vantrel

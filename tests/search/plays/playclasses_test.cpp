@@ -96,7 +96,7 @@ TEST_F(PlayClassesTest, EveryFinishedPlayHasItsClassNumberAndComesBackFromItsWor
     const auto checkBlock = [&] {
         for (const PlayPath path : rankingPaths) {
             std::vector<std::uint32_t> words(block.size());
-            classes.words(block.data(), block.size(), words.data(), path);
+            playkernels::kernelOf(path).rank(classes.rankTables(), block.data(), block.size(), words.data());
             blockFaults += words != single ? 1 : 0;
         }
         block.clear();

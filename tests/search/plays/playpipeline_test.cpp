@@ -505,6 +505,46 @@ TEST_F(PlayPipelineTest, TheWakeComesOnceThePlaysAreMade)
     }
 }
 
+// A worker the system holds back (here: held until the end in the block it has begun)
+// holds up no other: once the ring is full behind its block, another makes that block
+// again, and the consumer takes every play in order all the same, many rings' worth.
+TEST_F(PlayPipelineTest, AWorkerHeldBackHoldsUpNoOther)
+{
+    for (const PipelineCase &c : {PipelineCase{2, {64, 2}}, PipelineCase{3, {}}, PipelineCase{14, {16, 1}}}) {
+        SCOPED_TRACE(::testing::Message() << c.workers << " workers");
+        std::mutex mutex;
+        std::condition_variable letGo;
+        bool ending = false;
+        std::atomic<bool> heldOne{false};
+        thread_local bool isHeld = false;
+        PlayPipeline::Hooks hooks;
+        hooks.makingBlock = [&](std::uint64_t) {
+            // The first worker to begin a block is held in it, and in nothing after.
+            if (isHeld || heldOne.exchange(true))
+                return;
+            isHeld = true;
+            std::unique_lock lock(mutex);
+            letGo.wait_for(lock, std::chrono::minutes(1), [&] { return ending; });
+            isHeld = false;
+        };
+        std::optional<PlayPipeline> pipeline;
+        pipeline.emplace(jumps, classes(), Seed, c.workers, PlayPath::Portable, c.shape, hooks);
+        const std::uint64_t plays = std::min<std::uint64_t>(SetPlays, 5 * pipeline->slotCount() * c.shape.blockPlays);
+        std::vector<PlayPipeline::NewPlay> found;
+        std::mt19937 schedule(12);
+        ASSERT_NO_FATAL_FAILURE(takeUntil(*pipeline, plays, schedule, found));
+        EXPECT_TRUE(heldOne.load());
+        ASSERT_EQ(found.size(), newAmongFirst(setReference(), plays));
+        ASSERT_NO_FATAL_FAILURE(expectSame(found, setReference(), found.size()));
+        {
+            const std::lock_guard lock(mutex);
+            ending = true;
+        }
+        letGo.notify_all();
+        pipeline.reset();
+    }
+}
+
 // Ending joins the workers from any state: never taken, running, asleep.
 TEST_F(PlayPipelineTest, EndingJoinsTheWorkersFromAnyState)
 {

@@ -167,19 +167,20 @@ INSTANTIATE_TEST_SUITE_P(EveryPath, PlayMakerTest, ::testing::ValuesIn(PlayMaker
                              return std::string(PlayMaker::name(path.param));
                          });
 
-TEST(PlayMakerPathsTest, TheBestPathIsTheFirstAvailableOfTheFastest)
+TEST(PlayMakerPathsTest, TheBestPathIsTheFirstAvailableOfTheTable)
 {
     EXPECT_TRUE(PlayMaker::available(PlayPath::Portable));
     const PlayPath best = PlayMaker::bestPath();
     EXPECT_TRUE(PlayMaker::available(best));
-    // Fastest first: nothing before the best is there, but for the paths run only when asked for.
-    for (const playkernels::Kernel &kernel : playkernels::kernels()) {
-        if (kernel.path == best)
+    for (const playkernels::Kernel *kernel : playkernels::kernels()) {
+        if (kernel->path == best)
             break;
-        EXPECT_TRUE(kernel.onlyWhenAsked || !PlayMaker::available(kernel.path))
-            << kernel.name << " is there but " << PlayMaker::name(best) << " was chosen";
+        EXPECT_FALSE(PlayMaker::available(kernel->path)) << kernel->name << " is there but " << PlayMaker::name(best)
+                                                        << " was chosen";
     }
-    EXPECT_FALSE(playkernels::kernelOf(best).onlyWhenAsked);
+    // The table's rows stand in the order of the paths they are the rows of.
+    for (std::size_t k = 0; k < playkernels::kernels().size(); ++k)
+        EXPECT_EQ(static_cast<std::size_t>(playkernels::kernels()[k]->path), k) << playkernels::kernels()[k]->name;
     // The last row runs on any processor of the family.
     EXPECT_EQ(PlayMaker::paths().back(), PlayPath::Portable);
     EXPECT_TRUE(PlayMaker::needs(PlayPath::Portable).empty()) << PlayMaker::needs(PlayPath::Portable).names();
@@ -218,41 +219,146 @@ TEST(PlayMakerPathsTest, TheBestPathIsTheFirstAvailableOfTheFastest)
 // processor without it would stop on the first instruction it lacks.
 TEST(PlayMakerPathsTest, EachPathChecksWhatItsFilesAreBuiltWith)
 {
-    for (const playkernels::Kernel &kernel : playkernels::kernels()) {
-        const InstructionSets unchecked = kernel.builtWith->without(kernel.needs);
-        EXPECT_TRUE(unchecked.empty()) << kernel.name << " is built with " << unchecked.names() << " unchecked";
-        EXPECT_NE(kernel.make, nullptr) << kernel.name;
-        EXPECT_NE(kernel.rank, nullptr) << kernel.name;
+    for (const playkernels::Kernel *kernel : playkernels::kernels()) {
+        const InstructionSets unchecked = kernel->builtWith.without(kernel->needs);
+        EXPECT_TRUE(unchecked.empty()) << kernel->name << " is built with " << unchecked.names() << " unchecked";
+        EXPECT_NE(kernel->make, nullptr) << kernel->name;
+        EXPECT_NE(kernel->rank, nullptr) << kernel->name;
     }
 }
 
-// VANTREL_PLAY_PATH: a path by its name where the processor has it; otherwise the best
-// path, and a message that names the trouble.
-TEST(PlayMakerPathsTest, ANamedPathIsChosenWhereTheProcessorHasIt)
+// VANTREL_PLAY_PATH: a path by its name where the processor has it; otherwise nothing is
+// forced, and a message names the trouble.
+TEST(PlayMakerPathsTest, ANamedPathIsForcedWhereTheProcessorHasIt)
 {
     const PlayPath best = PlayMaker::bestPath();
     std::string message;
-    EXPECT_EQ(PlayMaker::choosePath(nullptr, message), best);
+    EXPECT_EQ(PlayMaker::choosePath(nullptr, message), std::nullopt);
     EXPECT_EQ(message, "");
-    EXPECT_EQ(PlayMaker::choosePath("", message), best);
+    EXPECT_EQ(PlayMaker::choosePath("", message), std::nullopt);
     EXPECT_EQ(message, "");
-    EXPECT_EQ(PlayMaker::choosePath("no-such-path", message), best);
+    EXPECT_EQ(PlayMaker::choosePath("no-such-path", message), std::nullopt);
     EXPECT_NE(message.find("no-such-path"), std::string::npos) << message;
     EXPECT_NE(message.find("portable"), std::string::npos) << "the message lists the paths: " << message;
     EXPECT_NE(message.find(std::string("the ") + std::string(PlayMaker::name(best)) + " path runs"), std::string::npos)
         << message;
     for (const PlayPath path : PlayMaker::paths()) {
         const std::string name(PlayMaker::name(path));
-        const PlayPath chosen = PlayMaker::choosePath(name.c_str(), message);
+        const std::optional<PlayPath> chosen = PlayMaker::choosePath(name.c_str(), message);
         if (PlayMaker::available(path)) {
             EXPECT_EQ(chosen, path) << name;
             EXPECT_EQ(message, "") << name;
         } else {
-            EXPECT_EQ(chosen, best) << name;
+            EXPECT_EQ(chosen, std::nullopt) << name;
             const std::string missing = PlayMaker::needs(path).without(InstructionSets::ofThisProcessor()).names();
             EXPECT_FALSE(missing.empty()) << name;
             EXPECT_NE(message.find("lacks " + missing), std::string::npos) << message;
         }
+    }
+    // What runs for a request: the path where the processor has it, else the portable one.
+    for (const PlayPath path : PlayMaker::paths())
+        EXPECT_EQ(PlayMaker::runs(path), PlayMaker::available(path) ? path : PlayPath::Portable) << PlayMaker::name(path);
+    EXPECT_EQ(PlayMaker::runs(std::nullopt), PlayMaker::chosenPath());
+}
+
+// The fastest of the rates measured, the earlier row of a tie; with none, the table's best.
+TEST(PlayMakerPathsTest, TheFastestMeasuredPathIsChosen)
+{
+    using P = PlayPath;
+    struct Case {
+        std::vector<PathRate> rates;
+        PlayPath chosen;
+    };
+#if defined(__x86_64__)
+    const Case cases[] = {
+        {{{P::Avx2, 4.8e6}, {P::Bmi2, 3.8e6}, {P::Popcnt, 3.9e6}, {P::Portable, 3.6e6}}, P::Avx2},
+        {{{P::Avx2, 2.0e6}, {P::Bmi2, 3.8e6}, {P::Popcnt, 3.9e6}, {P::Portable, 3.6e6}}, P::Popcnt},
+        {{{P::Avx512, 1.4e7}, {P::Avx512bw, 1.5e7}, {P::Avx2, 7.6e6}, {P::Portable, 5.4e6}}, P::Avx512bw},
+        {{{P::Bmi2, 5e6}, {P::Popcnt, 5e6}, {P::Portable, 6e6}}, P::Portable},
+        {{{P::Bmi2, 5e6}, {P::Popcnt, 5e6}, {P::Portable, 4e6}}, P::Bmi2}, // a tie: the earlier row
+        {{{P::Avx2, 0}, {P::Portable, 0}}, P::Avx2},                      // nothing measured: the first
+        {{{P::Portable, 1e6}}, P::Portable},
+    };
+#else
+    const Case cases[] = {
+        {{{P::Sve, 4e6}, {P::Neon, 5e6}, {P::Portable, 3e6}}, P::Neon},
+        {{{P::Neon, 2e6}, {P::Portable, 3e6}}, P::Portable},
+        {{{P::Neon, 3e6}, {P::Portable, 3e6}}, P::Neon},
+    };
+#endif
+    for (const Case &c : cases) {
+        PlayPath expected = c.chosen;
+        EXPECT_EQ(PlayMaker::fastest(c.rates), expected) << "chose " << PlayMaker::name(PlayMaker::fastest(c.rates));
+    }
+    EXPECT_EQ(PlayMaker::fastest({}), PlayMaker::bestPath());
+
+    // Every path the processor has is measured once, in the table's order, and none it lacks.
+    std::vector<PlayPath> measured;
+    double rate = 1e6;
+    const PathChoice choice = PlayMaker::choose(std::nullopt, [&](PlayPath path) {
+        measured.push_back(path);
+        rate *= 1.5; // the last measured is the fastest
+        return rate;
+    });
+    std::vector<PlayPath> available;
+    for (const PlayPath path : PlayMaker::paths())
+        if (PlayMaker::available(path))
+            available.push_back(path);
+    EXPECT_EQ(measured, available);
+    EXPECT_FALSE(choice.forced);
+    EXPECT_EQ(choice.path, available.back());
+    ASSERT_EQ(choice.rates.size(), available.size());
+    EXPECT_EQ(choice.rates.back().path, available.back());
+    EXPECT_NE(choice.text().find("measured"), std::string::npos) << choice.text();
+    EXPECT_NE(choice.text().find(std::string(PlayMaker::name(available.front()))), std::string::npos)
+        << choice.text();
+}
+
+// A path asked for is never measured away: whatever the rates, it runs; one the processor
+// lacks gives the portable path, unmeasured too.
+TEST(PlayMakerPathsTest, AForcedPathIsNeverMeasured)
+{
+    for (const PlayPath path : PlayMaker::paths()) {
+        int measured = 0;
+        const PathChoice choice = PlayMaker::choose(path, [&](PlayPath) {
+            ++measured;
+            return 1e9;
+        });
+        EXPECT_EQ(measured, 0) << PlayMaker::name(path);
+        EXPECT_TRUE(choice.forced);
+        EXPECT_TRUE(choice.rates.empty());
+        EXPECT_EQ(choice.path, PlayMaker::runs(path)) << PlayMaker::name(path);
+    }
+    testing::BuiltTables tables;
+    PlayCounts every(tables.jumps);
+    const PlayClasses classes(tables.jumps, tables.startRotationals, tables.rotationals, every);
+    for (const PlayPath path : PlayMaker::paths()) {
+        PathChoice choice;
+        const PlayMaker maker = PlayMaker::chosen(tables.jumps, classes.rankTables(), path, choice);
+        EXPECT_EQ(maker.path(), PlayMaker::runs(path)) << PlayMaker::name(path);
+        EXPECT_TRUE(choice.forced);
+    }
+    // Measured: one of the paths the processor has, with a rate for each, and a maker that
+    // makes the plays with their words.
+    PathChoice choice;
+    const PlayMaker maker = PlayMaker::chosen(tables.jumps, classes.rankTables(), std::nullopt, choice);
+    EXPECT_EQ(maker.path(), choice.path);
+    EXPECT_TRUE(PlayMaker::available(choice.path));
+    EXPECT_FALSE(choice.forced);
+    std::vector<PlayPath> measured;
+    for (const PathRate &rate : choice.rates)
+        measured.push_back(rate.path);
+    std::vector<PlayPath> available;
+    for (const PlayPath path : PlayMaker::paths())
+        if (PlayMaker::available(path))
+            available.push_back(path);
+    EXPECT_EQ(measured, available);
+    std::vector<PackedPlay> plays(100);
+    std::vector<std::uint32_t> words(100);
+    maker.make(5, 1000, plays.size(), plays.data(), words.data());
+    for (std::size_t k = 0; k < plays.size(); ++k) {
+        EXPECT_EQ(describe(plays[k]), describe(expectedPlay(tables.jumps, 5, 1000 + k))) << k;
+        EXPECT_EQ(words[k], classes.word(plays[k])) << k;
     }
 }
 
