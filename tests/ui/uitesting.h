@@ -16,6 +16,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLocale>
@@ -71,9 +72,11 @@ inline ui::SolverOptions testOptions(std::function<std::uint32_t(std::uint32_t)>
 // zero-interval timer started before the search fires inside the search's pumps,
 // which is where a user's clicks are handled. The step returns true once it is done
 // and is not called again. After `limit` calls without that, giveUp runs (it stops
-// the search), so that a test that goes wrong ends instead of hanging. Only the calls
-// made while `counting` holds count, when it is given: an event loop that waits for a
-// click spins through many calls before any search runs.
+// the search), so that a test that goes wrong ends instead of hanging; and only once the
+// hang guard's time has passed too, for a window's thread that waits for slow workers spins
+// through many calls on a loaded machine. Only the calls made while `counting` holds count,
+// when it is given: an event loop that waits for a click spins through many calls before any
+// search runs.
 class DuringEvents {
 public:
     DuringEvents(std::function<bool()> step, std::function<void()> giveUp, int limit = 100000,
@@ -83,6 +86,7 @@ public:
         timer_.setInterval(0);
         QObject::connect(&timer_, &QTimer::timeout, [this] { fire(); });
         timer_.start();
+        since_.start();
     }
     DuringEvents(const DuringEvents &) = delete;
     DuringEvents &operator=(const DuringEvents &) = delete;
@@ -99,7 +103,7 @@ private:
         if (step_()) {
             done_ = true;
             timer_.stop();
-        } else if (calls_ >= limit_) {
+        } else if (calls_ >= limit_ && since_.hasExpired(HangGuardMs)) {
             gaveUp_ = true;
             timer_.stop();
             giveUp_();
@@ -107,6 +111,7 @@ private:
     }
 
     QTimer timer_;
+    QElapsedTimer since_;
     std::function<bool()> step_;
     std::function<void()> giveUp_;
     std::function<bool()> counting_;
