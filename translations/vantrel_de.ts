@@ -363,6 +363,18 @@ Die bisher gefundenen Spiele bleiben erhalten.</translation>
         <source>Save &amp;Shown Plays As…</source>
         <translation>&amp;Gezeigte Spiele speichern unter…</translation>
     </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>There was not enough memory to write the file. The plays are still in the window.</source>
+        <translation>Der Arbeitsspeicher reichte nicht, um die Datei zu schreiben. Die Spiele sind noch im Fenster.</translation>
+    </message>
+    <message>
+        <source>The save stopped on an unexpected error. The plays are still in the window.</source>
+        <translation>Das Speichern brach mit einem unerwarteten Fehler ab. Die Spiele sind noch im Fenster.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::ui::frmFilter</name>

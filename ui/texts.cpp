@@ -96,6 +96,9 @@ QString Texts::savingPlaysBeforeEnd(std::int32_t count)
     return tr("Saving %Ln plays…\n%1 ends when they are saved.", nullptr, count).arg(title());
 }
 QString Texts::saveFailed(const QString &fileName) { return tr("The plays could not be saved to %1.").arg(fileName); }
+QString Texts::diskFull() { return tr("The disk is full."); }
+QString Texts::noMemoryToSave() { return tr("There was not enough memory to write the file. The plays are still in the window."); }
+QString Texts::saveStopped() { return tr("The save stopped on an unexpected error. The plays are still in the window."); }
 
 Texts::CountTexts Texts::countLabels(std::int32_t playCount, const PegTally &tally)
 {

@@ -64,6 +64,10 @@ public:
     // The same, once the user has asked the program to end.
     static QString savingPlaysBeforeEnd(std::int32_t count);
     static QString saveFailed(const QString &fileName);
+    // Why a save failed, where the file gives no text of its own.
+    static QString diskFull();
+    static QString noMemoryToSave();
+    static QString saveStopped();
 
     // A text for each count label: lblNumTried for every play, lbl1 to lbl4 by pegs left.
     struct CountTexts {
