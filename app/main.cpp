@@ -1,11 +1,15 @@
 // ui
 #include "ui/commandline.h"
+#include "ui/displaycheck.h"
 #include "ui/frmintro.h"
 #include "ui/translations.h"
 
 // Qt
 #include <QApplication>
 #include <QIcon>
+
+// Std
+#include <optional>
 
 int main(int argc, char **argv)
 {
@@ -16,7 +20,9 @@ int main(int argc, char **argv)
     if (const std::optional<int> status = vantrel::ui::handleCommandLine(argc, argv))
         return *status;
 
+    std::optional<vantrel::ui::CannotOpenDisplayGuard> displayGuard(std::in_place);
     QApplication app(argc, argv);
+    displayGuard.reset();
     // On Wayland the window's app id; on X11 the window class is the application's name,
     // which the desktop entry names as its StartupWMClass.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.vantrel.Vantrel"));

@@ -375,6 +375,14 @@ Die bisher gefundenen Spiele bleiben erhalten.</translation>
         <source>The save stopped on an unexpected error. The plays are still in the window.</source>
         <translation>Das Speichern brach mit einem unerwarteten Fehler ab. Die Spiele sind noch im Fenster.</translation>
     </message>
+    <message>
+        <source>cannot open display</source>
+        <translation>Anzeige kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>cannot open display %1</source>
+        <translation>Anzeige %1 kann nicht geöffnet werden</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::ui::frmFilter</name>

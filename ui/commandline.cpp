@@ -1,5 +1,6 @@
 // own
 #include "commandline.h"
+#include "displaycheck.h"
 #include "translations.h"
 
 // Qt
@@ -10,6 +11,7 @@
 
 // Std
 #include <cstdio>
+#include <vector>
 
 namespace vantrel::ui {
 
@@ -31,6 +33,8 @@ public:
     }
 
     QCommandLineParser &parser() { return parser_; }
+    QString platform() const { return parser_.value(QStringLiteral("platform")); }
+    QString display() const { return parser_.value(QStringLiteral("display")); }
     bool help() const { return parser_.isSet(help_); }
     bool helpAll() const { return parser_.isSet(QStringLiteral("help-all")); }
     bool version() const { return parser_.isSet(version_); }
@@ -95,8 +99,14 @@ void print(std::FILE *stream, const QString &text)
 
 std::optional<int> handleCommandLine(int argc, char **argv)
 {
-    // Needs no display; its texts in the user's language.
-    QCoreApplication core(argc, argv);
+    // Needs no display; its texts in the user's language. The help's usage line names the
+    // program as it is typed, not the path it was started by.
+    QByteArray shownName = QCoreApplication::applicationName().toLocal8Bit();
+    std::vector<char *> arguments(argv, argv + argc);
+    if (!arguments.empty())
+        arguments[0] = shownName.data();
+    int argumentCount = argc;
+    QCoreApplication core(argumentCount, arguments.data());
     installTranslations();
     CommandLine line(false);
     const QString name = QCoreApplication::applicationName();
@@ -121,6 +131,11 @@ std::optional<int> handleCommandLine(int argc, char **argv)
     if (const QStringList rest = line.parser().positionalArguments(); !rest.isEmpty()) {
         print(stderr, name + QStringLiteral(": ") + CommandLine::unexpectedArgument(rest.first()) + QLatin1Char('\n') +
                           CommandLine::tryHelp() + QLatin1Char('\n'));
+        return 1;
+    }
+    // Without a display Qt's start would abort the program.
+    if (const std::optional<QString> display = unreachableDisplay(line.platform(), line.display())) {
+        print(stderr, cannotOpenDisplay(*display));
         return 1;
     }
     return std::nullopt;
