@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Vantrel, builds it, and runs the program, the tests or the benchmark.
-#   scripts/dev.sh run     install what is missing, build, start the program
+#   scripts/dev.sh run     install what is missing, build the program alone, start it (with the arguments after run)
 #   scripts/dev.sh test    install what is missing, build, run every test (and again under a German locale)
 #   scripts/dev.sh bench   install what is missing, build, run the benchmark
 set -euo pipefail
@@ -18,11 +18,20 @@ configure_and_build() { # dir, cmake options...
     cmake --build "$dir" --parallel
 }
 
+# The program alone: the tests and benchmarks are half of the targets, and the first start
+# need not wait for them.
+configure_and_build_program() { # dir, cmake options...
+    local dir=$1
+    shift
+    cmake -S "$root" -B "$dir" -G Ninja "$@"
+    cmake --build "$dir" --parallel --target vantrel
+}
+
 case "${1:-}" in
 run)
     install_missing "${packages[@]}"
-    configure_and_build "$build" -DCMAKE_BUILD_TYPE=Release
-    exec "$build/app/vantrel"
+    configure_and_build_program "$build" -DCMAKE_BUILD_TYPE=Release
+    exec "$build/app/vantrel" "${@:2}"
     ;;
 test)
     ensure_foreign_architecture arm64
