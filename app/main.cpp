@@ -2,10 +2,14 @@
 #include "ui/commandline.h"
 #include "ui/displaycheck.h"
 #include "ui/frmintro.h"
+#include "ui/frmmainr.h"
+#include "ui/openplays.h"
 #include "ui/translations.h"
 
 // Qt
 #include <QApplication>
+#include <QDir>
+#include <QTimer>
 #include <QIcon>
 
 // Std
@@ -17,7 +21,8 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));
     QCoreApplication::setOrganizationName(QStringLiteral("Vantrel"));
     // Before QApplication, which needs a display even to print the help.
-    if (const std::optional<int> status = vantrel::ui::handleCommandLine(argc, argv))
+    QString fileToOpen;
+    if (const std::optional<int> status = vantrel::ui::handleCommandLine(argc, argv, &fileToOpen))
         return *status;
 
     std::optional<vantrel::ui::CannotOpenDisplayGuard> displayGuard(std::in_place);
@@ -32,6 +37,14 @@ int main(int argc, char **argv)
     QApplication::setQuitOnLastWindowClosed(false);
     vantrel::ui::installTranslations();
 
+    if (!fileToOpen.isEmpty()) {
+        // A collection to go on with: the random window at once, without the chooser.
+        const QString path = QDir::current().absoluteFilePath(fileToOpen);
+        vantrel::ui::frmMainR random(std::nullopt, vantrel::PlayPipeline::defaultWorkers());
+        random.openPlays()->openFile(path);
+        QTimer::singleShot(0, &random, [&random] { random.showFromChooser(); });
+        return QApplication::exec();
+    }
     vantrel::ui::frmIntro chooser;
     chooser.showCentred();
     return QApplication::exec();

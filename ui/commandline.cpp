@@ -29,6 +29,9 @@ public:
                "each in a window of its own."));
         // Qt's options begin with one dash and are whole words, as -platform: never letters run together.
         parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser_.addPositionalArgument(QStringLiteral("FILE.csv"),
+                                      tr("A file of plays the program saved: the random window opens with them."),
+                                      QStringLiteral("[FILE.csv]"));
         addQtOptions(qtOptionsShown);
     }
 
@@ -42,7 +45,7 @@ public:
     static QString tryHelp() { return tr("Try '%1 --help' for the options.").arg(QCoreApplication::applicationName()); }
     static QString unexpectedArgument(const QString &argument)
     {
-        return tr("Unexpected argument '%1': the program takes no file or other argument.").arg(argument);
+        return tr("Unexpected argument '%1': the program takes one file of plays at most.").arg(argument);
     }
 
 private:
@@ -97,7 +100,7 @@ void print(std::FILE *stream, const QString &text)
 
 } // namespace
 
-std::optional<int> handleCommandLine(int argc, char **argv)
+std::optional<int> handleCommandLine(int argc, char **argv, QString *fileToOpen)
 {
     // Needs no display; its texts in the user's language. The help's usage line names the
     // program as it is typed, not the path it was started by.
@@ -128,8 +131,9 @@ std::optional<int> handleCommandLine(int argc, char **argv)
         print(stdout, name + QLatin1Char(' ') + QCoreApplication::applicationVersion() + QLatin1Char('\n'));
         return 0;
     }
-    if (const QStringList rest = line.parser().positionalArguments(); !rest.isEmpty()) {
-        print(stderr, name + QStringLiteral(": ") + CommandLine::unexpectedArgument(rest.first()) + QLatin1Char('\n') +
+    const QStringList rest = line.parser().positionalArguments();
+    if (rest.size() > 1) {
+        print(stderr, name + QStringLiteral(": ") + CommandLine::unexpectedArgument(rest[1]) + QLatin1Char('\n') +
                           CommandLine::tryHelp() + QLatin1Char('\n'));
         return 1;
     }
@@ -138,6 +142,8 @@ std::optional<int> handleCommandLine(int argc, char **argv)
         print(stderr, cannotOpenDisplay(*display));
         return 1;
     }
+    if (fileToOpen)
+        *fileToOpen = rest.value(0);
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 #include "frmmainr.h"
 #include "controls.h"
 #include "frmprogress.h"
+#include "openplays.h"
 #include "playlistactions.h"
 #include "texts.h"
 
@@ -42,7 +43,11 @@ frmMainR::frmMainR(std::optional<std::uint32_t> seed, std::optional<int> workers
                    {256, workers.value_or(1) > 0}, options, parent)
 {
     progress_ = new frmProgress(search(), this);
-    playListActions()->menu()->addAction(progress_->openAction());
+    open_ = new OpenPlays(*this, search());
+    // Beside the saves, in the list's menu.
+    QMenu *menu = playListActions()->menu();
+    menu->insertAction(playListActions()->saveAction(), open_->action());
+    menu->addAction(progress_->openAction());
     qCInfo(searchLog, "random plays made by the %s path on %d worker threads",
            std::string(PlayMaker::name(search().path())).c_str(), search().workers());
 }

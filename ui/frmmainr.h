@@ -9,6 +9,7 @@
 namespace vantrel::ui {
 
 class frmProgress;
+class OpenPlays;
 
 // The random solver window: random plays, each kept when it is new up to rotation. The
 // count labels' tool tips tell how many of each class there are and how many are found.
@@ -27,6 +28,8 @@ public:
 
     // How far the collection of distinct plays has come.
     frmProgress *progressWindow() const { return progress_; }
+    // Open Plays…: a saved collection read back into the window.
+    OpenPlays *openPlays() const { return open_; }
 
 protected:
     // The first show centres the window on the screen.
@@ -40,6 +43,7 @@ protected:
 
 private:
     frmProgress *progress_ = nullptr;
+    OpenPlays *open_ = nullptr;
     bool centred_ = false;
     std::optional<std::int32_t> tipsCount_;
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+// text
+#include "text/playimport.h"
+
 // search
 #include "search/caption.h"
 #include "text/formats.h"
@@ -68,6 +71,20 @@ public:
     static QString diskFull();
     static QString noMemoryToSave();
     static QString saveStopped();
+
+    // Opening a file of plays into the random window: the action, the dialog, the progress,
+    // and why a file is refused, by its line.
+    static QString openPlays();
+    static QString openDialogTitle();
+    static QString openingPlays();
+    static QString addingPlays(std::int32_t count);
+    static QString openFailed(const QString &fileName);
+    // column: the name of the column at fault; columns: how many the file's header has.
+    static QString csvProblem(std::int64_t line, const PlaysCsvProblem &problem, const QString &column, int columns);
+    static QString csvDuplicate(std::int64_t line, std::int64_t firstLine);
+    static QString fileUnreadable(const QString &error);
+    static QString noMemoryToOpen();
+    static QString nothingAdded();
 
     // A text for each count label: lblNumTried for every play, lbl1 to lbl4 by pegs left.
     struct CountTexts {

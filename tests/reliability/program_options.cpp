@@ -141,7 +141,8 @@ private slots:
             row("--frobnicate", {QStringLiteral("--frobnicate")}, QStringLiteral("frobnicate"));
             // Short options are not run together: -hv is one unknown word, as Qt reads -platform.
             row("-hv", {QStringLiteral("-hv")}, QStringLiteral("hv"));
-            row("an argument", {QStringLiteral("plays.csv")}, QStringLiteral("plays.csv"));
+            // One file of plays at most.
+            row("two arguments", {QStringLiteral("plays.csv"), QStringLiteral("more.csv")}, QStringLiteral("more.csv"));
             row("a Qt option without its value", {QStringLiteral("-platform")}, QStringLiteral("platform"));
             row("an unknown option after --version", {QStringLiteral("--version"), QStringLiteral("--frobnicate")},
                 QStringLiteral("frobnicate"));

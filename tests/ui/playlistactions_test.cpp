@@ -12,6 +12,7 @@
 #include "ui/frmintro.h"
 #include "ui/frmmainr.h"
 #include "ui/frmprogress.h"
+#include "ui/openplays.h"
 #include "ui/frmmains.h"
 #include "ui/playlistactions.h"
 #include "ui/playsaver.h"
@@ -761,19 +762,31 @@ private slots:
         requestMenu();
         QTRY_VERIFY(actions->menu()->isVisible());
         const QList<QAction *> entries = actions->menu()->actions();
-        // Copy and Save first; then saving only the plays a filter shows (off without a
-        // filter), and after a line the filter and, in the random window, the collection's progress.
-        QCOMPARE(entries.size(), random ? 6 : 5);
-        QCOMPARE(entries[0], actions->copyAction());
-        QCOMPARE(entries[1], actions->saveAction());
-        QCOMPARE(entries[2], actions->saveShownAction());
-        QVERIFY(entries[3]->isSeparator());
-        QCOMPARE(entries[4], window.filterWindow()->openAction());
-        if (random)
-            QCOMPARE(entries[5], static_cast<ui::frmMainR &>(window).progressWindow()->openAction());
-        QVERIFY(!entries[0]->isEnabled());
-        QVERIFY(entries[1]->isEnabled());
-        QVERIFY(!entries[2]->isEnabled());
+        // Copy, in the random window Open, and Save first; then saving only the plays a filter
+        // shows (off without a filter), and after a line the filter and, in the random window,
+        // the collection's progress.
+        QList<QAction *> expected{actions->copyAction(), actions->saveAction(), actions->saveShownAction(), nullptr,
+                                  window.filterWindow()->openAction()};
+        if (random) {
+            auto &randomWindow = static_cast<ui::frmMainR &>(window);
+            expected.insert(1, randomWindow.openPlays()->action());
+            expected.append(randomWindow.progressWindow()->openAction());
+        }
+        QCOMPARE(entries.size(), expected.size());
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            if (expected[i])
+                QCOMPARE(entries[i], expected[i]);
+            else
+                QVERIFY(entries[i]->isSeparator());
+        }
+        QVERIFY(!actions->copyAction()->isEnabled());
+        QVERIFY(actions->saveAction()->isEnabled());
+        QVERIFY(!actions->saveShownAction()->isEnabled());
+        if (random) {
+            QVERIFY(static_cast<ui::frmMainR &>(window).openPlays()->action()->isEnabled());
+            QCOMPARE(static_cast<ui::frmMainR &>(window).openPlays()->action()->shortcut(),
+                     QKeySequence(QKeySequence::Open));
+        }
         QCOMPARE(entries[0]->shortcut(), QKeySequence(QKeySequence::Copy));
         actions->menu()->hide();
 
