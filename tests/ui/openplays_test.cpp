@@ -6,9 +6,12 @@
 #include "uitesting.h"
 
 // ui
+#include "ui/frmfilter.h"
 #include "ui/frmmainr.h"
+#include "ui/frmprogress.h"
 #include "ui/openplays.h"
 #include "ui/playlistactions.h"
+#include "ui/playfilter.h"
 #include "ui/playlistmodel.h"
 #include "ui/playopener.h"
 #include "ui/texts.h"
@@ -130,6 +133,10 @@ private slots:
         std::set<std::uint32_t> ownClasses;
         for (const PlayRecord &play : own.plays)
             ownClasses.insert(classOf(second, play));
+        // The list's filter set before the file comes: its plays that match join those shown.
+        ui::PlayFilter oneLeft;
+        oneLeft.pegs = ui::PlayFilter::Pegs::One;
+        second.filterWindow()->setFilter(oneLeft);
         ui::OpenPlays *open = second.openPlays();
         open->setChunkBytes(4096);
         open->setPlaysPerTurn(700);
@@ -146,12 +153,28 @@ private slots:
         QCOMPARE(opened.plays.size(), expected.size());
         QVERIFY(opened.plays == expected);
         QCOMPARE(open->lastAdded(), static_cast<std::int32_t>(expected.size() - own.plays.size()));
-        QCOMPARE(opened.rows, static_cast<int>(expected.size()));
+        std::vector<std::int32_t> oneLeftPlays;
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            if (expected[i].PegsLeft == 1)
+                oneLeftPlays.push_back(static_cast<std::int32_t>(i + 1));
+        QVERIFY(oneLeftPlays.size() > 1);
+        QCOMPARE(opened.rows, static_cast<int>(oneLeftPlays.size()));
+        QVERIFY(second.playListModel()->shownPlays() == oneLeftPlays);
+        second.filterWindow()->clear();
+        QCOMPARE(holdingOf(second).rows, static_cast<int>(expected.size()));
         PegTally recount;
         for (const PlayRecord &play : expected)
             recount.count(play.PegsLeft);
         QVERIFY(opened.tally == recount);
         QCOMPARE(second.search().pipeline()->classesFound(), static_cast<std::uint64_t>(expected.size()));
+        // The progress window and its estimate count them as found.
+        ui::frmProgress *progress = second.progressWindow();
+        progress->open();
+        QTRY_VERIFY_WITH_TIMEOUT((progress->refresh(), progress->countedPlays() == static_cast<std::int32_t>(expected.size()) &&
+                                                           progress->figures().playsToGo.has_value()),
+                                 OpenGuardMs);
+        QVERIFY(progress->figures().found == recount);
+        progress->hide();
 
         // The search goes on: only plays new to the whole collection.
         const std::uint64_t madeAtOpen = second.search().playsMade();
