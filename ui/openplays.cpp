@@ -126,6 +126,9 @@ void OpenPlays::readFinished(PlayOpener::Outcome outcome)
         case PlayOpener::Refusal::Kind::Unreadable:
             refuse(Texts::fileUnreadable(refusal.fileError));
             break;
+        case PlayOpener::Refusal::Kind::NoMemory:
+            refuse(Texts::noMemoryToOpen());
+            break;
         }
         return;
     }

@@ -98,7 +98,7 @@ void PlayOpener::read(std::stop_token stop)
             outcome_ = Outcome::Read;
     } catch (const std::bad_alloc &) {
         words_ = {};
-        refusal_ = {Refusal::Kind::Unreadable, 0, {}, 0, Texts::noMemoryToOpen()};
+        refusal_ = {Refusal::Kind::NoMemory, 0, {}, 0, {}};
         outcome_ = Outcome::Refused;
     } catch (const std::exception &error) {
         words_ = {};

@@ -36,9 +36,10 @@ public:
     enum class Outcome { Read, Refused, Canceled };
     Q_ENUM(Outcome)
 
-    // Why a file is refused: a row's fault, a play there twice, or the file itself.
+    // Why a file is refused: a row's fault, a play there twice, the file itself, or too little
+    // memory to read it.
     struct Refusal {
-        enum class Kind { Row, Duplicate, Unreadable } kind = Kind::Row;
+        enum class Kind { Row, Duplicate, Unreadable, NoMemory } kind = Kind::Row;
         std::int64_t line = 0;
         PlaysCsvProblem problem;     // Row
         std::int64_t firstLine = 0;  // Duplicate: where the play came first
