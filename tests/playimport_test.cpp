@@ -12,6 +12,7 @@
 #include <bit>
 #include <cctype>
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,50 @@ TEST(PlaysCsvReaderTest, PlayNumbersAscend)
     ASSERT_TRUE(problem);
     EXPECT_EQ(problem->fault, PlaysCsvFault::PlayNumberOrder);
     EXPECT_EQ(problem->value, 7);
+}
+
+// Rows changed at random, a byte or a few at a time, as a hand edit or a damaged file changes
+// them: each is refused, or read as a play that is whole and legal, as the row says it.
+TEST(PlaysCsvReaderTest, AChangedRowIsRefusedOrAWholePlay)
+{
+    std::mt19937 draws(31);
+    const std::string bytes = "0123456789,-\r x";
+    int refused = 0;
+    int taken = 0;
+    for (int round = 0; round < 20000; ++round) {
+        std::string row = goodRow;
+        for (int changes = 1 + static_cast<int>(draws() % 3); changes > 0; --changes) {
+            const std::size_t at = draws() % row.size();
+            switch (draws() % 3) {
+            case 0:
+                row[at] = bytes[draws() % bytes.size()];
+                break;
+            case 1:
+                row.erase(at, 1);
+                break;
+            default:
+                row.insert(at, 1, bytes[draws() % bytes.size()]);
+                break;
+            }
+        }
+        PlaysCsvReader reader(jumps());
+        ASSERT_FALSE(reader.readHeader(headerWithoutEnd()));
+        PlaysCsvRow read;
+        if (reader.readRow(row, read)) {
+            ++refused;
+            continue;
+        }
+        ++taken;
+        ASSERT_EQ(testing::playFault(jumps(), read.play), "") << row;
+        std::string written;
+        AppendPlaysCsvRow(written, read.number, read.play);
+        // Only the digits of the number columns may be written otherwise (leading zeros).
+        ASSERT_EQ(written.substr(written.find(',', written.find(',') + 1)),
+                  std::string(goodRow.substr(goodRow.find(',', goodRow.find(',') + 1))) + "\n")
+            << row;
+    }
+    EXPECT_GT(refused, 15000);
+    EXPECT_GT(taken, 0);
 }
 
 // Lines end in "\n" or "\r\n"; a line past the bound stops the reading, and what follows the
