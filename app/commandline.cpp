@@ -1,5 +1,6 @@
 // own
 #include "commandline.h"
+#include "displaycheck.h"
 #include "translations.h"
 
 // Qt
@@ -10,6 +11,7 @@
 
 // Std
 #include <cstdio>
+#include <vector>
 
 namespace vantrel::ui {
 
@@ -27,10 +29,15 @@ public:
                "each in a window of its own."));
         // Qt's options begin with one dash and are whole words, as -platform: never letters run together.
         parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser_.addPositionalArgument(QStringLiteral("FILE.csv"),
+                                      tr("A file of plays the program saved: the random window opens with them."),
+                                      QStringLiteral("[FILE.csv]"));
         addQtOptions(qtOptionsShown);
     }
 
     QCommandLineParser &parser() { return parser_; }
+    QString platform() const { return parser_.value(QStringLiteral("platform")); }
+    QString display() const { return parser_.value(QStringLiteral("display")); }
     bool help() const { return parser_.isSet(help_); }
     bool helpAll() const { return parser_.isSet(QStringLiteral("help-all")); }
     bool version() const { return parser_.isSet(version_); }
@@ -38,7 +45,7 @@ public:
     static QString tryHelp() { return tr("Try '%1 --help' for the options.").arg(QCoreApplication::applicationName()); }
     static QString unexpectedArgument(const QString &argument)
     {
-        return tr("Unexpected argument '%1': the program takes no file or other argument.").arg(argument);
+        return tr("Unexpected argument '%1': the program takes one file of plays at most.").arg(argument);
     }
 
 private:
@@ -93,10 +100,16 @@ void print(std::FILE *stream, const QString &text)
 
 } // namespace
 
-std::optional<int> handleCommandLine(int argc, char **argv)
+std::optional<int> handleCommandLine(int argc, char **argv, QString *fileToOpen)
 {
-    // Needs no display; its texts in the user's language.
-    QCoreApplication core(argc, argv);
+    // Needs no display; its texts in the user's language. The help's usage line names the
+    // program as it is typed, not the path it was started by.
+    QByteArray shownName = QCoreApplication::applicationName().toLocal8Bit();
+    std::vector<char *> arguments(argv, argv + argc);
+    if (!arguments.empty())
+        arguments[0] = shownName.data();
+    int argumentCount = argc;
+    QCoreApplication core(argumentCount, arguments.data());
     installTranslations();
     CommandLine line(false);
     const QString name = QCoreApplication::applicationName();
@@ -118,11 +131,19 @@ std::optional<int> handleCommandLine(int argc, char **argv)
         print(stdout, name + QLatin1Char(' ') + QCoreApplication::applicationVersion() + QLatin1Char('\n'));
         return 0;
     }
-    if (const QStringList rest = line.parser().positionalArguments(); !rest.isEmpty()) {
-        print(stderr, name + QStringLiteral(": ") + CommandLine::unexpectedArgument(rest.first()) + QLatin1Char('\n') +
+    const QStringList rest = line.parser().positionalArguments();
+    if (rest.size() > 1) {
+        print(stderr, name + QStringLiteral(": ") + CommandLine::unexpectedArgument(rest[1]) + QLatin1Char('\n') +
                           CommandLine::tryHelp() + QLatin1Char('\n'));
         return 1;
     }
+    // Without a display Qt's start would abort the program.
+    if (const std::optional<QString> display = unreachableDisplay(line.platform(), line.display())) {
+        print(stderr, cannotOpenDisplay(*display));
+        return 1;
+    }
+    if (fileToOpen)
+        *fileToOpen = rest.value(0);
     return std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 //   --resting only the random window's thread at the start and late in a census, and the
 //             processor the program takes once every play is found
 //   --save    only the save of 2.4 million plays
+//   --open    only the opening of a saved census, every one of its 2,445,130 plays
 //   --latency only the events' waits while the windows search
 //   --endings only the table of where one peg ends: at 2.4 million plays, and while the search runs
 
@@ -22,6 +23,7 @@
 #include "frmmains.h"
 #include "frmprogress.h"
 #include "lastpegtablemodel.h"
+#include "openplays.h"
 #include "playfilter.h"
 #include "playlistactions.h"
 #include "playlistmodel.h"
@@ -33,6 +35,9 @@
 #include "search/plays/playpipeline.h"
 #include "search/randomsearch.h"
 #include "search/sequentialsearch.h"
+
+// text
+#include "text/playexport.h"
 
 // reference
 #include "reference/drawposition.h"
@@ -911,6 +916,78 @@ void endingsTable()
     figure("rnd_event_latency_endings_clicks", clicked, "clicks");
 }
 
+// "Open Plays…" of a saved census, one play of each of the 2,445,130 classes, into a random
+// window stopped after its first load: the seconds until every play is in the window and the
+// list, and the worst wait of an event posted meanwhile, the file read and checked on a thread
+// of its own and the plays added in parts.
+void openCensus()
+{
+    ui::frmMainR window(std::optional<std::uint32_t>(5u), 0);
+    bool stopped = false;
+    QTimer stopper;
+    QObject::connect(&stopper, &QTimer::timeout, &window, [&] {
+        if (!stopped && window.search().recording().PlayCount() > 0 && window.offersStop()) {
+            stopped = true;
+            window.cmdStopStart_Click();
+        }
+    });
+    stopper.start(0);
+    window.showFromChooser();
+    stopper.stop();
+    const PlayClasses &classes = *window.search().classes();
+    const QString path = QStringLiteral("/tmp/vantrel_bench_census_%1.csv").arg(QCoreApplication::applicationPid());
+    {
+        std::string bytes(PlaysCsvHeader());
+        for (std::uint32_t c = 0; c < PlayClasses::Count; ++c) {
+            const PackedPlay packed = classes.play(c << 2 | c % 3);
+            PlayRecord play;
+            play.StartHole = packed.startHole;
+            for (int slot = 1; slot <= MoveSlotCount; ++slot)
+                play.Moves[slot] = packed.moves[slot - 1];
+            play.PegsLeft = std::popcount(packed.endBits);
+            AppendPlaysCsvRow(bytes, static_cast<std::int32_t>(c + 1), play);
+        }
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+                                                    static_cast<qint64>(bytes.size()))
+            std::fprintf(stderr, "the census could not be written to %s\n", qPrintable(path));
+    }
+    const auto settle = [] {
+        QEventLoop settling;
+        QTimer::singleShot(300, &settling, &QEventLoop::quit);
+        settling.exec();
+    };
+    settle();
+    LatencyProbe probe;
+    std::atomic<bool> opening{true};
+    std::thread asker([&] {
+        while (opening) {
+            QCoreApplication::postEvent(&probe, new StampedEvent);
+            std::this_thread::sleep_for(std::chrono::microseconds(1000));
+        }
+    });
+    ui::OpenPlays *open = window.openPlays();
+    QEventLoop loop;
+    QObject::connect(open, &ui::OpenPlays::done, &loop, &QEventLoop::quit);
+    const Clock::time_point begin = Clock::now();
+    open->openFile(path);
+    loop.exec();
+    // Then the list and the labels, a part at a turn.
+    while (open->refreshing())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    const double seconds = secondsSince(begin);
+    opening = false;
+    asker.join();
+    QCoreApplication::processEvents();
+    const bool whole = window.search().pipeline()->complete() &&
+                       window.playListModel()->rowCount() == static_cast<int>(PlayClasses::Count);
+    figure("open_census_s", whole ? seconds : -1, "s");
+    figure("open_census_event_latency_ms", probe.worstMs, "ms");
+    figure("open_census_file_bytes", static_cast<double>(QFileInfo(path).size()), "bytes");
+    figure("open_census_plays", window.search().recording().PlayCount(), "plays");
+    QFile::remove(path);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -952,6 +1029,10 @@ int main(int argc, char **argv)
         endingsTable();
         return 0;
     }
+    if (argc > 1 && std::strcmp(argv[1], "--open") == 0) {
+        openCensus();
+        return 0;
+    }
     sequentialLive();
     randomLive();
     eventLatency();
@@ -962,6 +1043,7 @@ int main(int argc, char **argv)
     listKeys();
     endingsTable();
     saveLargeLog();
+    openCensus();
     if (longToo)
         longRun();
     return 0;

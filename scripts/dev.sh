@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Vantrel, builds it, and runs the program, the tests or the benchmark.
-#   scripts/dev.sh run     install what is missing, build, start the program
+#   scripts/dev.sh run     install what is missing, build the program alone, start it (with the arguments after run)
 #   scripts/dev.sh test    install what is missing, build, run every test (and again under a German locale)
 #   scripts/dev.sh bench   install what is missing, build, run the benchmark
 set -euo pipefail
@@ -18,11 +18,20 @@ configure_and_build() { # dir, cmake options...
     cmake --build "$dir" --parallel
 }
 
+# The program alone: the tests and benchmarks are half of the targets, and the first start
+# need not wait for them.
+configure_and_build_program() { # dir, cmake options...
+    local dir=$1
+    shift
+    cmake -S "$root" -B "$dir" -G Ninja "$@"
+    cmake --build "$dir" --parallel --target vantrel
+}
+
 case "${1:-}" in
 run)
     install_missing "${packages[@]}"
-    configure_and_build "$build" -DCMAKE_BUILD_TYPE=Release
-    exec "$build/app/vantrel"
+    configure_and_build_program "$build" -DCMAKE_BUILD_TYPE=Release
+    exec "$build/app/vantrel" "${@:2}"
     ;;
 test)
     ensure_foreign_architecture arm64
@@ -44,18 +53,18 @@ test)
     # for it, and a test that fails fails the pass.
     UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir "$root/build-asan" --output-on-failure
     # Again with ThreadSanitizer: the engine's tests and the random window's, whose workers
-    # play ahead of the window's thread, also while its plays are saved and while its progress
-    # window reads the search. A report fails the test.
+    # play ahead of the window's thread, also while its plays are saved or opened and while its
+    # progress window reads the search. A report fails the test.
     cmake -S "$root" -B "$root/build-tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_TSAN=ON \
         "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g"
-    cmake --build "$root/build-tsan" --parallel --target engine_tests frmmainr_test frmmainr_monkey playlistactions_test \
+    cmake --build "$root/build-tsan" --parallel --target engine_tests frmmainr_test frmmainr_monkey playlistactions_test openplays_test \
         frmprogress_test
     # Some kernels map memory where ThreadSanitizer's shadow goes; without address-space
     # randomisation it starts everywhere. Qt's own event dispatcher, not GLib's: GLib's
     # allocator is not instrumented either.
     QT_NO_GLIB=1 TSAN_OPTIONS="halt_on_error=1 exitcode=66 suppressions=$root/tests/tsan.supp" \
         setarch "$(uname -m)" -R ctest --test-dir "$root/build-tsan" --output-on-failure \
-        -R '^(engine\.|frmmainr_test$|frmmainr_monkey$|playlistactions_test$|frmprogress_test$)'
+        -R '^(engine\.|frmmainr_test$|frmmainr_monkey$|playlistactions_test$|openplays_test$|frmprogress_test$)'
     # Last the engine and its tests for arm64, cross-built and run under qemu-aarch64: the
     # windows are not built there.
     cmake -S "$root" -B "$root/build-aarch64" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTREL_BUILD_UI=OFF \

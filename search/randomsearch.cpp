@@ -92,6 +92,14 @@ void RandomSearch::runSteps(SearchWindow &window)
         pipeline_->setWake(std::move(wake));
     }
     for (;;) {
+        // Held: the window's turn, over and over, until let go or stopped.
+        while (held_) {
+            if (stopRequested_)
+                return;
+            const auto point = windowSleeps_ ? SearchWindow::PumpPoint::Sleep : SearchWindow::PumpPoint::Wait;
+            if (window.pumpEvents(point).endProgram)
+                return;
+        }
         if (complete()) {
             endWith(window, SearchWindow::Message::EveryPlayFound);
             return;
@@ -172,6 +180,26 @@ void RandomSearch::recordNew(const SearchWindow &window)
     }
     newPlays_.clear();
     captionFollows();
+}
+
+std::int32_t RandomSearch::recordOpenedPlays(std::span<const std::uint32_t> words)
+{
+    if (!pipeline_ || !classes_)
+        return 0;
+    std::int32_t recorded = 0;
+    for (const std::uint32_t word : words) {
+        const std::uint32_t number = PlayClasses::classOf(word);
+        if (pipeline_->isFound(number))
+            continue;
+        // Recorded first: a recording that throws leaves its class to be found again.
+        RecordPlay(recording_, classes_->play(word));
+        pipeline_->markFound(number);
+        ++recorded;
+    }
+    // On the chart the opened plays come at the plays made so far (at least one, as it counts from 1).
+    if (recorded > 0)
+        history_.add(std::max<std::uint64_t>(playsMade(), 1), static_cast<std::uint64_t>(recording_.PlayCount()));
+    return recorded;
 }
 
 bool RandomSearch::waitPoint(SearchWindow &window)

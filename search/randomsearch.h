@@ -18,6 +18,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +72,17 @@ public:
     const CollectionHistory &history() const { return history_; }
     // The tables the set-up built, for what is worked out from them.
     const StartRotationals &startRotationals() const { return startRotationals_; }
+    // The class numbers of plays: from the first load's set-up on, null before.
+    const PlayClasses *classes() const { return classes_.get(); }
+
+    // While held, the steps make and take no play: they hand over to the window and wait,
+    // as while a collection is opened into it, and go on where they were when let go.
+    void holdSteps(bool held) { held_ = held; }
+    bool stepsHeld() const { return held_; }
+    // Records the plays of these words (PlayClasses::word), in order, as found before the plays
+    // still to take, each unless its class is found already; from the first load's set-up on.
+    // Returns how many were recorded; what the search then makes is new to all of them.
+    std::int32_t recordOpenedPlays(std::span<const std::uint32_t> words);
 
 private:
     void startFirstLoad() override;
@@ -103,6 +115,7 @@ private:
     std::string failure_;
     bool wakeAsked_ = false;
     bool windowSleeps_ = false;
+    bool held_ = false;
     CollectionHistory history_;
     // Last: its workers are stopped and joined before the tables they read go.
     std::unique_ptr<PlayPipeline> pipeline_;

@@ -1,5 +1,6 @@
 # Fails when a window or the program includes an engine header that is not a library's face:
-# anything of search/plays/ (reached through the search) or of a detail/ folder.
+# of search/plays/ only its three faces (the kernels are reached through the search), nothing of
+# a detail/ folder.
 #   cmake -DSOURCE_DIR=<repository> -P windowfaces.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -12,7 +13,8 @@ foreach(source IN LISTS sources)
         if(line MATCHES "\"(platform|board|search|text)/")
             math(EXPR engine_includes "${engine_includes} + 1")
         endif()
-        if(line MATCHES "\"search/plays/" OR line MATCHES "detail/")
+        if((line MATCHES "\"search/plays/" AND NOT line MATCHES "\"search/plays/(playclasses|playpipeline|playpipelinehooks)\\.h\"")
+           OR line MATCHES "detail/")
             file(RELATIVE_PATH name ${SOURCE_DIR} ${source})
             string(APPEND faults "\n  ${name}: ${line}")
         endif()

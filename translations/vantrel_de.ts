@@ -266,10 +266,6 @@ Die bisher gefundenen Spiele bleiben erhalten.</translation>
         <translation>Die Optionen zeigt &apos;%1 --help&apos;.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;: the program takes no file or other argument.</source>
-        <translation>Unerwartetes Argument &apos;%1&apos;: Das Programm nimmt weder Dateien noch andere Argumente.</translation>
-    </message>
-    <message>
         <source>The window system plugin, such as xcb, wayland or offscreen.</source>
         <translation>Das Fenstersystem-Plugin, etwa xcb, wayland oder offscreen.</translation>
     </message>
@@ -405,6 +401,137 @@ Die bisher gefundenen Spiele bleiben erhalten.</translation>
         <comment>the file name offered for the shown plays</comment>
         <extracomment>The file name offered for the plays a filter shows; %1 says the filter, such as 1-left-start-1.</extracomment>
         <translation>spiele-%1.csv</translation>
+    </message>
+    <message>
+        <source>A file of plays the program saved: the random window opens with them.</source>
+        <translation>Eine Datei mit Spielen, die das Programm gespeichert hat: Das Zufallsfenster öffnet sich mit ihnen.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;: the program takes one file of plays at most.</source>
+        <translation>Unerwartetes Argument &apos;%1&apos;: Das Programm nimmt höchstens eine Datei mit Spielen.</translation>
+    </message>
+    <message>
+        <source>cannot open display</source>
+        <translation>Anzeige kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>cannot open display %1</source>
+        <translation>Anzeige %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>There was not enough memory to write the file. The plays are still in the window.</source>
+        <translation>Der Arbeitsspeicher reichte nicht, um die Datei zu schreiben. Die Spiele sind noch im Fenster.</translation>
+    </message>
+    <message>
+        <source>&amp;Open Plays…</source>
+        <translation>Spiele &amp;öffnen…</translation>
+    </message>
+    <message>
+        <source>Open Plays</source>
+        <translation>Spiele öffnen</translation>
+    </message>
+    <message>
+        <source>Opening and checking the plays…</source>
+        <translation>Die Spiele werden geöffnet und geprüft…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Adding %Ln plays…</source>
+        <translation>
+            <numerusform>%Ln Spiel wird hinzugefügt…</numerusform>
+            <numerusform>%Ln Spiele werden hinzugefügt…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The plays of %1 could not be opened.</source>
+        <translation>Die Spiele aus %1 konnten nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>Line %1: the file is not one of saved plays; its first line is not their header.</source>
+        <translation>Zeile %1: Die Datei enthält keine gespeicherten Spiele; ihre erste Zeile ist nicht deren Kopfzeile.</translation>
+    </message>
+    <message>
+        <source>Line %1: the line is longer than any play&apos;s.</source>
+        <translation>Zeile %1: Die Zeile ist länger als die jedes Spiels.</translation>
+    </message>
+    <message>
+        <source>Line %1: the line has no end; the file seems cut short.</source>
+        <translation>Zeile %1: Die Zeile hat kein Ende; die Datei scheint abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 fields where the header has %3 columns.</source>
+        <extracomment>%2: the fields of the line, %3: the columns of the header.</extracomment>
+        <translation>Zeile %1: %2 Felder, wo die Kopfzeile %3 Spalten hat.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: not a number.</source>
+        <translation>Zeile %1, Spalte %2: keine Zahl.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: the play number is not above the one before, %3.</source>
+        <translation>Zeile %1, Spalte %2: Die Spielnummer ist nicht größer als die vorige, %3.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: not a hole from 1 to 15.</source>
+        <translation>Zeile %1, Spalte %2: kein Loch von 1 bis 15.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: not a jump number from 0 to 36.</source>
+        <translation>Zeile %1, Spalte %2: keine Sprungnummer von 0 bis 36.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: a move after the play&apos;s last move.</source>
+        <translation>Zeile %1, Spalte %2: ein Zug nach dem letzten Zug des Spiels.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: jump %3 is not possible at that point of the play.</source>
+        <translation>Zeile %1, Spalte %2: Sprung %3 ist an dieser Stelle des Spiels nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Line %1: the play ends where a jump is still possible.</source>
+        <translation>Zeile %1: Das Spiel endet, wo noch ein Sprung möglich ist.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Line %1, column %2: the moves leave %n pegs.</source>
+        <translation>
+            <numerusform>Zeile %1, Spalte %2: Die Züge lassen %n Stift übrig.</numerusform>
+            <numerusform>Zeile %1, Spalte %2: Die Züge lassen %n Stifte übrig.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: not the holes of the move.</source>
+        <translation>Zeile %1, Spalte %2: nicht die Löcher des Zugs.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: not where the moves leave the last peg.</source>
+        <translation>Zeile %1, Spalte %2: nicht dort, wo die Züge den letzten Stift lassen.</translation>
+    </message>
+    <message>
+        <source>Line %1: the same play as line %2, up to rotation.</source>
+        <translation>Zeile %1: dasselbe Spiel wie Zeile %2, bis auf eine Drehung.</translation>
+    </message>
+    <message>
+        <source>The file could not be read: %1</source>
+        <translation>Die Datei konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>There was not enough memory to read the file.</source>
+        <translation>Der Arbeitsspeicher reichte nicht, um die Datei zu lesen.</translation>
+    </message>
+    <message>
+        <source>Nothing was added: the window&apos;s plays are as they were.</source>
+        <translation>Nichts wurde hinzugefügt: Die Spiele des Fensters sind wie zuvor.</translation>
+    </message>
+    <message>
+        <source>The save stopped on an unexpected error. The plays are still in the window.</source>
+        <translation>Das Speichern brach mit einem unerwarteten Fehler ab. Die Spiele sind noch im Fenster.</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,64 @@ QString Texts::savingPlaysBeforeEnd(std::int32_t count)
     return tr("Saving %Ln plays…\n%1 ends when they are saved.", nullptr, count).arg(title());
 }
 QString Texts::saveFailed(const QString &fileName) { return tr("The plays could not be saved to %1.").arg(fileName); }
+QString Texts::diskFull() { return tr("The disk is full."); }
+QString Texts::noMemoryToSave() { return tr("There was not enough memory to write the file. The plays are still in the window."); }
+QString Texts::openPlays() { return tr("&Open Plays…"); }
+QString Texts::openDialogTitle() { return tr("Open Plays"); }
+QString Texts::openingPlays() { return tr("Opening and checking the plays…"); }
+QString Texts::addingPlays(std::int32_t count) { return tr("Adding %Ln plays…", nullptr, count); }
+QString Texts::openFailed(const QString &fileName) { return tr("The plays of %1 could not be opened.").arg(fileName); }
+
+QString Texts::csvProblem(std::int64_t line, const PlaysCsvProblem &problem, const QString &column, int columns)
+{
+    const QString at = decimal(line);
+    switch (problem.fault) {
+    case PlaysCsvFault::Empty:
+        return tr("The file is empty.");
+    case PlaysCsvFault::NotOurHeader:
+        return tr("Line %1: the file is not one of saved plays; its first line is not their header.").arg(at);
+    case PlaysCsvFault::TooLong:
+        return tr("Line %1: the line is longer than any play's.").arg(at);
+    case PlaysCsvFault::Truncated:
+        return tr("Line %1: the line has no end; the file seems cut short.").arg(at);
+    case PlaysCsvFault::ColumnCount:
+        //: %2: the fields of the line, %3: the columns of the header.
+        return tr("Line %1: %2 fields where the header has %3 columns.")
+            .arg(at, decimal(problem.value), decimal(columns));
+    case PlaysCsvFault::NotANumber:
+        return tr("Line %1, column %2: not a number.").arg(at, column);
+    case PlaysCsvFault::PlayNumberOrder:
+        return tr("Line %1, column %2: the play number is not above the one before, %3.")
+            .arg(at, column, decimal(problem.value));
+    case PlaysCsvFault::StartHole:
+        return tr("Line %1, column %2: not a hole from 1 to 15.").arg(at, column);
+    case PlaysCsvFault::JumpNumber:
+        return tr("Line %1, column %2: not a jump number from 0 to 36.").arg(at, column);
+    case PlaysCsvFault::MoveAfterEnd:
+        return tr("Line %1, column %2: a move after the play's last move.").arg(at, column);
+    case PlaysCsvFault::IllegalMove:
+        return tr("Line %1, column %2: jump %3 is not possible at that point of the play.")
+            .arg(at, column, decimal(problem.value));
+    case PlaysCsvFault::JumpLeft:
+        return tr("Line %1: the play ends where a jump is still possible.").arg(at);
+    case PlaysCsvFault::PegsLeft:
+        return tr("Line %1, column %2: the moves leave %n pegs.", nullptr, problem.value).arg(at, column);
+    case PlaysCsvFault::MoveHoles:
+        return tr("Line %1, column %2: not the holes of the move.").arg(at, column);
+    case PlaysCsvFault::LastPegHole:
+        return tr("Line %1, column %2: not where the moves leave the last peg.").arg(at, column);
+    }
+    return {};
+}
+
+QString Texts::csvDuplicate(std::int64_t line, std::int64_t firstLine)
+{
+    return tr("Line %1: the same play as line %2, up to rotation.").arg(decimal(line), decimal(firstLine));
+}
+QString Texts::fileUnreadable(const QString &error) { return tr("The file could not be read: %1").arg(error); }
+QString Texts::noMemoryToOpen() { return tr("There was not enough memory to read the file."); }
+QString Texts::nothingAdded() { return tr("Nothing was added: the window's plays are as they were."); }
+QString Texts::saveStopped() { return tr("The save stopped on an unexpected error. The plays are still in the window."); }
 
 Texts::CountTexts Texts::countLabels(std::int32_t playCount, const PegTally &tally)
 {

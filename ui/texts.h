@@ -6,6 +6,9 @@
 // board
 #include "board/jump.h"
 
+// text
+#include "text/playimport.h"
+
 // search
 #include "search/caption.h"
 #include "search/pegtally.h"
@@ -79,6 +82,24 @@ public:
     // The same, once the user has asked the program to end.
     static QString savingPlaysBeforeEnd(std::int32_t count);
     static QString saveFailed(const QString &fileName);
+    // Why a save failed, where the file gives no text of its own.
+    static QString diskFull();
+    static QString noMemoryToSave();
+    static QString saveStopped();
+
+    // Opening a file of plays into the random window: the action, the dialog, the progress,
+    // and why a file is refused, by its line.
+    static QString openPlays();
+    static QString openDialogTitle();
+    static QString openingPlays();
+    static QString addingPlays(std::int32_t count);
+    static QString openFailed(const QString &fileName);
+    // column: the name of the column at fault; columns: how many the file's header has.
+    static QString csvProblem(std::int64_t line, const PlaysCsvProblem &problem, const QString &column, int columns);
+    static QString csvDuplicate(std::int64_t line, std::int64_t firstLine);
+    static QString fileUnreadable(const QString &error);
+    static QString noMemoryToOpen();
+    static QString nothingAdded();
 
     // A text for each count label: lblNumTried for every play, lbl1 to lbl4 by pegs left.
     struct CountTexts {

@@ -103,6 +103,24 @@ public:
     std::uint64_t taken() const { return takeBlock_ * shape_.blockPlays + takePlace_; }
     std::uint64_t classesFound() const { return classesFound_; }
     bool complete() const { return classesFound_ == PlayClasses::Count; }
+    bool markFound(std::uint32_t number)
+    {
+        std::atomic<std::uint64_t> &bits = found_[number >> 6];
+        const std::uint64_t bit = std::uint64_t{1} << (number & 63);
+        // Relaxed, as in takeFrom: this thread is the only writer, and a maker that reads the
+        // word before the bit only keeps a candidate that the take then drops.
+        const std::uint64_t now = bits.load(std::memory_order_relaxed);
+        if ((now & bit) != 0)
+            return false;
+        bits.store(now | bit, std::memory_order_relaxed);
+        if (++classesFound_ == PlayClasses::Count)
+            source_->stop();
+        return true;
+    }
+    bool isFound(std::uint32_t number) const
+    {
+        return (found_[number >> 6].load(std::memory_order_relaxed) >> (number & 63) & 1) != 0;
+    }
     BlockSource &source() const { return *source_; }
     PlayPath path() const { return maker_.path(); }
     const Shape &shape() const { return shape_; }
@@ -196,6 +214,8 @@ std::uint64_t PlayPipeline::take(std::uint64_t maxPlays, std::vector<NewPlay> &n
 std::uint64_t PlayPipeline::taken() const { return impl_->taken(); }
 std::uint64_t PlayPipeline::classesFound() const { return impl_->classesFound(); }
 bool PlayPipeline::complete() const { return impl_->complete(); }
+bool PlayPipeline::markFound(std::uint32_t classNumber) { return impl_->markFound(classNumber); }
+bool PlayPipeline::isFound(std::uint32_t classNumber) const { return impl_->isFound(classNumber); }
 int PlayPipeline::workers() const { return impl_->source().workers(); }
 int PlayPipeline::liveWorkers() const { return impl_->source().liveWorkers(); }
 int PlayPipeline::sleepingWorkers() const { return impl_->source().sleepingWorkers(); }

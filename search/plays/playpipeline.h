@@ -79,6 +79,10 @@ public:
     std::uint64_t classesFound() const;
     // Every class is found: no play can be new, and nothing more is taken.
     bool complete() const;
+    // Counts a class as found before the plays still to take, as a collection opened from a
+    // file does; false when it was found already. On the consumer's thread, between takes.
+    bool markFound(std::uint32_t classNumber);
+    bool isFound(std::uint32_t classNumber) const;
 
     // Workers started.
     int workers() const;

@@ -4,11 +4,13 @@
 //
 //     VANTREL_ENDING_CASE=<window>:<state>:<ending> [VANTREL_SAVE_TO=<path>] vantrel
 //
-// window: S (Start Sequential), R (Start Random) or - (none). state: chooser (nothing chosen
+// window: S (Start Sequential), R (Start Random), F (none: the program was started with a
+// file of VANTREL_OPEN_ROWS plays, and shows the random window at once) or - (none). state: chooser (nothing chosen
 // yet), setup (a caption "Initializing..." is up), running, resumed (Stop and Start handled
 // in one go, the search went on), stopped, nested (inside the Start after a Stop),
 // chooserClosed (the chooser closed by its close box while the first search runs),
-// chooserClosedStopped (that, then a Stop), saving (Save Plays As… on the list's context
+// chooserClosedStopped (that, then a Stop), opened (F only: the file's plays in the list,
+// and the search gone on past them), saving (Save Plays As… on the list's context
 // menu, the file dialog answered with the path in VANTREL_SAVE_TO, the save under way: its
 // writer is held in its first sync to disk until the ending action is taken). ending: closeS,
 // closeR (the window system closes the window), exit (a click on E&xit), altX, escape,
@@ -31,6 +33,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -112,6 +115,7 @@ public:
 
 private:
     QWidget *solver() const { return topLevel(window_ == QLatin1String("S") ? "frmMainS" : "frmMainR"); }
+    bool isOpen(const QWidget *window) const { return window && window->isVisible(); }
     QAbstractButton *stopStart() const { return button(solver(), "cmdStopStart"); }
     bool is(const char *state) const { return state_ == QLatin1String(state); }
     // The program's texts in its language, as its windows show them.
@@ -140,6 +144,10 @@ private:
 
     void build()
     {
+        if (window_ == QLatin1String("F")) {
+            buildOpened();
+            return;
+        }
         driver_.then([this] { failUnless(chooser() && chooser()->isVisible(), "no chooser at start-up"); });
         if (is("chooser")) {
             addEnding();
@@ -237,6 +245,26 @@ private:
         } else {
             driver_.now([this] { driver_.fail(QStringLiteral("unknown state")); });
         }
+    }
+
+    // Started with a file: no chooser, the random window with the file's plays, then its own.
+    void buildOpened()
+    {
+        const int rows = qEnvironmentVariableIntValue("VANTREL_OPEN_ROWS");
+        driver_.when([this] { return isOpen(solver()); }, [this] {
+            failUnless(!isOpen(chooser()), "the chooser is open beside the window of the file");
+        });
+        if (!is("opened")) {
+            driver_.now([this] { driver_.fail(QStringLiteral("unknown state")); });
+            return;
+        }
+        driver_.when([this, rows] { return rows > 0 && listRows() > rows + 100; }, [this] {
+            failUnless(stopStart()->text() == text("&Stop"), "the search is not running after the file");
+            // A refusal's message stays until it is read.
+            failUnless(!solver()->findChild<QMessageBox *>(QStringLiteral("openFailedBox")), "the file was refused");
+        });
+        driver_.after(20, {});
+        addEnding();
     }
 
     int listRows() const

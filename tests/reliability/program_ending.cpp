@@ -17,6 +17,10 @@
 #include "frmintro.h"
 #include "frmmains.h"
 
+// search
+#include "board/rotations.h"
+#include "text/playexport.h"
+
 // Qt
 #include <QApplication>
 #include <QCloseEvent>
@@ -30,7 +34,13 @@
 #include <QWindow>
 
 // Std
+#include <algorithm>
+#include <bit>
 #include <cstdio>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
 
 using namespace vantrel;
 using namespace vantrel::reliability;
@@ -162,6 +172,55 @@ QString savedPlaysProblem(const QString &path)
     return {};
 }
 
+// A file of plays as the program saves it: random plays from every start hole, each kept when
+// it is new up to rotation. Returns the plays written, 0 when the file could not be.
+std::int32_t writeDistinctPlays(const QString &path)
+{
+    JumpList jumps;
+    BuildJumpList(jumps);
+    StartRotationals startRotationals;
+    BuildStartRotationals(startRotationals);
+    Rotationals rotationals;
+    BuildRotationals(rotationals);
+    std::mt19937 draws(2027);
+    std::set<std::vector<int>> seen;
+    std::string csv(PlaysCsvHeader());
+    std::int32_t written = 0;
+    while (written < 3000) {
+        PlayRecord play;
+        play.StartHole = static_cast<Hole>(1 + draws() % HoleCount);
+        Board board;
+        SetStartPosition(board, play.StartHole);
+        for (int slot = 1; jumps.legalJumps(board) != 0; ++slot) {
+            std::uint64_t legal = jumps.legalJumps(board);
+            for (auto skip = draws() % std::popcount(legal); skip > 0; --skip)
+                legal &= legal - 1;
+            const int jump = std::countr_zero(legal);
+            jumps.apply(board, jump);
+            play.Moves[slot] = jump;
+        }
+        play.PegsLeft = CountPegs(board);
+        // The play in each of its rotations: one is kept for all three.
+        std::vector<int> smallest{play.StartHole};
+        for (int slot = 1; slot <= MoveSlotCount; ++slot)
+            smallest.push_back(play.Moves[slot]);
+        for (int turn = 1; turn <= RotationCount; ++turn) {
+            std::vector<int> form{startRotationals(turn, play.StartHole)};
+            for (int slot = 1; slot <= MoveSlotCount; ++slot)
+                form.push_back(play.Moves[slot] == 0 ? 0 : rotationals(turn, play.Moves[slot]));
+            smallest = std::min(smallest, form);
+        }
+        if (!seen.insert(smallest).second)
+            continue;
+        AppendPlaysCsvRow(csv, ++written, play);
+    }
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) &&
+                   file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size())
+               ? written
+               : 0;
+}
+
 // As main() runs the program.
 int runNoMorePlaysChild(const QString &ending)
 {
@@ -207,6 +266,8 @@ private slots:
                 QTest::newRow(qPrintable(name)) << name;
             }
         }
+        // Started with a file of plays: the random window alone, the file's plays in it.
+        QTest::newRow("F:opened:closeR") << QStringLiteral("F:opened:closeR");
     }
     void endsFromEveryState()
     {
@@ -221,10 +282,22 @@ private slots:
         // when the ending came, and nothing else, not even part of a file.
         QTemporaryDir saveFolder;
         QVERIFY(saveFolder.isValid());
-        const ChildRun run = runChild(programPath, {}, "ending: ",
+        // Started with a file of plays: the file, in a folder of its own.
+        QTemporaryDir openFolder;
+        QVERIFY(openFolder.isValid());
+        QStringList arguments;
+        std::int32_t openRows = 0;
+        if (name.startsWith(QLatin1String("F:"))) {
+            const QString path = openFolder.filePath(QStringLiteral("collection.csv"));
+            openRows = writeDistinctPlays(path);
+            QVERIFY(openRows > 0);
+            arguments << path;
+        }
+        const ChildRun run = runChild(programPath, arguments, "ending: ",
                                       {QStringLiteral("LD_PRELOAD=") + scriptPath, QStringLiteral("ASAN_OPTIONS=") + asanOptions,
                                        QStringLiteral("VANTREL_ENDING_CASE=") + name,
-                                       QStringLiteral("VANTREL_SAVE_TO=") + saveFolder.filePath(QStringLiteral("plays.csv"))});
+                                       QStringLiteral("VANTREL_SAVE_TO=") + saveFolder.filePath(QStringLiteral("plays.csv")),
+                                       QStringLiteral("VANTREL_OPEN_ROWS=") + QString::number(openRows)});
         qInfo("%s: ended %lld ms after the ending action", qPrintable(name), static_cast<long long>(run.msFromMarker));
         const QString faults = run.faults();
         QVERIFY2(faults.isEmpty(), qPrintable(name + QStringLiteral(": ") + faults));

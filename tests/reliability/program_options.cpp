@@ -121,7 +121,9 @@ private slots:
         if (!exactly.isEmpty())
             QCOMPARE(out, exactly);
         else
-            QVERIFY2(out.startsWith(QLatin1String("Usage: ")) && out.contains(holds), qPrintable(report(run)));
+            // The program's name, not the path it was started by.
+            QVERIFY2(out.startsWith(QLatin1String("Usage: vantrel [options]")) && out.contains(holds),
+                     qPrintable(report(run)));
     }
 
     void aWrongCommandLineSaysSoAndFails_data()
@@ -139,7 +141,8 @@ private slots:
             row("--frobnicate", {QStringLiteral("--frobnicate")}, QStringLiteral("frobnicate"));
             // Short options are not run together: -hv is one unknown word, as Qt reads -platform.
             row("-hv", {QStringLiteral("-hv")}, QStringLiteral("hv"));
-            row("an argument", {QStringLiteral("plays.csv")}, QStringLiteral("plays.csv"));
+            // One file of plays at most.
+            row("two arguments", {QStringLiteral("plays.csv"), QStringLiteral("more.csv")}, QStringLiteral("more.csv"));
             row("a Qt option without its value", {QStringLiteral("-platform")}, QStringLiteral("platform"));
             row("an unknown option after --version", {QStringLiteral("--version"), QStringLiteral("--frobnicate")},
                 QStringLiteral("frobnicate"));
@@ -157,6 +160,36 @@ private slots:
         QVERIFY2(lines.size() == 2, qPrintable(report(run)));
         QVERIFY2(lines[0].startsWith(QLatin1String("vantrel: ")) && lines[0].contains(names), qPrintable(report(run)));
         QVERIFY2(lines[1].contains(QLatin1String("vantrel --help")), qPrintable(report(run)));
+    }
+
+    // No display to open, named or not, with the X11 platform that a desktop program gets by
+    // default or the one asked for: one line says so and the program leaves with status 1,
+    // never with an abort.
+    void noDisplayIsAnErrorNotACrash_data()
+    {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("none at all") << english + noDisplay << QStringLiteral("vantrel: cannot open display");
+        // A display number no server here listens on.
+        QTest::newRow("a display without a server")
+            << english + QStringList{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("WAYLAND_DISPLAY"),
+                                     QStringLiteral("DISPLAY=:7391")}
+            << QStringLiteral("vantrel: cannot open display :7391");
+        // Left to Qt, whose failure is caught as it happens.
+        QTest::newRow("a platform that does not start")
+            << english + QStringList{QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY"),
+                                     QStringLiteral("QT_QPA_PLATFORM=wayland")}
+            << QStringLiteral("vantrel: cannot open display");
+    }
+    void noDisplayIsAnErrorNotACrash()
+    {
+        QFETCH(QStringList, environment);
+        QFETCH(QString, said);
+        const ChildRun run = runChild(programPath, {}, {}, environment);
+        QVERIFY2(run.finished && run.exitStatus == QProcess::NormalExit && run.exitCode == 1, qPrintable(report(run)));
+        QVERIFY2(run.out.isEmpty(), qPrintable(report(run)));
+        const QStringList lines = linesOf(run.err);
+        QVERIFY2(!lines.isEmpty() && lines.last() == said, qPrintable(report(run)));
     }
 
     // In the user's language: the program's own words and Qt's.

@@ -15,6 +15,7 @@
 #include <new>
 #include <optional>
 #include <random>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -157,6 +158,116 @@ TEST_F(RandomSearchTest, RecordsTheOneThreadSequenceWithAnyNumberOfWorkers)
         }
     }
     EXPECT_GE(firstStops.size(), 8u);
+}
+
+// A play as the workers make it: its moves and the position they end in.
+PackedPlay packedOf(const JumpList &jumps, const PlayRecord &play)
+{
+    PackedPlay packed;
+    packed.startHole = static_cast<std::uint8_t>(play.StartHole);
+    Board board;
+    SetStartPosition(board, play.StartHole);
+    for (int slot = 1; slot <= MoveSlotCount && play.Moves[slot] != 0; ++slot) {
+        packed.moves[slot - 1] = static_cast<std::uint8_t>(play.Moves[slot]);
+        jumps.apply(board, play.Moves[slot]);
+    }
+    packed.endBits = board.bits();
+    return packed;
+}
+
+// A collection opened into a search that has plays of its own: its plays are recorded after
+// them, each once up to rotation, and the search then goes on with its own stream, recording
+// exactly the plays of it that are new to the whole collection, with any number of workers.
+TEST_F(RandomSearchTest, OpenedPlaysCountAsFoundAndOnlyNewPlaysFollow)
+{
+    constexpr std::uint32_t Seed = 404;
+    constexpr std::uint64_t OpenedAt = 3000;
+    constexpr std::uint64_t Plays = 20'000;
+    static const std::vector<ReferenceNewPlay> reference = testing::ReferenceNewPlays(Seed, Plays + 6000, false);
+    // The collection opened: the new plays of another seed's first 10,000.
+    std::vector<PlayRecord> opened;
+    for (const ReferenceNewPlay &found : testing::ReferenceNewPlays(77, 10'000, false))
+        opened.push_back(found.play);
+
+    for (const int workers : {0, 3}) {
+        RandomSearch going(Seed, workers);
+        ScriptedWindow scripted;
+        scripted.onPump = [&](std::uint64_t, SearchWindow::PumpPoint point) {
+            if (point == SearchWindow::PumpPoint::Loop && going.playsMade() >= OpenedAt)
+                going.setStopRequested(true);
+        };
+        going.run(scripted);
+        ASSERT_EQ(going.playsMade(), OpenedAt);
+        const std::int32_t before = going.recording().PlayCount();
+        ASSERT_GT(before, 0);
+
+        const PlayClasses &classes = *going.classes();
+        std::vector<std::uint32_t> words;
+        std::set<std::uint32_t> classesBefore;
+        for (std::int32_t n = 1; n <= before; ++n)
+            classesBefore.insert(PlayClasses::classOf(classes.word(packedOf(going.jumpList(), going.recording().log[n]))));
+        std::vector<PlayRecord> expected;
+        std::set<std::uint32_t> openedClasses;
+        for (const PlayRecord &play : opened) {
+            words.push_back(classes.word(packedOf(going.jumpList(), play)));
+            const std::uint32_t number = PlayClasses::classOf(words.back());
+            openedClasses.insert(number);
+            if (!classesBefore.contains(number))
+                expected.push_back(play);
+        }
+        // Twice: the second time every play is there already.
+        ASSERT_EQ(going.recordOpenedPlays(words), static_cast<std::int32_t>(expected.size()));
+        ASSERT_EQ(going.recordOpenedPlays(words), 0);
+        ASSERT_LT(expected.size(), opened.size()) << "no play of the collection was in the search already";
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            ASSERT_EQ(going.recording().log[before + 1 + static_cast<std::int32_t>(i)], expected[i]) << i;
+        // The search goes on: of its own stream, the new plays whose class the collection lacks.
+        scripted.onPump = [&](std::uint64_t, SearchWindow::PumpPoint point) {
+            if (point == SearchWindow::PumpPoint::Loop && going.playsMade() >= Plays)
+                going.setStopRequested(true);
+        };
+        going.setStopRequested(false);
+        going.run(scripted);
+        ASSERT_EQ(going.playsMade(), Plays);
+        std::int32_t n = before + static_cast<std::int32_t>(expected.size());
+        std::int32_t skipped = 0;
+        for (const ReferenceNewPlay &found : reference) {
+            if (found.number < OpenedAt || found.number >= Plays)
+                continue;
+            if (openedClasses.contains(PlayClasses::classOf(classes.word(packedOf(going.jumpList(), found.play))))) {
+                ++skipped;
+                continue;
+            }
+            ++n;
+            ASSERT_LE(n, going.recording().PlayCount()) << workers << " workers";
+            ASSERT_EQ(going.recording().log[n], found.play) << "record " << n << ", " << workers << " workers";
+        }
+        EXPECT_EQ(n, going.recording().PlayCount()) << workers << " workers";
+        EXPECT_GT(skipped, 0) << "the collection kept no play of the stream out";
+        EXPECT_EQ(testing::logFault(going.jumpList(), going.recording().log, going.recording().tally), "");
+        EXPECT_EQ(going.pipeline()->classesFound(), static_cast<std::uint64_t>(going.recording().PlayCount()));
+    }
+}
+
+// While held, the steps take no play; let go, they go on where they were.
+TEST_F(RandomSearchTest, HeldStepsTakeNoPlay)
+{
+    runUntilStopAt(window.loopPumps + 100);
+    const std::uint64_t made = search.playsMade();
+    search.holdSteps(true);
+    std::uint64_t heldPumps = 0;
+    bool tookWhileHeld = false;
+    window.onWait = [&] {
+        if (!search.stepsHeld())
+            return;
+        tookWhileHeld = tookWhileHeld || search.playsMade() != made;
+        if (++heldPumps == 50)
+            search.holdSteps(false);
+    };
+    runUntilStopAt(window.loopPumps + 100);
+    EXPECT_EQ(heldPumps, 50u);
+    EXPECT_FALSE(tookWhileHeld);
+    EXPECT_EQ(search.playsMade(), made + 100);
 }
 
 TEST_F(RandomSearchTest, MinimizedWindowCountsPlaysInTheCaption)

@@ -14,9 +14,11 @@
 #include "frmmainr.h"
 #include "frmprogress.h"
 #include "frmmains.h"
+#include "openplays.h"
 #include "playlistactions.h"
 #include "playsaver.h"
 #include "programend.h"
+#include "texts.h"
 
 // text
 #include "text/playexport.h"
@@ -45,6 +47,7 @@
 // Std
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -320,6 +323,53 @@ private slots:
         QVERIFY(actions->saveAction()->isEnabled());
     }
 
+    // The writer's thread runs out of memory, or a file system out of room: that save ends with
+    // its reason in words, nothing is left behind, and the program goes on.
+    void aWriterOutOfMemoryEndsThatSaveAlone()
+    {
+        PlayLog log;
+        for (int n = 0; n < 50; ++n)
+            log.grow() = playOf(5, {35, 33, 25, 36}, 10);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("plays.csv"));
+        ui::PlaySaver saver(log, 50, path, nullptr, 7);
+        int chunks = 0;
+        saver.setChunkHook([&](std::int32_t written) {
+            ++chunks;
+            if (written >= 14)
+                throw std::bad_alloc();
+        });
+        QSignalSpy finished(&saver, &ui::PlaySaver::finished);
+        saver.start();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, SaveGuardMs);
+        QCOMPARE(chunks, 3);
+        QCOMPARE(finished.first().at(0).value<ui::PlaySaver::Outcome>(), ui::PlaySaver::Outcome::Failed);
+        QCOMPARE(finished.first().at(1).toString(), ui::Texts::noMemoryToSave());
+        QCOMPARE(entriesOf(dir.path()), QStringList());
+    }
+
+    // A small file system of its own, made by the test's wrapper (VANTREL_SMALL_DISK): the
+    // message says the disk is full, not "Unknown error", and no file is left.
+    void aFullDiskSaysSo()
+    {
+        const QString folder = qEnvironmentVariable("VANTREL_SMALL_DISK");
+        if (folder.isEmpty())
+            QSKIP("no small file system to fill (run through diskfull.sh)");
+        PlayLog log;
+        // About 90 bytes a row: far more than the file system holds.
+        for (int n = 0; n < 20000; ++n)
+            log.grow() = playOf(1, {6, 4, 24, 5, 1, 27, 11, 25, 17, 27, 31, 14, 16}, 1);
+        const QString path = QDir(folder).filePath(QStringLiteral("plays.csv"));
+        ui::PlaySaver saver(log, log.PlayCount(), path, nullptr, 64);
+        QSignalSpy finished(&saver, &ui::PlaySaver::finished);
+        saver.start();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, SaveGuardMs);
+        QCOMPARE(finished.first().at(0).value<ui::PlaySaver::Outcome>(), ui::PlaySaver::Outcome::Failed);
+        QCOMPARE(finished.first().at(1).toString(), ui::Texts::diskFull());
+        QCOMPARE(entriesOf(folder), QStringList());
+    }
+
     // Cancel in the progress dialog: no file, or the file that was there as it was.
     void aCancelLeavesTheTargetAsItWas_data()
     {
@@ -484,6 +534,9 @@ private slots:
         QTest::newRow("another extension") << QStringLiteral("/home/u/plays.txt") << QStringLiteral("/home/u/plays.txt");
         QTest::newRow("a dot in the folder") << QStringLiteral("/home/u/v1.2/plays") << QStringLiteral("/home/u/v1.2/plays.csv");
         QTest::newRow("a folder") << QStringLiteral("/home/u/") << QStringLiteral("/home/u/");
+        QTest::newRow("a name and a dot") << QStringLiteral("/home/u/plays.") << QStringLiteral("/home/u/plays.csv");
+        QTest::newRow("a name and dots") << QStringLiteral("plays..") << QStringLiteral("plays.csv");
+        QTest::newRow("the folder itself") << QStringLiteral("/home/u/.") << QStringLiteral("/home/u/.");
         QTest::newRow("nothing") << QString() << QString();
     }
     void aNameWithoutAnExtensionGetsCsv()
@@ -710,22 +763,32 @@ private slots:
         requestMenu();
         QTRY_VERIFY(actions->menu()->isVisible());
         const QList<QAction *> entries = actions->menu()->actions();
-        // Copy and Save first; then saving only the plays a filter shows (off without a
-        // filter), and after a line the filter and, in the random window, the collection's progress
-        // and where one peg ends.
-        QCOMPARE(entries.size(), random ? 7 : 5);
-        QCOMPARE(entries[0], actions->copyAction());
-        QCOMPARE(entries[1], actions->saveAction());
-        QCOMPARE(entries[2], actions->saveShownAction());
-        QVERIFY(entries[3]->isSeparator());
-        QCOMPARE(entries[4], window.filterWindow()->openAction());
+        // Copy, in the random window Open, and Save first; then saving only the plays a filter
+        // shows (off without a filter), and after a line the filter and, in the random window,
+        // the collection's progress and where one peg ends.
+        QList<QAction *> expected{actions->copyAction(), actions->saveAction(), actions->saveShownAction(), nullptr,
+                                  window.filterWindow()->openAction()};
         if (random) {
-            QCOMPARE(entries[5], static_cast<ui::frmMainR &>(window).progressWindow()->openAction());
-            QCOMPARE(entries[6], static_cast<ui::frmMainR &>(window).endingsWindow()->openAction());
+            auto &randomWindow = static_cast<ui::frmMainR &>(window);
+            expected.insert(1, randomWindow.openPlays()->action());
+            expected.append(randomWindow.progressWindow()->openAction());
+            expected.append(randomWindow.endingsWindow()->openAction());
         }
-        QVERIFY(!entries[0]->isEnabled());
-        QVERIFY(entries[1]->isEnabled());
-        QVERIFY(!entries[2]->isEnabled());
+        QCOMPARE(entries.size(), expected.size());
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            if (expected[i])
+                QCOMPARE(entries[i], expected[i]);
+            else
+                QVERIFY(entries[i]->isSeparator());
+        }
+        QVERIFY(!actions->copyAction()->isEnabled());
+        QVERIFY(actions->saveAction()->isEnabled());
+        QVERIFY(!actions->saveShownAction()->isEnabled());
+        if (random) {
+            QVERIFY(static_cast<ui::frmMainR &>(window).openPlays()->action()->isEnabled());
+            QCOMPARE(static_cast<ui::frmMainR &>(window).openPlays()->action()->shortcut(),
+                     QKeySequence(QKeySequence::Open));
+        }
         QCOMPARE(entries[0]->shortcut(), QKeySequence(QKeySequence::Copy));
         actions->menu()->hide();
 

@@ -43,7 +43,13 @@ QString PlayListActions::withCsvSuffix(const QString &fileName)
     const QFileInfo file(fileName);
     if (fileName.isEmpty() || !file.suffix().isEmpty() || file.fileName().isEmpty())
         return fileName;
-    return fileName + QStringLiteral(".csv");
+    // "plays." means a name with no extension yet, not one ending in a dot: "plays.csv".
+    QString name = fileName;
+    while (name.endsWith(QLatin1Char('.')) && QFileInfo(name.chopped(1)).fileName() != QString())
+        name.chop(1);
+    if (QFileInfo(name).fileName() == QStringLiteral(".") || QFileInfo(name).fileName() == QStringLiteral(".."))
+        return fileName;
+    return name + QStringLiteral(".csv");
 }
 
 PlayListActions::PlayListActions(PlayListView &view, const PlayListModel &model, const SearchDriver &search)

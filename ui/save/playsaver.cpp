@@ -13,18 +13,24 @@
 #include "text/playexport.h"
 
 // Qt
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProgressBar>
 #include <QProgressDialog>
 
 // Std
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <exception>
+#include <new>
 #include <string>
 #include <system_error>
 
 #ifdef __linux__
 #include <pthread.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #endif
 
@@ -135,17 +141,50 @@ void PlaySaver::write(std::stop_token stop)
 #ifdef __linux__
     pthread_setname_np(pthread_self(), "vantrel-saver");
 #endif
-    const bool complete = writeAll(stop);
-    if (complete) {
-        // commit() flushes, syncs and renames: only now does the target change.
-        if (file_->commit()) {
-            outcome_ = Outcome::Saved;
-        } else {
-            outcome_ = Outcome::Failed;
-            reason_ = file_->errorString();
+    // Nothing thrown here may leave the thread: it would end the program and every play not
+    // yet saved with it. A want of memory (the rows' buffer, the file's) ends this save alone.
+    try {
+        const bool complete = writeAll(stop);
+        if (complete) {
+            // commit() flushes, syncs and renames: only now does the target change.
+            if (file_->commit()) {
+                outcome_ = Outcome::Saved;
+            } else {
+                outcome_ = Outcome::Failed;
+                noteWriteFailure();
+            }
         }
+    } catch (const std::bad_alloc &) {
+        outcome_ = Outcome::Failed;
+        failure_ = Failure::NoMemory;
+    } catch (const std::exception &error) {
+        outcome_ = Outcome::Failed;
+        failure_ = Failure::Other;
+        reason_ = QString::fromLocal8Bit(error.what());
+    } catch (...) {
+        outcome_ = Outcome::Failed;
+        failure_ = Failure::Other;
     }
     done_ = true;
+}
+
+void PlaySaver::noteWriteFailure()
+{
+    // Read at once: the file's later calls may set errno again.
+    const int error = errno;
+    reason_ = file_->errorString();
+    // A short write to a full disk sets no error text of the file's own ("Unknown error").
+    if (error == ENOSPC || error == EDQUOT) {
+        failure_ = Failure::DiskFull;
+        return;
+    }
+#ifdef __linux__
+    // QSaveFile writes beside the target: that folder's file system has no room left.
+    struct statvfs room {};
+    const QString folder = QFileInfo(file_->fileName()).absolutePath();
+    if (::statvfs(QFile::encodeName(folder).constData(), &room) == 0 && room.f_bavail == 0)
+        failure_ = Failure::DiskFull;
+#endif
 }
 
 bool PlaySaver::writeAll(std::stop_token stop)
@@ -157,7 +196,7 @@ bool PlaySaver::writeAll(std::stop_token stop)
     }
     const std::string_view header = PlaysCsvHeader();
     if (file_->write(header.data(), static_cast<qint64>(header.size())) != static_cast<qint64>(header.size())) {
-        reason_ = file_->errorString();
+        noteWriteFailure();
         return false;
     }
     std::string rows;
@@ -167,6 +206,8 @@ bool PlaySaver::writeAll(std::stop_token stop)
             outcome_ = Outcome::Canceled;
             return false;
         }
+        if (chunkHook_)
+            chunkHook_(first);
         const std::int32_t last = first + std::min(rowsPerChunk_, count_ - first);
         rows.clear();
         for (std::int32_t i = first; i < last; ++i) {
@@ -175,7 +216,7 @@ bool PlaySaver::writeAll(std::stop_token stop)
             AppendPlaysCsvRow(rows, n, rotation == 0 ? plays_[n] : RotatedPlay(rotation, plays_[n]));
         }
         if (file_->write(rows.data(), static_cast<qint64>(rows.size())) != static_cast<qint64>(rows.size())) {
-            reason_ = file_->errorString();
+            noteWriteFailure();
             return false;
         }
         // Relaxed: the count only moves the progress bar; the outcome is read after a join.
@@ -243,7 +284,22 @@ void PlaySaver::poll()
     wrapUp();
     if (abandoned_)
         return; // the program leaves from wherever it is: nothing is said, nothing is left behind
-    finish(outcome_, reason_);
+    finish(outcome_, failureText());
+}
+
+QString PlaySaver::failureText() const
+{
+    switch (failure_) {
+    case Failure::DiskFull:
+        return Texts::diskFull();
+    case Failure::NoMemory:
+        return Texts::noMemoryToSave();
+    case Failure::Other:
+        return reason_.isEmpty() ? Texts::saveStopped() : reason_;
+    case Failure::File:
+        break;
+    }
+    return reason_;
 }
 
 void PlaySaver::showEndingNote()

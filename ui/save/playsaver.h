@@ -15,6 +15,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -53,6 +54,9 @@ public:
     // Tests: the writer writes at most this many chunks at each turn of the event loop, which
     // the window's thread then looks at; 0 (the default) lets it write as fast as it can.
     void setChunksPerTurn(int chunks) { chunksPerTurn_ = chunks; }
+    // Tests: called on the writer's thread before each chunk with the rows written so far, to
+    // fail there as the system might (a std::bad_alloc thrown from it is a want of memory).
+    void setChunkHook(std::function<void(std::int32_t written)> hook) { chunkHook_ = std::move(hook); }
 
     // Draws a progress bar off the screen, once, as the progress dialog shows one: a style draws
     // its first far more slowly than the next (its pixmaps, the glyphs of the percentage), and
@@ -83,6 +87,8 @@ private:
     // The writer's thread.
     void write(std::stop_token stop);
     bool writeAll(std::stop_token stop);
+    // After a write or commit that failed: the reason, for the window's thread to say.
+    void noteWriteFailure();
     // Linux: the file synced every few megabytes (a no-op elsewhere).
     void syncNowAndThen();
     // Paced by the tests: waits until the window's thread allows the next chunk; false on a stop.
@@ -91,6 +97,8 @@ private:
     // The window's thread.
     void poll();
     void showEndingNote();
+    // The reason finished() gives for a failure.
+    QString failureText() const;
     // After the writer is done: the file dropped unless it was committed.
     void wrapUp();
     void finish(Outcome outcome, const QString &reason = {});
@@ -104,6 +112,7 @@ private:
     const std::int32_t count_;
     const int rowsPerChunk_;
     int chunksPerTurn_ = 0;
+    std::function<void(std::int32_t)> chunkHook_;
     QPointer<QWidget> window_;
     // Used by the writer alone from start() until it is done, then by the window's thread.
     std::unique_ptr<QSaveFile> file_;
@@ -115,6 +124,9 @@ private:
 
     // Set by the writer; read by the window's thread once done_ is seen.
     Outcome outcome_ = Outcome::Failed;
+    // Why it failed: the file's own text, or one the window's thread words.
+    enum class Failure { File, DiskFull, NoMemory, Other };
+    Failure failure_ = Failure::File;
     QString reason_;
     qint64 syncedTo_ = 0; // bytes synced to disk
     // Rows written, for the progress only: nothing else is read by it.

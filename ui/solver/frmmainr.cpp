@@ -3,6 +3,7 @@
 #include "controls.h"
 #include "frmendings.h"
 #include "frmprogress.h"
+#include "openplays.h"
 #include "playlistactions.h"
 #include "texts.h"
 
@@ -55,9 +56,13 @@ frmMainR::frmMainR(std::optional<std::uint32_t> seed, std::optional<int> workers
                    {256, workers.value_or(1) > 0}, options, parent)
 {
     progress_ = new frmProgress(search(), this);
-    playListActions()->menu()->addAction(progress_->openAction());
+    open_ = new OpenPlays(*this, search());
+    // Beside the saves, in the list's menu.
+    QMenu *menu = playListActions()->menu();
+    menu->insertAction(playListActions()->saveAction(), open_->action());
+    menu->addAction(progress_->openAction());
     endings_ = new frmEndings(*playListModel(), search().jumpList(), *filterWindow(), this);
-    playListActions()->menu()->addAction(endings_->openAction());
+    menu->addAction(endings_->openAction());
 }
 
 void frmMainR::showWindow()

@@ -10,6 +10,7 @@ namespace vantrel::ui {
 
 class frmEndings;
 class frmProgress;
+class OpenPlays;
 
 // The random solver window: random plays, each kept when it is new up to rotation. The
 // count labels' tool tips tell how many of each class there are and how many are found.
@@ -30,6 +31,8 @@ public:
     frmProgress *progressWindow() const { return progress_; }
     // Where the plays that leave one peg end, by start hole.
     frmEndings *endingsWindow() const { return endings_; }
+    // Open Plays…: a saved collection read back into the window.
+    OpenPlays *openPlays() const { return open_; }
 
 protected:
     // The first show centres the window on the screen.
@@ -44,6 +47,7 @@ protected:
 private:
     frmProgress *progress_ = nullptr;
     frmEndings *endings_ = nullptr;
+    OpenPlays *open_ = nullptr;
     bool centred_ = false;
     std::optional<std::int32_t> tipsCount_;
 };
