@@ -219,6 +219,12 @@ private slots:
         QVERIFY(recordPlays(window, 2000));
         clickHeader(window, 1); // "Pegs Left"
         QCOMPARE(window.SortColumn(), 1);
+        // The workers fill their ring first (the wait is a hang guard only): after the Start the
+        // search records plays from it at once, and the Stop clicked mid-save ends at a play
+        // already made, not after as many turns of the writer as starved workers take to make one.
+        const PlayPipeline *pipeline = window.search().pipeline();
+        QVERIFY(pipeline);
+        QTRY_VERIFY_WITH_TIMEOUT(pipeline->sleepingWorkers() == pipeline->workers(), SaveGuardMs);
 
         ui::PlayListActions *actions = window.playListActions();
         QTemporaryDir dir;
