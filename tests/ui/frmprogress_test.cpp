@@ -41,9 +41,9 @@ QString progressText(const char *english, const char *disambiguation = nullptr)
 }
 
 // Every distinct play found, or all but a few, with many plays made.
-ui::CollectionFigures largeFigures(bool complete)
+CollectionFigures largeFigures(bool complete)
 {
-    ui::CollectionFigures figures;
+    CollectionFigures figures;
     figures.possible = {146'328, 592'216, 1'100'708, 605'878};
     figures.found = {146'328, 592'216, 1'100'708, 605'878};
     if (!complete)
@@ -119,7 +119,7 @@ private slots:
         QVERIFY(progress->figures().playsToGo.has_value());
 
         const RandomSearch &search = window.search();
-        const ui::CollectionFigures &figures = progress->figures();
+        const CollectionFigures &figures = progress->figures();
         QCOMPARE(figures.found, search.recording().tally);
         QCOMPARE(figures.possible, *search.census());
         QCOMPARE(figures.playsMade, search.playsMade());
@@ -146,8 +146,8 @@ private slots:
         // The likely range: the plays within which every missing class is found with chance 1
         // in 10 and 9 in 10, worked out here from the same groups.
         QVERIFY(figures.playsToGoRange.has_value());
-        const double low = PlaysToFindAllQuantile(missing, ui::frmProgress::RangeLow, 1e-12);
-        const double high = PlaysToFindAllQuantile(missing, ui::frmProgress::RangeHigh, 1e-12);
+        const double low = PlaysToFindAllQuantile(missing, CollectionProgress::RangeLow, 1e-12);
+        const double high = PlaysToFindAllQuantile(missing, CollectionProgress::RangeHigh, 1e-12);
         QVERIFY2(std::abs(figures.playsToGoRange->first - low) <= 1e-6 * low &&
                      std::abs(figures.playsToGoRange->second - high) <= 1e-6 * high,
                  qPrintable(QStringLiteral("%1 to %2 expected, %3 to %4 shown")
@@ -191,7 +191,7 @@ private slots:
     {
         ui::frmMainR window(std::optional<std::uint32_t>(Seed), 0);
         ui::frmProgress *progress = window.progressWindow();
-        ui::CollectionFigures figures = largeFigures(false);
+        CollectionFigures figures = largeFigures(false);
         figures.playsToGoRange = {{12e9, 45e9}};
         progress->showFigures(figures);
         QCOMPARE(progress->lblLikely->text(),
@@ -213,7 +213,7 @@ private slots:
     {
         ui::frmMainR window(std::optional<std::uint32_t>(Seed), 0);
         ui::frmProgress *progress = window.progressWindow();
-        ui::CollectionFigures figures = largeFigures(false);
+        CollectionFigures figures = largeFigures(false);
         figures.playsToGoRange = {{12e9, 45e9}};
         progress->showFigures(figures);
         progress->show();
@@ -352,7 +352,7 @@ private slots:
         const LocaleSetting setting(language);
         ui::frmMainR window(std::optional<std::uint32_t>(Seed), 0);
         ui::frmProgress *progress = window.progressWindow();
-        ui::CollectionFigures figures = largeFigures(complete);
+        CollectionFigures figures = largeFigures(complete);
         figures.playsPerSecond = rate;
         progress->showFigures(figures);
         progress->show();

@@ -4,9 +4,6 @@
 #include "controls.h"
 #include "programend.h"
 
-// search
-#include "search/randomsearch.h"
-
 // text
 #include "text/formats.h"
 
@@ -28,15 +25,6 @@
 namespace vantrel::ui {
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// The longest a turn of the event loop spends counting recorded plays into the estimate: a
-// window opened late in a run has millions to count, and the search and the user go on meanwhile.
-constexpr auto CountingTurn = std::chrono::microseconds(500);
-// The estimate is worked out again at most this often: it takes milliseconds, and it changes
-// by little between two finds.
-constexpr auto EstimateEvery = std::chrono::seconds(1);
 
 QString count(std::uint64_t n) { return QString::fromStdString(CensusCountText(n, userNumberSeparators())); }
 
@@ -96,7 +84,7 @@ void setCaption(QLabel *value, const QString &caption)
 
 frmProgress::frmProgress(const RandomSearch &search, QWidget *window)
     : QDialog(window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      search_(search), started_(Clock::now())
+      progress_(search)
 {
     setObjectName(QStringLiteral("frmProgress"));
     setWindowTitle(tr("Collection Progress"));
@@ -187,12 +175,13 @@ frmProgress::frmProgress(const RandomSearch &search, QWidget *window)
     connect(&refreshTimer_, &QTimer::timeout, this, &frmProgress::refresh);
     countTimer_.setInterval(0);
     connect(&countTimer_, &QTimer::timeout, this, [this] {
-        if (!countNewPlays())
+        // The program's end leaves the rest uncounted.
+        if (!programEnding() && !progress_.countNewPlays())
             return;
         countTimer_.stop();
         // Counted up in turns of their own, the plays may have waited for an estimate: it
         // comes now rather than at a refresh, which finds new plays to count again.
-        if (estimateDue(Clock::now()))
+        if (progress_.estimateDue())
             refresh();
     });
     showFigures(figures_);
@@ -221,102 +210,33 @@ void frmProgress::hideEvent(QHideEvent *event)
     QDialog::hideEvent(event);
 }
 
-bool frmProgress::countNewPlays()
-{
-    if (!estimate_ || programEnding())
-        return true;
-    const Recording &recording = search_.recording();
-    const Clock::time_point until = Clock::now() + CountingTurn;
-    // The clock is read every few thousand plays: a play costs well under a microsecond.
-    while (counted_ < recording.PlayCount()) {
-        const std::int32_t last = std::min(recording.PlayCount(), counted_ + 4096);
-        for (std::int32_t n = counted_ + 1; n <= last; ++n)
-            estimate_->addFound(recording.log[n]);
-        counted_ = last;
-        if (Clock::now() >= until)
-            break;
-    }
-    return counted_ == recording.PlayCount();
-}
-
 void frmProgress::refresh()
 {
     if (programEnding())
         return;
-    const std::optional<PlayCensus> &census = search_.census();
-    const Recording &recording = search_.recording();
-    CollectionFigures figures;
-    figures.found = recording.tally;
-    figures.playsMade = search_.playsMade();
-    const Clock::time_point now = Clock::now();
-    // A stopped search makes no plays: its rate is none, and a Start measures afresh.
-    const bool active = search_.isActive();
-    if (active && !wasActive_)
-        rate_ = PlayRate(RateSeconds);
-    wasActive_ = active;
-    rate_.sample(std::chrono::duration<double>(now - started_).count(), figures.playsMade);
-    figures.playsPerSecond = active ? rate_.perSecond() : 0;
-    if (!census) {
-        // The search has not set up yet: nothing to count against.
-        showFigures(figures);
-        return;
-    }
-    figures.possible = *census;
-    if (!chances_) {
-        // Once, a few tens of milliseconds: every class's chance, from the search's own tables.
-        chances_ = std::make_unique<ClassChances>(search_.jumpList(), search_.startRotationals());
-        estimate_ = std::make_unique<CollectionEstimate>(*chances_);
-    }
-    const bool counted = countNewPlays();
-    if (!counted)
+    const CollectionFigures figures = progress_.refresh();
+    if (progress_.countingLeft())
         countTimer_.start();
-    if (counted && estimateDue(now)) {
-        playsToGo_ = estimate_->expectedPlaysToComplete();
-        playsToGoRange_ = {estimate_->playsToCompleteQuantile(RangeLow), estimate_->playsToCompleteQuantile(RangeHigh)};
-        estimatedFound_ = estimate_->found();
-        estimatedAt_ = now;
-    }
-    figures.playsToGo = playsToGo_;
-    figures.playsToGoRange = playsToGoRange_;
     showFigures(figures);
-    updateChart();
-}
-
-bool frmProgress::estimateDue(std::chrono::steady_clock::time_point now) const
-{
-    if (!estimate_)
-        return false;
-    // Stopped, the estimate is that of the plays recorded; running, it may lag a second.
-    const bool due = !search_.isActive() || now - estimatedAt_ >= EstimateEvery;
-    return !playsToGo_ || (estimate_->found() != estimatedFound_ && due);
+    if (progress_.hasChances())
+        updateChart();
 }
 
 void frmProgress::updateChart()
 {
-    const Recording &recording = search_.recording();
-    const std::uint64_t made = search_.playsMade();
-    // The plays made the chart reaches to: beyond the expected end of the collection, a
-    // decade further whenever the search passes it.
-    if (expectedRange_ == 0 || static_cast<double>(made) > expectedRange_) {
-        const double end = std::max(3 * ExpectedPlaysToFindAll(chances_->groups(), 1e-6), 1.5 * static_cast<double>(made));
-        expectedRange_ = std::pow(10.0, std::ceil(std::log10(std::max(end, 10.0))));
-        constexpr int Samples = 240;
+    if (progress_.extendExpected()) {
         QVector<QPointF> expected;
-        expected.reserve(Samples + 1);
-        for (int i = 0; i <= Samples; ++i) {
-            const double plays = std::pow(expectedRange_, static_cast<double>(i) / Samples);
-            expected.append({plays, ExpectedClassesFound(chances_->groups(), plays)});
-        }
+        expected.reserve(static_cast<qsizetype>(progress_.expected().size()));
+        for (const CollectionProgress::CurvePoint &point : progress_.expected())
+            expected.append({point.plays, point.found});
         chart->setExpected(std::move(expected));
-        chart->setRange(expectedRange_, static_cast<double>(chances_->classCount()));
+        chart->setRange(progress_.reach(), progress_.distinctPlays());
     }
-    const std::vector<CollectionHistory::Point> points = search_.history().points();
+    const std::vector<CollectionProgress::CurvePoint> points = progress_.found();
     QVector<QPointF> found;
-    found.reserve(static_cast<qsizetype>(points.size()) + 1);
-    for (const CollectionHistory::Point &point : points)
-        found.append({static_cast<double>(point.plays), static_cast<double>(point.found)});
-    if (made > 0)
-        found.append({static_cast<double>(made), static_cast<double>(recording.PlayCount())});
+    found.reserve(static_cast<qsizetype>(points.size()));
+    for (const CollectionProgress::CurvePoint &point : points)
+        found.append({point.plays, point.found});
     chart->setFound(std::move(found));
 }
 

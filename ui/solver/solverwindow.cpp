@@ -66,7 +66,7 @@ SolverWindow::SolverWindow(const QString &name, const QString &searchName, int l
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       search_(std::move(search)),
       pump_(*this, {options.pace, shape.onWorkers, shape.batch, options.limitPumpBatch}),
-      replay_(search_->recording().log, search_->jumpList()), watchFormLoad_(options.watchFormLoad)
+      replay_(search_->recording().log, search_->jumpList()), refresh_(*this, search_->recording()), watchFormLoad_(options.watchFormLoad)
 {
     static const bool accessibleInstalled = [] {
         QAccessible::installFactory(solverWindowAccessible);
@@ -163,67 +163,23 @@ void SolverWindow::setLabelText(QLabel *label, const QString &text)
     fitToText(label);
 }
 
-void SolverWindow::bringUpToDate()
+void SolverWindow::bringUpToDate() { refresh_.bringUpToDate(); }
+
+bool SolverWindow::bringPartUpToDate() { return refresh_.bringPartUpToDate(); }
+
+void SolverWindow::showCaption()
 {
-    // From the start: a refresh cut short (by the program's end) has left the labels as they were.
-    // One in parts that this call comes between has nothing left to do, however many whole ones
-    // follow before its next part (the flag is cleared only there).
-    if (nextPart_ != 0)
-        partsOvertaken_ = true;
-    nextPart_ = 0;
-    while (bringNextPartUpToDate()) {
-    }
+    if (const std::optional<Caption> caption = pump_.titleChange(search_->caption(), search_->isActive()))
+        setWindowTitle(Texts::caption(*caption));
 }
 
-bool SolverWindow::bringPartUpToDate()
-{
-    if (partsOvertaken_) {
-        partsOvertaken_ = false;
-        return false;
-    }
-    return bringNextPartUpToDate();
-}
+void SolverWindow::showNumTried(const QString &text) { setLabelText(lblNumTried, text); }
 
-bool SolverWindow::bringNextPartUpToDate()
-{
-    // Each label a part, then the search's own texts, then the new rows a bounded number at a
-    // time: every part costs far less than the whole, and between them the events posted to
-    // this thread are handled.
-    const int part = nextPart_++;
-    if (part == 0) {
-        if (const std::optional<Caption> caption = pump_.titleChange(search_->caption(), search_->isActive()))
-            setWindowTitle(Texts::caption(*caption));
-        const Recording &recording = search_->recording();
-        const std::int32_t count = recording.PlayCount();
-        if (count == shownCount_) {
-            // The labels are as they were: on to the search's texts.
-            nextPart_ = 1 + static_cast<int>(PegsLeftClasses.size());
-            return true;
-        }
-        countingTo_ = count;
-        countTexts_ = Texts::countLabels(count, recording.tally);
-        setLabelText(lblNumTried, countTexts_.numTried);
-        return true;
-    }
-    if (part <= static_cast<int>(PegsLeftClasses.size())) {
-        const PegsLeftClass c = PegsLeftClasses[static_cast<std::size_t>(part - 1)];
-        setLabelText(pegsLeftLabel(c), countTexts_.pegsLeft[c]);
-        // Shown only once every label shows it.
-        if (part == static_cast<int>(PegsLeftClasses.size()))
-            shownCount_ = countingTo_;
-        return true;
-    }
-    if (part == 1 + static_cast<int>(PegsLeftClasses.size())) {
-        bringSearchTextsUpToDate();
-        return true;
-    }
-    if (model_->announceSome(RowsPerPart)) {
-        --nextPart_;
-        return true;
-    }
-    nextPart_ = 0;
-    return false;
-}
+void SolverWindow::showPegsLeft(PegsLeftClass pegsLeft, const QString &text) { setLabelText(pegsLeftLabel(pegsLeft), text); }
+
+void SolverWindow::showSearchTexts() { bringSearchTextsUpToDate(); }
+
+bool SolverWindow::announceRows(std::int32_t rows) { return model_->announceSome(rows); }
 
 bool SolverWindow::ending() const { return programEnding(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 // own
+#include "partedrefresh.h"
 #include "replay.h"
 #include "texts.h"
 #include "searchpump.h"
@@ -32,8 +33,9 @@ class PlayListView;
 
 // What frmMainS and frmMainR share: the layout, run control, the replay and the list, and the
 // widgets' side of the search's pump. The search runs inside Form_Load and hands over to Qt
-// through the pump, which brings the widgets up to date from the search's state first.
-class SolverWindow : public QWidget, private SearchPump::Host {
+// through the pump, which brings the widgets up to date from the search's state first, whole
+// or, while the search runs, in the parts of a PartedRefresh.
+class SolverWindow : public QWidget, private SearchPump::Host, private PartedRefresh::Host {
     Q_OBJECT
 public:
     ~SolverWindow() override;
@@ -130,7 +132,12 @@ private:
     void handOverAndSleep() override;
     void handOverPosted() override;
 
-    bool bringNextPartUpToDate();
+    // PartedRefresh::Host
+    void showCaption() override;
+    void showNumTried(const QString &text) override;
+    void showPegsLeft(PegsLeftClass pegsLeft, const QString &text) override;
+    void showSearchTexts() override;
+    bool announceRows(std::int32_t rows) override;
 
     // The loaded play as the replay stands: its position on the board with the holes of the
     // last step greyed, the move number, and Next and Prev enabled where there is a move.
@@ -139,6 +146,7 @@ private:
     const std::unique_ptr<SearchDriver> search_;
     SearchPump pump_;
     Replay replay_;
+    PartedRefresh refresh_;
     const std::function<void(bool)> watchFormLoad_;
     ByPegsLeft<QLabel *> pegsLeftLabels_;
     std::unique_ptr<BoardDisplay> board_;
@@ -146,16 +154,6 @@ private:
     PlayListActions *listActions_ = nullptr;
     frmFilter *filterWindow_ = nullptr;
     bool loaded_ = false;
-    std::int32_t shownCount_ = 0;
-    // New rows added to the list in one part of a refresh.
-    static constexpr std::int32_t RowsPerPart = 1024;
-    // The next part of a refresh, from 0 (the caption and the count of plays), and the count
-    // labels' texts that the refresh under way shows.
-    int nextPart_ = 0;
-    // A whole refresh came between two parts of one (from an event handled between them).
-    bool partsOvertaken_ = false;
-    std::int32_t countingTo_ = 0;
-    Texts::CountTexts countTexts_;
 };
 
 } // namespace vantrel::ui
