@@ -1,5 +1,8 @@
 #pragma once
 
+// own
+#include "playwriter.h"
+
 // board
 #include "board/playlog.h"
 
@@ -7,38 +10,29 @@
 #include <QObject>
 #include <QPointer>
 #include <QProgressDialog>
-#include <QSaveFile>
 #include <QString>
 #include <QTimer>
 
 // Std
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 namespace vantrel::ui {
 
-// Writes plays 1 to count of a log, or the plays given, as CSV on a thread of its own, so that neither the
-// formatting nor the disk holds the window: its thread only looks at the progress now and
-// then, and a running search goes on meanwhile. Plays once recorded never change or move,
-// so the writer reads them from a view of the log (PlayLogView) while the search appends to
-// it. The file is a QSaveFile: it takes the place of the target only once every row is
-// written and synced, so a failure, a cancel or the end of the program leaves no partial
-// file and an existing file as it was.
+// Saves plays 1 to count of a log, or the plays given, as CSV with a PlayWriter on its thread,
+// and shows its progress in a dialog that can cancel it: the window's thread only looks at the
+// writer now and then, and a running search goes on meanwhile. Its end is said by finished(),
+// a failure in words.
 class PlaySaver : public QObject {
     Q_OBJECT
 public:
     enum class Outcome { Saved, Failed, Canceled };
     Q_ENUM(Outcome)
 
-    // Rows formatted and written at a time, about half a megabyte (a row of a random play,
-    // its hole columns with it, is about 120 bytes): the writer looks for a cancel between them.
-    static constexpr int DefaultRowsPerChunk = 4096;
+    static constexpr int DefaultRowsPerChunk = PlayWriter::DefaultRowsPerChunk;
 
     // window: the progress dialog's parent.
     PlaySaver(const PlayLog &log, std::int32_t count, const QString &fileName, QWidget *window,
@@ -69,7 +63,7 @@ public:
     // with Canceled, and the target stays as it was.
     void cancel();
 
-    std::int32_t count() const { return count_; }
+    std::int32_t count() const { return writer_->count(); }
     // Rows written so far, as the window's thread last saw them.
     std::int32_t written() const { return shownWritten_; }
     // From start() until finished(), or the program's end, has left nothing behind.
@@ -81,66 +75,37 @@ signals:
     void finished(vantrel::ui::PlaySaver::Outcome outcome, const QString &reason);
 
 private:
-    // count: plays 1 to count, or -1 for the plays given.
-    PlaySaver(const PlayLog &log, std::vector<std::int32_t> plays, std::int32_t count, const QString &fileName,
-              QWidget *window, int rowsPerChunk, QObject *parent);
-    // The writer's thread.
-    void write(std::stop_token stop);
-    bool writeAll(std::stop_token stop);
-    // After a write or commit that failed: the reason, for the window's thread to say.
-    void noteWriteFailure();
-    // Linux: the file synced every few megabytes (a no-op elsewhere).
-    void syncNowAndThen();
-    // Paced by the tests: waits until the window's thread allows the next chunk; false on a stop.
-    bool mayWriteChunk(std::stop_token stop);
+    // The tests' pacing, on the writer's thread: waits until the window's thread allows the
+    // chunk it is about to write.
+    void waitForTurn();
+    // Stops the writer, and lets it past a turn it may be waiting for.
+    void stopWriter();
 
-    // The window's thread.
     void poll();
     void showEndingNote();
     // The reason finished() gives for a failure.
     QString failureText() const;
-    // After the writer is done: the file dropped unless it was committed.
-    void wrapUp();
     void finish(Outcome outcome, const QString &reason = {});
     // The program's end: the writer stopped, the dialog gone, nothing said.
     void abandon();
     void dropDialog();
 
-    const PlayLogView plays_;
-    const std::vector<std::int32_t> shown_; // empty for plays 1 to count
-    std::vector<std::uint8_t> rotations_;   // beside shown_, or empty
-    const std::int32_t count_;
-    const int rowsPerChunk_;
     int chunksPerTurn_ = 0;
     std::function<void(std::int32_t)> chunkHook_;
     QPointer<QWidget> window_;
-    // Used by the writer alone from start() until it is done, then by the window's thread.
-    std::unique_ptr<QSaveFile> file_;
     QPointer<QProgressDialog> progress_;
     QTimer poll_;
     std::int32_t shownWritten_ = 0;
     bool abandoned_ = false;
     bool endingNoted_ = false;
 
-    // Set by the writer; read by the window's thread once done_ is seen.
-    Outcome outcome_ = Outcome::Failed;
-    // Why it failed: the file's own text, or one the window's thread words.
-    enum class Failure { File, DiskFull, NoMemory, Other };
-    Failure failure_ = Failure::File;
-    QString reason_;
-    qint64 syncedTo_ = 0; // bytes synced to disk
-    // Rows written, for the progress only: nothing else is read by it.
-    std::atomic<std::int32_t> written_{0};
-    std::atomic<bool> done_{false};
+    // The tests' pacing: the chunks the window's thread allows, and the chunks the writer has
+    // been let past, which its thread alone moves.
+    std::atomic<std::int64_t> chunksAllowed_{0};
+    std::atomic<std::int64_t> chunksLetPast_{0};
 
-    // The tests' pacing: chunks the window's thread has allowed, and the writer's chunks.
-    std::mutex paceMutex_;
-    std::condition_variable_any paced_;
-    std::int64_t chunksAllowed_ = 0;
-    std::int64_t chunksWritten_ = 0;
-
-    // Last, so that it is stopped and joined before the members it uses are destroyed.
-    std::jthread writer_;
+    // Last, so that it is stopped and joined before the pacing it may wait on goes.
+    std::unique_ptr<PlayWriter> writer_;
 };
 
 } // namespace vantrel::ui
