@@ -57,14 +57,14 @@ test)
     # progress window reads the search. A report fails the test.
     cmake -S "$root" -B "$root/build-tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_TSAN=ON \
         "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g"
-    cmake --build "$root/build-tsan" --parallel --target engine_tests frmmainr_test frmmainr_monkey playlistactions_test openplays_test \
+    cmake --build "$root/build-tsan" --parallel --target engine_tests frmmainr_test frmmainr_monkey playlistactions_test openplays_test playwriter_test \
         frmprogress_test
     # Some kernels map memory where ThreadSanitizer's shadow goes; without address-space
     # randomisation it starts everywhere. Qt's own event dispatcher, not GLib's: GLib's
     # allocator is not instrumented either.
     QT_NO_GLIB=1 TSAN_OPTIONS="halt_on_error=1 exitcode=66 suppressions=$root/tests/tsan.supp" \
         setarch "$(uname -m)" -R ctest --test-dir "$root/build-tsan" --output-on-failure \
-        -R '^(engine\.|frmmainr_test$|frmmainr_monkey$|playlistactions_test$|openplays_test$|frmprogress_test$)'
+        -R '^(engine\.|frmmainr_test$|frmmainr_monkey$|playlistactions_test$|openplays_test$|playwriter_test$|frmprogress_test$)'
     # Last the engine and its tests for arm64, cross-built and run under qemu-aarch64: the
     # windows are not built there.
     cmake -S "$root" -B "$root/build-aarch64" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTREL_BUILD_UI=OFF \

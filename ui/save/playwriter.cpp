@@ -64,7 +64,7 @@ void PlayWriter::start()
         return;
     started_ = true;
     try {
-        thread_ = std::jthread([this](std::stop_token stop) { write(stop); });
+        thread_ = std::thread([this] { write(stop_.get_token()); });
     } catch (const std::system_error &error) {
         // No thread to be had: said as the file's failures are.
         outcome_ = Outcome::Failed;
@@ -75,7 +75,7 @@ void PlayWriter::start()
 
 void PlayWriter::requestStop()
 {
-    thread_.request_stop();
+    stop_.request_stop();
 }
 
 void PlayWriter::join()

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <thread>
 #include <vector>
 
@@ -55,7 +56,7 @@ public:
     void start();
     // The thread stops at its next chunk, Canceled, and the target stays as it was.
     void requestStop();
-    bool stopRequested() const { return thread_.get_stop_token().stop_requested(); }
+    bool stopRequested() const { return stop_.stop_requested(); }
 
     // The thread has set its outcome; join() then returns without waiting for more than its end.
     bool done() const { return done_; }
@@ -106,8 +107,11 @@ private:
     std::atomic<std::int32_t> written_{0};
     std::atomic<bool> done_{false};
 
-    // Last, so that it is stopped and joined before the members it uses are destroyed.
-    std::jthread thread_;
+    // A source of its own rather than the thread's: it is there before the thread is, so a
+    // stop asked from any thread, the writer's own too, never touches the thread's object.
+    std::stop_source stop_;
+    // Joined by the destructor, before the members it uses are destroyed.
+    std::thread thread_;
 };
 
 } // namespace vantrel::ui
