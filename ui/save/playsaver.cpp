@@ -88,7 +88,8 @@ void PlaySaver::start()
                 hook(written);
         });
     }
-    // No thread to be had: said as the file's failures are, at the next look.
+    // With no thread to be had the writer is done at once: said at the next look, as the
+    // file's failures are.
     writer_->start();
 }
 
