@@ -1,9 +1,10 @@
 #pragma once
 
-// board
-#include "board/playrecord.h"
+// own
+#include "playrecord.h"
 
 // Std
+#include <bit>
 #include <cstdint>
 
 namespace vantrel {
@@ -17,5 +18,28 @@ struct PackedPlay {
 
     friend bool operator==(const PackedPlay &, const PackedPlay &) = default;
 };
+
+// The record of a packed play: its fields, and the pegs left in the position it ended in.
+inline PlayRecord RecordOf(const PackedPlay &play)
+{
+    PlayRecord record;
+    record.StartHole = play.startHole;
+    for (int i = 1; i <= MoveSlotCount; ++i)
+        record.Moves[i] = play.moves[i - 1];
+    record.PegsLeft = static_cast<std::int16_t>(std::popcount(play.endBits));
+    record.EndBits = play.endBits;
+    return record;
+}
+
+// The packed form of a record whose start hole and moves are those of a play (1 to 15, 0 to 36).
+inline PackedPlay PackedOf(const PlayRecord &record)
+{
+    PackedPlay play;
+    play.startHole = static_cast<std::uint8_t>(record.StartHole);
+    for (int i = 1; i <= MoveSlotCount; ++i)
+        play.moves[i - 1] = static_cast<std::uint8_t>(record.Moves[i]);
+    play.endBits = record.EndBits;
+    return play;
+}
 
 } // namespace vantrel
