@@ -22,7 +22,7 @@ struct PlayRecord {
     std::int16_t PegsLeft = 0;
     // The position it ended in (a bit a hole, as Board::bits()), kept from where the play was
     // made so that the list and the files never replay the moves to learn where it ended.
-    // With PegsLeft it fills what was padding: a record costs what it cost without it.
+    // It shares with PegsLeft the four bytes PegsLeft once had alone: a record still costs 60 bytes.
     std::uint16_t EndBits = 0;
 
     // Number of moves: the nonzero slots come first.
