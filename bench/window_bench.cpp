@@ -939,13 +939,7 @@ void openCensus()
     {
         std::string bytes(PlaysCsvHeader());
         for (std::uint32_t c = 0; c < PlayClasses::Count; ++c) {
-            const PackedPlay packed = classes.play(c << 2 | c % 3);
-            PlayRecord play;
-            play.StartHole = packed.startHole;
-            for (int slot = 1; slot <= MoveSlotCount; ++slot)
-                play.Moves[slot] = packed.moves[slot - 1];
-            play.PegsLeft = std::popcount(packed.endBits);
-            AppendPlaysCsvRow(bytes, static_cast<std::int32_t>(c + 1), play);
+            AppendPlaysCsvRow(bytes, static_cast<std::int32_t>(c + 1), RecordOf(classes.play(c << 2 | c % 3)));
         }
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=

@@ -52,6 +52,10 @@ PlayRecord RotatedPlay(int q, const PlayRecord &play)
         const std::int32_t j = play.Moves[m];
         rotated.Moves[m] = j >= 1 && j <= JumpCount ? JumpImages[j - 1][q - 1] : j;
     }
+    rotated.EndBits = 0;
+    for (Hole h = 1; h <= HoleCount; ++h)
+        if ((play.EndBits >> (h - 1)) & 1u)
+            rotated.EndBits = static_cast<std::uint16_t>(rotated.EndBits | 1u << (HoleImages[h - 1][q - 1] - 1));
     return rotated;
 }
 

@@ -9,7 +9,6 @@
 
 // Std
 #include <algorithm>
-#include <bit>
 #include <cassert>
 #include <chrono>
 #include <exception>
@@ -27,20 +26,6 @@ constexpr std::chrono::microseconds WaitForWorkers{50};
 constexpr std::uint32_t TakeAtOnce = 1024;
 
 } // namespace
-
-std::int32_t RecordPlay(Recording &recording, const PackedPlay &play)
-{
-    PlayRecord &record = recording.log.grow();
-    const std::int32_t n = recording.log.PlayCount();
-    for (int i = 1; i <= MoveSlotCount; ++i)
-        record.Moves[i] = play.moves[i - 1];
-    record.StartHole = play.startHole;
-    const int p = std::popcount(play.endBits);
-    record.PegsLeft = p;
-    assert(record.moveCount() + p == 14);
-    recording.tally.count(p);
-    return n;
-}
 
 RandomSearch::RandomSearch(std::optional<std::uint32_t> seed, std::optional<int> workers,
                            std::optional<PlayPath> path, PlayPipelineHooks hooks)

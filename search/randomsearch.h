@@ -121,8 +121,4 @@ private:
     std::unique_ptr<PlayPipeline> pipeline_;
 };
 
-// Records a finished play of the random search in the form its workers make it, as
-// RecordPlay records a play's fields: the pegs left are those of its last position.
-std::int32_t RecordPlay(Recording &recording, const PackedPlay &play);
-
 } // namespace vantrel

@@ -8,6 +8,7 @@
 
 // board
 #include "board/board.h"
+#include "board/packedplay.h"
 #include "board/playlog.h"
 
 namespace vantrel {
@@ -26,10 +27,13 @@ struct Recording {
     std::int32_t PlayCount() const { return log.PlayCount(); }
 };
 
-// Appends a finished play: slots 1 to movesToCopy of moves (the rest 0), the start
-// hole and the pegs left on board; counts it in the tally. Returns its number n.
+// Appends a finished play as the kernels make it: its start hole, its moves, the position it
+// ended in and the pegs left there; counts it in the tally. Returns its number n.
 // The count labels and the list entry are derived from the recording by the window,
 // so nothing here formats text.
+std::int32_t RecordPlay(Recording &recording, const PackedPlay &play);
+
+// The same for a play that ended on board: slots 1 to movesToCopy of moves (the rest 0).
 std::int32_t RecordPlay(Recording &recording, const Board &board, Hole startHole,
                         const MoveSlotArray &moves, int movesToCopy);
 

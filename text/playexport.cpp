@@ -4,7 +4,6 @@
 // Std
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
 
 namespace vantrel {
@@ -111,19 +110,6 @@ void AppendPlaysCsvRow(std::string &out, std::int32_t number, const PlayRecord &
         put(last);
     *at++ = '\n';
     out.append(row, at);
-}
-
-Hole LastPegHole(const PlayRecord &play)
-{
-    if (play.StartHole < 1 || play.StartHole > HoleCount)
-        return 0;
-    const JumpList &jumps = boardJumps().jumps;
-    Board board;
-    SetStartPosition(board, play.StartHole);
-    for (const std::int32_t move : play.Moves)
-        if (move >= 1 && move <= JumpCount)
-            jumps.apply(board, move);
-    return CountPegs(board) == 1 ? std::countr_zero(board.bits()) + 1 : 0;
 }
 
 void AppendPlaysCsvRows(std::string &out, const PlayLog &log, std::int32_t first, std::int32_t last)

@@ -26,8 +26,6 @@ std::string_view PlaysCsvHeader();
 // above, empty past the last move, and the hole of the last peg, empty where more are left;
 // and "\n".
 void AppendPlaysCsvRow(std::string &out, std::int32_t number, const PlayRecord &play);
-// Where the moves of a play leave one peg, the hole it stands in; 0 where they leave more.
-Hole LastPegHole(const PlayRecord &play);
 // Rows first to last (1-based, inclusive) of the log.
 void AppendPlaysCsvRows(std::string &out, const PlayLog &log, std::int32_t first, std::int32_t last);
 

@@ -132,7 +132,8 @@ std::optional<PlaysCsvProblem> PlaysCsvReader::readRow(std::string_view line, Pl
     const int pegs = CountPegs(board);
     if (numbers[ProgramColumns - 1] != pegs)
         return problem(PlaysCsvFault::PegsLeft, ProgramColumns, 0, pegs);
-    play.PegsLeft = pegs;
+    play.PegsLeft = static_cast<std::int16_t>(pegs);
+    play.EndBits = board.bits();
 
     if (columns_ == AllColumns) {
         for (int slot = 1; slot <= MoveSlotCount; ++slot) {
@@ -151,7 +152,6 @@ std::optional<PlaysCsvProblem> PlaysCsvReader::readRow(std::string_view line, Pl
     lastNumber_ = number;
     out.number = number;
     out.play = play;
-    out.endBits = board.bits();
     return std::nullopt;
 }
 

@@ -41,12 +41,11 @@ struct PlaysCsvProblem {
     std::int32_t value = 0;
 };
 
-// A row that passed: the play as the window records it, its number in the file and the
-// position it ends in.
+// A row that passed: the play as the window records it, with the position it ends in, and
+// its number in the file.
 struct PlaysCsvRow {
     std::int32_t number = 0;
     PlayRecord play;
-    std::uint16_t endBits = 0;
 };
 
 // Reads a CSV of plays as the program saves them (PlaysCsvHeader): every play the header

@@ -1,10 +1,10 @@
 #pragma once
 
 // own
-#include "search/plays/kernels/packedplay.h"
 #include "search/plays/kernels/playkernels.h"
 
 // board
+#include "board/packedplay.h"
 #include "board/jumplist.h"
 #include "board/playcensus.h"
 #include "board/rotations.h"

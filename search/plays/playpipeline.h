@@ -2,7 +2,9 @@
 
 // own
 #include "playpipelinehooks.h"
-#include "search/plays/kernels/packedplay.h"
+
+// board
+#include "board/packedplay.h"
 
 // Std
 #include <chrono>

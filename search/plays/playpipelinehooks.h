@@ -1,7 +1,7 @@
 #pragma once
 
-// own
-#include "search/plays/kernels/packedplay.h"
+// board
+#include "board/packedplay.h"
 
 // Std
 #include <cstddef>

@@ -156,7 +156,7 @@ TEST(PlayLogTest, GrowingNeverMovesARecord)
     for (int n = 1; n <= 5000; ++n) {
         PlayRecord &record = log.grow();
         record.StartHole = n % 15 + 1;
-        record.PegsLeft = n;
+        record.PegsLeft = static_cast<std::int16_t>(n);
         places.push_back(&record);
     }
     for (int n = 1; n <= 5000; ++n) {
@@ -175,7 +175,7 @@ TEST(PlayLogTest, AViewKeepsTheFirstPlays)
         PlayRecord play;
         play.StartHole = n % 15 + 1;
         play.Moves[1] = n % 36 + 1;
-        play.PegsLeft = n;
+        play.PegsLeft = static_cast<std::int16_t>(n);
         return play;
     };
     for (int n = 1; n <= 2500; ++n)

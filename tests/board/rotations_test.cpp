@@ -129,7 +129,8 @@ TEST_F(RotationsTest, ARotatedPlayIsTheTurnedGame)
                 play.Moves[m] = chosen;
                 ApplyJump(jumps, board, chosen);
             }
-            play.PegsLeft = CountPegs(board);
+            play.PegsLeft = static_cast<std::int16_t>(CountPegs(board));
+            play.EndBits = board.bits();
             EXPECT_EQ(RotatedPlay(0, play), play);
             for (int q = 1; q <= 2; ++q) {
                 const PlayRecord turned = RotatedPlay(q, play);
@@ -149,7 +150,11 @@ TEST_F(RotationsTest, ARotatedPlayIsTheTurnedGame)
                     for (Hole h = 1; h <= HoleCount; ++h)
                         EXPECT_EQ(rotated.hasPeg(RotatedHole(q, h)), original.hasPeg(h));
                 }
+                // The end it carries is the turned board's, and turning back restores it.
+                EXPECT_EQ(turned.EndBits, rotated.bits());
                 EXPECT_EQ(RotatedPlay(3 - q, turned), play);
+                EXPECT_EQ(RotatedPlay(3 - q, turned).EndBits, play.EndBits);
+                EXPECT_EQ(LastPegHole(turned), play.PegsLeft == 1 ? RotatedHole(q, LastPegHole(play)) : 0);
             }
         }
     }

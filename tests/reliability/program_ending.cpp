@@ -199,7 +199,8 @@ std::int32_t writeDistinctPlays(const QString &path)
             jumps.apply(board, jump);
             play.Moves[slot] = jump;
         }
-        play.PegsLeft = CountPegs(board);
+        play.PegsLeft = static_cast<std::int16_t>(CountPegs(board));
+        play.EndBits = board.bits();
         // The play in each of its rotations: one is kept for all three.
         std::vector<int> smallest{play.StartHole};
         for (int slot = 1; slot <= MoveSlotCount; ++slot)

@@ -33,7 +33,7 @@ PlayRecord playOf(Hole start, std::initializer_list<int> moves)
     int i = 1;
     for (int j : moves)
         play.Moves[i++] = j;
-    play.PegsLeft = 14 - static_cast<int>(moves.size());
+    play.PegsLeft = static_cast<std::int16_t>(14 - static_cast<int>(moves.size()));
     return play;
 }
 
@@ -507,7 +507,8 @@ protected:
             ApplyJump(jumps, board, j);
             play.Moves[m] = j;
         }
-        play.PegsLeft = CountPegs(board);
+        play.PegsLeft = static_cast<std::int16_t>(CountPegs(board));
+        play.EndBits = board.bits();
         return play;
     }
     PlayRecord rotated(const PlayRecord &play, int q) const

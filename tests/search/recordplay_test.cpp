@@ -9,6 +9,7 @@
 #include "board/jumplist.h"
 
 // Std
+#include <bit>
 #include <gtest/gtest.h>
 
 namespace vantrel {
@@ -117,6 +118,10 @@ TEST_F(RecordPlayTest, APackedPlayIsRecordedAsItsFieldsAre)
         EXPECT_EQ(n, RecordPlay(loose, end, c.start, c.moves, c.count));
         EXPECT_EQ(recording.log[n], loose.log[n]);
         EXPECT_EQ(recording.log[n].PegsLeft, 14 - c.count);
+        // The end is kept as it was made, in either form: the last peg is read, not replayed.
+        EXPECT_EQ(recording.log[n].EndBits, end.bits());
+        EXPECT_EQ(loose.log[n].EndBits, end.bits());
+        EXPECT_EQ(LastPegHole(recording.log[n]), c.count == 13 ? std::countr_zero(end.bits()) + 1 : 0);
     }
     EXPECT_EQ(recording.tally, loose.tally);
     EXPECT_EQ(recording.tally, (PegTally{{1, 0, 0, 2}}));

@@ -63,7 +63,26 @@ PlayRecord playOf(Hole start, std::initializer_list<int> moves, std::int32_t peg
     PlayRecord play;
     play.StartHole = start;
     play.Moves = slotsOf(moves);
-    play.PegsLeft = pegsLeft;
+    play.PegsLeft = static_cast<std::int16_t>(pegsLeft);
+    return withEnd(play);
+}
+
+PlayRecord withEnd(PlayRecord play)
+{
+    play.EndBits = 0;
+    if (play.StartHole < 1 || play.StartHole > HoleCount)
+        return play;
+    static const JumpList jumps = [] {
+        JumpList list;
+        BuildJumpList(list);
+        return list;
+    }();
+    Board board;
+    SetStartPosition(board, play.StartHole);
+    for (const std::int32_t move : play.Moves)
+        if (move >= 1 && move <= JumpCount)
+            jumps.apply(board, move);
+    play.EndBits = board.bits();
     return play;
 }
 

@@ -23,5 +23,8 @@ std::string logFault(const JumpList &jumps, const PlayLog &log, const PegTally &
 MoveSlotArray slotsOf(std::initializer_list<int> low, int rest = 0);
 // A play from its start hole, its moves in order and its pegs left.
 PlayRecord playOf(Hole start, std::initializer_list<int> moves, std::int32_t pegsLeft);
+// The play with the end its moves reach from its start, as a recording keeps it; no end for a
+// start that is no hole.
+PlayRecord withEnd(PlayRecord play);
 
 } // namespace vantrel::testing

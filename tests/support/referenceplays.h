@@ -74,7 +74,8 @@ PlayRecord ReferencePlay(const JumpList &jumps, Draws &draws, Board &board)
             candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(k - 1));
         }
     }
-    play.PegsLeft = CountPegs(board);
+    play.PegsLeft = static_cast<std::int16_t>(CountPegs(board));
+    play.EndBits = board.bits();
     return play;
 }
 

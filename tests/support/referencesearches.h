@@ -52,7 +52,8 @@ struct ReferenceOdometer {
             record.StartHole = emptyHole;
             for (int i = 1; i < firstIllegal; ++i)
                 record.Moves[i] = slots[i];
-            record.PegsLeft = CountPegs(board);
+            record.PegsLeft = static_cast<std::int16_t>(CountPegs(board));
+            record.EndBits = board.bits();
             records.push_back(record);
         }
         for (int i = 1; i <= 13; ++i) {

@@ -138,7 +138,7 @@ TEST(PlaysCsvRows, ReadBackTheyGiveThePlaysAndTheirHoles)
         read.StartHole = std::stoi(fields[1]);
         for (int slot = 1; slot <= MoveSlotCount; ++slot)
             read.Moves[slot] = std::stoi(fields[static_cast<std::size_t>(1 + slot)]);
-        read.PegsLeft = std::stoi(fields[2 + MoveSlotCount]);
+        read.PegsLeft = static_cast<std::int16_t>(std::stoi(fields[2 + MoveSlotCount]));
         ASSERT_EQ(read, log[n]) << line;
         for (int slot = 1; slot <= MoveSlotCount; ++slot) {
             const std::string &holes = fields[static_cast<std::size_t>(2 + MoveSlotCount + slot)];

@@ -43,7 +43,8 @@ PlayRecord lowestJumpsFrom15()
         jumps().apply(board, jump);
         play.Moves[slot] = jump;
     }
-    play.PegsLeft = CountPegs(board);
+    play.PegsLeft = static_cast<std::int16_t>(CountPegs(board));
+    play.EndBits = board.bits();
     return play;
 }
 
@@ -89,7 +90,7 @@ TEST(PlaysCsvReaderTest, ReadsBackWhatIsWrittenInPiecesOfAnySize)
         for (std::size_t i = 0; i < plays.size(); ++i) {
             EXPECT_EQ(rows[i].number, static_cast<std::int32_t>(2 * i + 1));
             EXPECT_EQ(rows[i].play, plays[i]);
-            EXPECT_EQ(CountPegs(Board::fromBits(rows[i].endBits)), plays[i].PegsLeft);
+            EXPECT_EQ(CountPegs(Board::fromBits(rows[i].play.EndBits)), plays[i].PegsLeft);
         }
     }
 }

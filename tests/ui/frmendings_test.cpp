@@ -77,8 +77,10 @@ void onePegPlays(const JumpList &jumps, Board board, PlayRecord &play, int move,
         onePegPlays(jumps, next, play, move + 1, byLastPeg);
         play.Moves[move] = 0;
     }
-    if (dead && CountPegs(board) == 1)
+    if (dead && CountPegs(board) == 1) {
+        play.EndBits = board.bits();
         byLastPeg[LastPegHole(play)].push_back(play);
+    }
 }
 
 } // namespace

@@ -310,11 +310,8 @@ private slots:
             const PlayClasses &classes = *window.search().classes();
             const std::uint32_t word = classes.word(packedOf(jumps, plays[1]));
             const PackedPlay turned = classes.play((word & ~3u) | ((word + 1) % 3));
-            PlayRecord rotated;
-            rotated.StartHole = turned.startHole;
-            for (int slot = 1; slot <= MoveSlotCount; ++slot)
-                rotated.Moves[slot] = turned.moves[slot - 1];
-            rotated.PegsLeft = plays[1].PegsLeft;
+            const PlayRecord rotated = RecordOf(turned);
+            QCOMPARE(rotated.PegsLeft, plays[1].PegsLeft);
             QVERIFY(!(rotated == plays[1]));
             rows.push_back(rowOf(6, rotated));
             bytes = fileOf(rows);

@@ -38,7 +38,7 @@ void recordPlays(Recording &recording, std::initializer_list<int> pegs)
     for (const int p : pegs) {
         PlayRecord &record = recording.log.grow();
         record.StartHole = 1;
-        record.PegsLeft = p;
+        record.PegsLeft = static_cast<std::int16_t>(p);
         recording.tally.count(p);
     }
 }

@@ -107,7 +107,7 @@ QString csvProblem(const QByteArray &csv, const PlayLog &log, std::int32_t count
         read.StartHole = values[1];
         for (int slot = 1; slot <= MoveSlotCount; ++slot)
             read.Moves[slot] = values[static_cast<std::size_t>(1 + slot)];
-        read.PegsLeft = values.back();
+        read.PegsLeft = static_cast<std::int16_t>(values.back());
         if (values[0] != n || !(read == log[n]))
             return QStringLiteral("row %1 reads \"%2\"").arg(n).arg(QString::fromLatin1(lines[n]));
         for (int slot = 1; slot <= MoveSlotCount; ++slot) {

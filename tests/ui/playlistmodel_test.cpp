@@ -3,6 +3,7 @@
 // found by its number, and the list's view going to the play whose number is typed.
 
 // own
+#include "playchecks.h"
 #include "referenceplays.h"
 
 // ui
@@ -45,7 +46,7 @@ void recordPlays(PlayLog &log, const std::vector<int> &pegs)
     for (const int p : pegs) {
         PlayRecord &record = log.grow();
         record.StartHole = 1;
-        record.PegsLeft = p;
+        record.PegsLeft = static_cast<std::int16_t>(p);
     }
 }
 
@@ -92,7 +93,7 @@ void recordDrawnPlays(PlayLog &log, std::minstd_rand &draws, int count)
     for (int i = 0; i < count; ++i) {
         PlayRecord &record = log.grow();
         record.StartHole = hole(draws);
-        record.PegsLeft = pegsLeft(draws);
+        record.PegsLeft = static_cast<std::int16_t>(pegsLeft(draws));
     }
 }
 
@@ -145,7 +146,7 @@ PlayRecord onePegPlay(Hole start, Hole lastPeg)
     Board board;
     SetStartPosition(board, start);
     findOnePegPlay(tables.jumps, board, 1, lastPeg, play);
-    return play;
+    return testing::withEnd(play);
 }
 
 std::vector<std::int32_t> shownOrder(const PlayListModel &model)

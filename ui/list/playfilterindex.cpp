@@ -30,7 +30,7 @@ int PlayFilterIndex::pegsOf(int kind)
     return row == 0 ? 0 : row + 1;
 }
 
-void PlayFilterIndex::add(const PlayRecord &play, Hole lastPeg)
+void PlayFilterIndex::add(const PlayRecord &play)
 {
     const std::int32_t n = size() + 1;
     const auto chunk = static_cast<std::size_t>((n - 1) >> ChunkShift);
@@ -44,7 +44,7 @@ void PlayFilterIndex::add(const PlayRecord &play, Hole lastPeg)
         for (auto &totals : totals_)
             totals.push_back(totals.empty() ? 0 : totals.back());
     }
-    const int kind = kindOf(play.PegsLeft, play.StartHole, play.PegsLeft == 1 ? lastPeg : 0);
+    const int kind = kindOf(play.PegsLeft, play.StartHole, LastPegHole(play));
     kinds_.push_back(static_cast<std::uint16_t>(kind));
     ++chunkCounts_[static_cast<std::size_t>(kind)][chunk];
     ++chunkPegs_[static_cast<std::size_t>(pegsOf(kind))][chunk];

@@ -39,8 +39,8 @@ public:
     // No play yet, and the filter that every play matches.
     PlayFilterIndex() { setFilter({}); }
 
-    // Takes the next play: play number size() + 1. lastPeg: the hole of its one peg left, 0 if more.
-    void add(const PlayRecord &play, Hole lastPeg);
+    // Takes the next play: play number size() + 1.
+    void add(const PlayRecord &play);
     std::int32_t size() const { return static_cast<std::int32_t>(kinds_.size()); }
 
     void setFilter(const PlayFilter &filter);

@@ -4,7 +4,6 @@
 
 // text
 #include "text/formats.h"
-#include "text/playexport.h"
 
 // Std
 #include <algorithm>
@@ -149,7 +148,7 @@ void PlayListModel::announceUpTo(std::int32_t count)
     if (count <= shown_)
         return;
     for (std::int32_t n = index_.size() + 1; n <= count; ++n)
-        index_.add(log_[n], log_[n].PegsLeft == 1 ? LastPegHole(log_[n]) : 0);
+        index_.add(log_[n]);
     if (filtered_) {
         announceFiltered(count);
         return;

@@ -192,12 +192,7 @@ bool PlayOpener::readLine(std::string_view line, std::int64_t number, PlaysCsvRe
     PlaysCsvRow row;
     if (const std::optional<PlaysCsvProblem> problem = reader.readRow(line, row))
         return refuse(Refusal::Kind::Row, number, *problem);
-    PackedPlay packed;
-    packed.startHole = static_cast<std::uint8_t>(row.play.StartHole);
-    for (int slot = 1; slot <= MoveSlotCount; ++slot)
-        packed.moves[slot - 1] = static_cast<std::uint8_t>(row.play.Moves[slot]);
-    packed.endBits = row.endBits;
-    words_.push_back(classes_.word(packed));
+    words_.push_back(classes_.word(PackedOf(row.play)));
     return true;
 }
 

@@ -2,12 +2,12 @@
 
 // own
 #include "instructionsets.h"
-#include "packedplay.h"
 #include "playpath.h"
 #include "positiontable.h"
 #include "wordtables.h"
 
 // board
+#include "board/packedplay.h"
 #include "board/jumplist.h"
 
 // Std

@@ -2,10 +2,10 @@
 
 // own
 #include "instructionsets.h"
-#include "packedplay.h"
 #include "playpath.h"
 
 // board
+#include "board/packedplay.h"
 #include "board/jumplist.h"
 
 // Std

@@ -73,7 +73,7 @@ PlayRecord recordOf(const PackedPlay &packed)
     play.StartHole = packed.startHole;
     for (int m = 1; m <= MoveSlotCount; ++m)
         play.Moves[m] = packed.moves[m - 1];
-    play.PegsLeft = 14 - play.moveCount();
+    play.PegsLeft = static_cast<std::int16_t>(14 - play.moveCount());
     return play;
 }
 

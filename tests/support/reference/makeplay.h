@@ -41,7 +41,7 @@ PlayRecord MakePlay(const JumpList &jumps, Draws &draws, Board &board)
             candidates.removeAt(k);
         }
     }
-    play.PegsLeft = 14 - moveCount;
+    play.PegsLeft = static_cast<std::int16_t>(14 - moveCount);
     return play;
 }
 
