@@ -15,7 +15,7 @@
 
 // own
 #include "playkernel_built.h"
-#include "playkernel_lanes.h"
+#include "playkernel_avx512.h"
 
 // Std
 #include <cstddef>
