@@ -30,7 +30,7 @@ struct Tables {
 
 // Plays first to first + count - 1 of seed's stream into out, reading table only; with
 // words, and table.words, their class words too, as PlayClasses::word() gives them.
-using MakeEntry = void (*)(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count,
+using PlayEntry = void (*)(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count,
                            PackedPlay *out, std::uint32_t *words);
 // The class words of count plays, as PlayClasses::word() gives them.
 using RankEntry = void (*)(const RankTables &table, const PackedPlay *plays, std::size_t count, std::uint32_t *out);
@@ -47,9 +47,9 @@ struct Kernel {
     // The Highway target it is built for, which Highway checks as well (0: none).
     std::int64_t highwayTarget = 0;
     PositionTable::Layout layout = PositionTable::Layout::PlacesLow;
-    // Whether make() makes the class words itself; otherwise rank() ranks the plays made.
-    bool makesWords = true;
-    MakeEntry make = nullptr;
+    // Whether play() works out the class words itself; otherwise rank() ranks the plays after.
+    bool wordsAsItPlays = true;
+    PlayEntry play = nullptr;
     RankEntry rank = nullptr;
 };
 

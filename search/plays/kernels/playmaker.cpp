@@ -37,7 +37,7 @@ PlayMaker::PlayMaker(const JumpList &jumps, const playkernels::RankTables &class
     : kernel_(&playkernels::kernelOf(runs(path))), classes_(std::make_shared<const playkernels::RankTables>(classes))
 {
     auto table = std::make_shared<PositionTable>(jumps, kernel_->layout);
-    if (kernel_->makesWords)
+    if (kernel_->wordsAsItPlays)
         table->addWords(jumps, classes);
     table_ = std::move(table);
 }
@@ -170,7 +170,7 @@ PlayMaker PlayMaker::chosen(const JumpList &jumps, const playkernels::RankTables
     for (int round = 0; round < Rounds; ++round) {
         for (std::size_t m = 0; m < makers.size(); ++m) {
             const Clock::time_point begin = Clock::now();
-            makers[m].make(0, 0, Plays, plays.data(), words.data());
+            makers[m].fill(0, 0, Plays, plays.data(), words.data());
             const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
             if (round == 0 || seconds < fastestSeconds[m])
                 fastestSeconds[m] = seconds;
@@ -219,7 +219,7 @@ InstructionSets PlayMaker::needs(PlayPath path)
     return kernel.needs | kernel.builtWith;
 }
 
-void PlayMaker::make(std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out,
+void PlayMaker::fill(std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out,
                      std::uint32_t *words) const
 {
     if (words != nullptr && classes_ == nullptr)
@@ -227,7 +227,7 @@ void PlayMaker::make(std::uint64_t seed, std::uint64_t first, std::size_t count,
     const PositionTable &table = *table_;
     const playkernels::Tables tables{table.entries.data(), table.childBoards.data(), table.starts, table.needMasks,
                                      table.hasWords() ? &table.words : nullptr};
-    kernel_->make(tables, seed, first, count, out, table.hasWords() ? words : nullptr);
+    kernel_->play(tables, seed, first, count, out, table.hasWords() ? words : nullptr);
     if (words != nullptr && !table.hasWords())
         kernel_->rank(*classes_, out, count, words);
 }

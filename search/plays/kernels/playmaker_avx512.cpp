@@ -154,7 +154,7 @@ __attribute__((always_inline)) inline void takeTurn(Turn &t, __m512i &state, __m
 } // namespace
 
 // Its words are ranked after it (its row says so).
-void makeAvx512(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out,
+void playAvx512(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out,
                 std::uint32_t * /*words*/)
 {
     if (count == 0)
@@ -202,8 +202,8 @@ constinit const Kernel rowAvx512{
              | InstructionSet::Avx | InstructionSet::Avx2 | InstructionSet::Avx512f | InstructionSet::Avx512dq
              | InstructionSet::Avx512vpopcntdq | InstructionSet::Avx512vbmi2,
     .builtWith = builtWith(),
-    .makesWords = false,
-    .make = &makeAvx512,
+    .wordsAsItPlays = false,
+    .play = &playAvx512,
     .rank = &rankPopcnt,
 };
 

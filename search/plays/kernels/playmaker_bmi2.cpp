@@ -11,7 +11,7 @@ constinit const Kernel rowBmi2{
     .name = "bmi2",
     .needs = InstructionSet::Popcnt | InstructionSet::Bmi1 | InstructionSet::Bmi2,
     .builtWith = builtWith(),
-    .make = &makeScalar<Bits::Popcnt>,
+    .play = &playScalar<Bits::Popcnt>,
     .rank = &rankPopcnt,
 };
 

@@ -230,7 +230,7 @@ HWY_INLINE void turn(D d, Run &run, Lanes &lanes, std::size_t g, V &state, V &pl
 
 #define VANTREL_GROUPS(X) X(0) X(1)
 
-void makeLanes(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out,
+void playLanes(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out,
                std::uint32_t *words)
 {
     if (count == 0)
@@ -288,7 +288,7 @@ constinit const Kernel rowAvx512bw{
     .builtWith = HighwayAvx3,
     .highwayTarget = HWY_AVX3,
     .layout = PositionTable::Layout::PlacesHigh,
-    .make = &N_AVX3::makeLanes,
+    .play = &N_AVX3::playLanes,
     .rank = &rankPopcnt,
 };
 constinit const Kernel rowAvx2{
@@ -298,7 +298,7 @@ constinit const Kernel rowAvx2{
     .builtWith = HighwayAvx2,
     .highwayTarget = HWY_AVX2,
     .layout = PositionTable::Layout::PlacesHigh,
-    .make = &N_AVX2::makeLanes,
+    .play = &N_AVX2::playLanes,
     .rank = &rankPopcnt,
 };
 #else
@@ -309,7 +309,7 @@ constinit const Kernel rowSve{
     .builtWith = IS::Sve,
     .highwayTarget = HWY_SVE,
     .layout = PositionTable::Layout::PlacesHigh,
-    .make = &N_SVE::makeLanes,
+    .play = &N_SVE::playLanes,
     .rank = &rankPortable,
 };
 constinit const Kernel rowNeon{
@@ -319,7 +319,7 @@ constinit const Kernel rowNeon{
     .builtWith = {},
     .highwayTarget = HWY_NEON,
     .layout = PositionTable::Layout::PlacesHigh,
-    .make = &N_NEON::makeLanes,
+    .play = &N_NEON::playLanes,
     .rank = &rankPortable,
 };
 #endif

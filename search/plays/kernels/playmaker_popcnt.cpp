@@ -18,7 +18,7 @@ constinit const Kernel rowPopcnt{
     .name = "popcnt",
     .needs = InstructionSet::Popcnt,
     .builtWith = builtWith(),
-    .make = &makeScalar<Bits::Popcnt>,
+    .play = &playScalar<Bits::Popcnt>,
     .rank = &rankPopcnt,
 };
 

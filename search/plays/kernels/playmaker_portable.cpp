@@ -17,7 +17,7 @@ constinit const Kernel rowPortable{
     .name = "portable",
     .needs = {},
     .builtWith = builtWith(),
-    .make = &makeScalar<Bits::Plain>,
+    .play = &playScalar<Bits::Plain>,
     .rank = &rankPortable,
 };
 

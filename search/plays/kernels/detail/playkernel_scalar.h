@@ -40,7 +40,7 @@ constexpr PlayDraws::Steps Chain = PlayDraws::steps(Chains);
 // until something below it leaves. A draw that lands on a set bit makes the legal jump of
 // that rank; the table gives the child's mask at once.
 template <Bits B>
-void makeScalar(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out,
+void playScalar(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out,
                 std::uint32_t *words)
 {
     const std::uint64_t *entries = table.entries;

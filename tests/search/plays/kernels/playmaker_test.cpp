@@ -62,7 +62,7 @@ protected:
     {
         std::vector<PackedPlay> plays(count);
         std::vector<std::uint32_t> words(count, ~std::uint32_t{0});
-        maker.make(seed, first, count, plays.data(), withWords ? words.data() : nullptr);
+        maker.fill(seed, first, count, plays.data(), withWords ? words.data() : nullptr);
         for (std::size_t p = 0; p < count; ++p) {
             const PackedPlay expected = expectedPlay(tables.jumps, seed, first + p);
             ASSERT_EQ(plays[p], expected) << "seed " << seed << " play " << first + p << " of a run of " << count
@@ -127,13 +127,13 @@ TEST_P(PlayMakerTest, MakesAnyRunOfPlays)
     PackedPlay untouched;
     untouched.startHole = 99;
     std::uint32_t untouchedWord = 99;
-    maker.make(1, 0, 0, &untouched);
-    wordMaker.make(1, 0, 0, &untouched, &untouchedWord);
+    maker.fill(1, 0, 0, &untouched);
+    wordMaker.fill(1, 0, 0, &untouched, &untouchedWord);
     EXPECT_EQ(untouched.startHole, 99);
     EXPECT_EQ(untouchedWord, 99U);
     // Words from a maker without PlayClasses' tables would be made up.
     std::uint32_t word = 0;
-    EXPECT_THROW(maker.make(1, 0, 1, &untouched, &word), std::logic_error);
+    EXPECT_THROW(maker.fill(1, 0, 1, &untouched, &word), std::logic_error);
 }
 
 // Several threads at once on one maker: each gets what it would alone.
@@ -148,7 +148,7 @@ TEST_P(PlayMakerTest, OneMakerServesSeveralThreads)
         for (int t = 0; t < Threads; ++t) {
             threads.emplace_back([&maker, &plays, t] {
                 for (std::size_t b = 0; b < 8; ++b)
-                    maker.make(42, (b * Threads + static_cast<std::size_t>(t)) * Block, Block, plays[t].data() + b * Block);
+                    maker.fill(42, (b * Threads + static_cast<std::size_t>(t)) * Block, Block, plays[t].data() + b * Block);
             });
         }
     }
@@ -222,7 +222,7 @@ TEST(PlayMakerPathsTest, EachPathChecksWhatItsFilesAreBuiltWith)
     for (const playkernels::Kernel *kernel : playkernels::kernels()) {
         const InstructionSets unchecked = kernel->builtWith.without(kernel->needs);
         EXPECT_TRUE(unchecked.empty()) << kernel->name << " is built with " << unchecked.names() << " unchecked";
-        EXPECT_NE(kernel->make, nullptr) << kernel->name;
+        EXPECT_NE(kernel->play, nullptr) << kernel->name;
         EXPECT_NE(kernel->rank, nullptr) << kernel->name;
     }
 }
@@ -355,7 +355,7 @@ TEST(PlayMakerPathsTest, AForcedPathIsNeverMeasured)
     EXPECT_EQ(measured, available);
     std::vector<PackedPlay> plays(100);
     std::vector<std::uint32_t> words(100);
-    maker.make(5, 1000, plays.size(), plays.data(), words.data());
+    maker.fill(5, 1000, plays.size(), plays.data(), words.data());
     for (std::size_t k = 0; k < plays.size(); ++k) {
         EXPECT_EQ(describe(plays[k]), describe(expectedPlay(tables.jumps, 5, 1000 + k))) << k;
         EXPECT_EQ(words[k], classes.word(plays[k])) << k;
