@@ -359,7 +359,7 @@ void ranking(double seconds)
     std::uint64_t ranked = 0;
     Clock::time_point begin = Clock::now();
     while (secondsSince(begin) < seconds) {
-        playkernels::kernelOf(maker.path()).rank(classes.rankTables(), plays.data(), plays.size(), words.data());
+        playkernels::tableRow(maker.path()).rank(classes.rankTables(), plays.data(), plays.size(), words.data());
         ranked += plays.size();
     }
     figure(("rnd_rank_plays_per_s_" + std::string(PlayMaker::name(maker.path()))).c_str(), static_cast<double>(ranked) / secondsSince(begin), "plays/s");

@@ -77,7 +77,7 @@ const Block *OwnBlocks::ready(std::uint64_t number, std::uint64_t &budget)
         madeTo_ = 0;
     }
     if (madeTo_ < plays && budget > 0) {
-        // At least a run of FillAtOnce: the block is ready only once whole, and a kernel that
+        // At least a run of FillAtOnce: the block is ready only once whole, and a path that
         // carries plays in lanes makes a few plays at a time many times slower.
         const std::uint64_t run = std::max<std::uint64_t>(budget, BlockMaker::FillAtOnce);
         const auto to = static_cast<std::size_t>(std::min<std::uint64_t>(plays, madeTo_ + run));

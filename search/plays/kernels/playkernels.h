@@ -35,9 +35,9 @@ using PlayEntry = void (*)(const Tables &table, std::uint64_t seed, std::uint64_
 // The class words of count plays, as PlayClasses::word() gives them.
 using RankEntry = void (*)(const RankTables &table, const PackedPlay *plays, std::size_t count, std::uint32_t *out);
 
-// A way of making plays: a row of the table of kernels, defined in the file that builds
+// A path of making plays: a row of the table of paths, defined in the file that builds
 // its entry points for the instruction sets it needs, and checked before it runs.
-struct Kernel {
+struct PathRow {
     PlayPath path;
     std::string_view name;
     InstructionSets needs;
@@ -54,14 +54,14 @@ struct Kernel {
 };
 
 // Each row, in the file named after its path (the build lists them in kernelrows.h).
-#define VANTREL_KERNEL_ROW(Name) extern const Kernel row##Name;
+#define VANTREL_KERNEL_ROW(Name) extern const PathRow row##Name;
 VANTREL_KERNEL_ROWS(VANTREL_KERNEL_ROW)
 #undef VANTREL_KERNEL_ROW
 
-// Every way this processor family has, in the order of the kernels' lines in the build:
+// Every path this processor family has, in the order of the paths' lines in the build:
 // fastest first where nothing is measured.
-std::span<const Kernel *const> kernels();
-const Kernel &kernelOf(PlayPath path);
+std::span<const PathRow *const> pathRows();
+const PathRow &tableRow(PlayPath path);
 
 // The class words of plays made, shared by the rows that rank them after making them.
 void rankPortable(const RankTables &, const PackedPlay *plays, std::size_t count, std::uint32_t *out);

@@ -39,7 +39,7 @@ struct PathChoice {
 
 struct PositionTable;
 namespace playkernels {
-struct Kernel;
+struct PathRow;
 struct RankTables;
 }
 
@@ -104,7 +104,7 @@ public:
 
 private:
     std::shared_ptr<const PositionTable> table_;
-    const playkernels::Kernel *kernel_;
+    const playkernels::PathRow *row_;
     std::shared_ptr<const playkernels::RankTables> classes_; // none: no words
 };
 

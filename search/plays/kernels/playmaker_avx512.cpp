@@ -1,7 +1,7 @@
 // The plays in AVX-512 lanes: every lane carries a play of its own with its own stream,
 // so the draws, the masks of candidate places and the moves of 8 x Groups plays go
 // forward together, branch-free. Built for AVX-512 (F, DQ, VPOPCNTDQ, VBMI2) and BMI2, and
-// called only on processors that have them. Like the scalar kernel it calls nothing
+// called only on processors that have them. Like the one-play path it calls nothing
 // outside this file but builtins and intrinsics, and keeps its buffers on the stack
 // rather than in library containers, whose out-of-line copies built here could stand in
 // for the portable ones at link time.
@@ -195,7 +195,7 @@ void playAvx512(const Tables &table, std::uint64_t seed, std::uint64_t first, st
 
 // Hand-written: it counts the ranks in the lanes (VPOPCNTDQ) and shifts each move into a
 // trail across two words (VBMI2), which Highway's AVX-512 target leaves out.
-constinit const Kernel rowAvx512{
+constinit const PathRow rowAvx512{
     .path = PlayPath::Avx512,
     .name = "avx512",
     .needs = InstructionSet::Popcnt | InstructionSet::Bmi1 | InstructionSet::Bmi2 | InstructionSet::Sse42

@@ -1,12 +1,12 @@
 // The plays in SIMD lanes, written once with Highway and built for each target the table of
-// kernels names (AVX2, AVX-512, NEON, SVE): a lane carries a play of its own with its own
+// paths names (AVX2, AVX-512, NEON, SVE): a lane carries a play of its own with its own
 // stream. The vector step only draws: a lane whose draw misses strikes that candidate
 // place; a lane whose draw hits is frozen, and keeps drawing the same hit. Every few steps
 // one scalar turn makes the frozen lanes' moves, with one read of the position's row each.
 // So the vector step reads no table and takes no branch, and the table is read with plain
 // loads, which cost less than a gather even from the first-level cache.
 
-// The 2-lane x86 targets make fewer plays than the scalar kernels; the SVE2 ones add
+// The 2-lane x86 targets make fewer plays than the one-play paths; the SVE2 ones add
 // nothing these lanes use.
 #ifndef HWY_DISABLED_TARGETS
 #define HWY_DISABLED_TARGETS (HWY_SSSE3 | HWY_SSE4 | HWY_SVE2 | HWY_SVE2_128 | HWY_SVE_256)
@@ -281,7 +281,7 @@ using IS = InstructionSet;
 constexpr InstructionSets HighwayAvx2 = IS::Popcnt | IS::Bmi1 | IS::Bmi2 | IS::Sse42 | IS::Avx | IS::Avx2 | IS::Fma
                                         | IS::F16c;
 constexpr InstructionSets HighwayAvx3 = HighwayAvx2 | IS::Avx512f | IS::Avx512dq | IS::Avx512bw | IS::Avx512vl;
-constinit const Kernel rowAvx512bw{
+constinit const PathRow rowAvx512bw{
     .path = PlayPath::Avx512bw,
     .name = "avx512bw",
     .needs = HighwayAvx3,
@@ -291,7 +291,7 @@ constinit const Kernel rowAvx512bw{
     .play = &N_AVX3::playLanes,
     .rank = &rankPopcnt,
 };
-constinit const Kernel rowAvx2{
+constinit const PathRow rowAvx2{
     .path = PlayPath::Avx2,
     .name = "avx2",
     .needs = HighwayAvx2,
@@ -302,7 +302,7 @@ constinit const Kernel rowAvx2{
     .rank = &rankPopcnt,
 };
 #else
-constinit const Kernel rowSve{
+constinit const PathRow rowSve{
     .path = PlayPath::Sve,
     .name = "sve",
     .needs = IS::Sve,
@@ -312,7 +312,7 @@ constinit const Kernel rowSve{
     .play = &N_SVE::playLanes,
     .rank = &rankPortable,
 };
-constinit const Kernel rowNeon{
+constinit const PathRow rowNeon{
     .path = PlayPath::Neon,
     .name = "neon",
     .needs = {},

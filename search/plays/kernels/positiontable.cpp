@@ -78,7 +78,7 @@ PositionTable::PositionTable(const JumpList &jumps, Layout layout_) : layout(lay
         entries.resize(std::max(entries.size(), IndexRange), 0);
         childBoards.resize(entries.size(), 0);
     } else {
-        // The kernels of this layout read only the rows of moves made, and rebuild a play's
+        // The paths of this layout read only the rows of moves made, and rebuild a play's
         // last position from its moves: the table is its rows alone.
         childBoards.clear();
         childBoards.shrink_to_fit();

@@ -22,7 +22,7 @@ namespace vantrel {
 //   bits 0-35   the child's legal jumps as candidate places (bit j-1 for jump j),
 //   bits 36-57  the child's row (none, 0, for a child with no legal jump: a play's end),
 //   bits 58-63  the jump number, on top so that one shift takes it out alone.
-// With the places high, for kernels that test a place by shifting it into the sign bit:
+// With the places high, for paths that test a place by shifting it into the sign bit:
 //   bits 0-5    the jump number,
 //   bits 6-27   the child's row,
 //   bits 28-63  the candidate places, place k (jump k + 1) at bit 63 - k.

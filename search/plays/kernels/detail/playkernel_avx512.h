@@ -1,6 +1,6 @@
 #pragma once
 
-// The hand-written AVX-512 kernel's buffers (playmaker_avx512.cpp): the plays waiting to
+// The hand-written AVX-512 path's buffers (playmaker_avx512.cpp): the plays waiting to
 // begin and the finished ones waiting to be written out. Internal linkage, as
 // playkernel_scalar.h.
 

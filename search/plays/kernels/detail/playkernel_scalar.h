@@ -1,6 +1,6 @@
 #pragma once
 
-// The one-play-at-a-time kernel, included by each file that builds it for a processor.
+// The one-play-at-a-time path, included by each file that builds it for a processor.
 // Everything here has internal linkage and calls nothing outside the file it is built
 // in (only builtins), so that no copy built for a newer processor can stand in for the
 // portable one at link time.

@@ -172,15 +172,15 @@ TEST(PlayMakerPathsTest, TheBestPathIsTheFirstAvailableOfTheTable)
     EXPECT_TRUE(PlayMaker::available(PlayPath::Portable));
     const PlayPath best = PlayMaker::bestPath();
     EXPECT_TRUE(PlayMaker::available(best));
-    for (const playkernels::Kernel *kernel : playkernels::kernels()) {
-        if (kernel->path == best)
+    for (const playkernels::PathRow *row : playkernels::pathRows()) {
+        if (row->path == best)
             break;
-        EXPECT_FALSE(PlayMaker::available(kernel->path)) << kernel->name << " is there but " << PlayMaker::name(best)
+        EXPECT_FALSE(PlayMaker::available(row->path)) << row->name << " is there but " << PlayMaker::name(best)
                                                         << " was chosen";
     }
     // The table's rows stand in the order of the paths they are the rows of.
-    for (std::size_t k = 0; k < playkernels::kernels().size(); ++k)
-        EXPECT_EQ(static_cast<std::size_t>(playkernels::kernels()[k]->path), k) << playkernels::kernels()[k]->name;
+    for (std::size_t k = 0; k < playkernels::pathRows().size(); ++k)
+        EXPECT_EQ(static_cast<std::size_t>(playkernels::pathRows()[k]->path), k) << playkernels::pathRows()[k]->name;
     // The last row runs on any processor of the family.
     EXPECT_EQ(PlayMaker::paths().back(), PlayPath::Portable);
     EXPECT_TRUE(PlayMaker::needs(PlayPath::Portable).empty()) << PlayMaker::needs(PlayPath::Portable).names();
@@ -219,11 +219,11 @@ TEST(PlayMakerPathsTest, TheBestPathIsTheFirstAvailableOfTheTable)
 // processor without it would stop on the first instruction it lacks.
 TEST(PlayMakerPathsTest, EachPathChecksWhatItsFilesAreBuiltWith)
 {
-    for (const playkernels::Kernel *kernel : playkernels::kernels()) {
-        const InstructionSets unchecked = kernel->builtWith.without(kernel->needs);
-        EXPECT_TRUE(unchecked.empty()) << kernel->name << " is built with " << unchecked.names() << " unchecked";
-        EXPECT_NE(kernel->play, nullptr) << kernel->name;
-        EXPECT_NE(kernel->rank, nullptr) << kernel->name;
+    for (const playkernels::PathRow *row : playkernels::pathRows()) {
+        const InstructionSets unchecked = row->builtWith.without(row->needs);
+        EXPECT_TRUE(unchecked.empty()) << row->name << " is built with " << unchecked.names() << " unchecked";
+        EXPECT_NE(row->play, nullptr) << row->name;
+        EXPECT_NE(row->rank, nullptr) << row->name;
     }
 }
 
