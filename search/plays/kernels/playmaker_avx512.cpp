@@ -64,12 +64,12 @@ __attribute__((always_inline)) inline __mmask8 step(const Constants &k, const st
     const __m512i bit = _mm512_sllv_epi64(k.one, place);
     const __mmask8 hit = _mm512_test_epi64_mask(places, bit);
     const __m512i below = _mm512_sub_epi64(bit, k.one);
-    const __m512i rank = _mm512_popcnt_epi64(_mm512_and_si512(places, below));
-    // A hit makes the legal jump of that rank: the child's places and row from the table.
-    // One lane in nine hits, and a gather costs as much however few lanes it loads, so the
-    // first two hits (all of them in 19 steps of 20) are read as plain loads, on the
-    // integer side of the core, and only the rare rest with a gather.
-    const __m512i made = _mm512_add_epi64(row, rank);
+    const __m512i nth = _mm512_popcnt_epi64(_mm512_and_si512(places, below));
+    // A hit makes the nth legal jump, n the candidates below it: the child's places and row
+    // from the table. One lane in nine hits, and a gather costs as much however few lanes it
+    // loads, so the first two hits (all of them in 19 steps of 20) are read as plain loads,
+    // on the integer side of the core, and only the rare rest with a gather.
+    const __m512i made = _mm512_add_epi64(row, nth);
     alignas(64) std::uint64_t index[Lanes];
     _mm512_store_si512(index, made);
     const unsigned hits = hit;
@@ -193,8 +193,8 @@ void playAvx512(const Tables &table, std::uint64_t seed, std::uint64_t first, st
 #undef VANTREL_GROUP_EMPTY
 }
 
-// Hand-written: it counts the ranks in the lanes (VPOPCNTDQ) and shifts each move into a
-// trail across two words (VBMI2), which Highway's AVX-512 target leaves out.
+// Hand-written: it counts the candidates below each draw in the lanes (VPOPCNTDQ) and
+// shifts each move into a trail across two words (VBMI2), which Highway's AVX-512 target leaves out.
 constinit const PathRow rowAvx512{
     .path = PlayPath::Avx512,
     .name = "avx512",

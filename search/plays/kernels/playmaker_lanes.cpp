@@ -157,13 +157,14 @@ struct Run {
         lanes.play[l] = &play;
     }
 
-    // The move of frozen lane l: the legal jump of the rank its draw hits, the child's places
-    // and row. A child with no legal jump ends the play, and the lane begins the next: true.
+    // The move of frozen lane l: the nth legal jump, n the candidates up to the place its
+    // draw hits; the child's places and row. A child with no legal jump ends the play, and
+    // the lane begins the next: true.
     bool move(Lanes &lanes, std::size_t l)
     {
         // The candidates below the place are the bits above its bit.
-        const std::uint64_t rank = static_cast<std::uint64_t>(__builtin_popcountll(lanes.places[l] >> (63 - lanes.place[l])));
-        const std::uint64_t made = lanes.row[l] + rank - 1;
+        const std::uint64_t nth = static_cast<std::uint64_t>(__builtin_popcountll(lanes.places[l] >> (63 - lanes.place[l])));
+        const std::uint64_t made = lanes.row[l] + nth - 1;
         const std::uint64_t entry = entries[made];
         if (wordTables != nullptr)
             lanes.word[l] += lanes.column[l][made];

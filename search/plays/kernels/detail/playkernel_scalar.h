@@ -37,8 +37,8 @@ constexpr PlayDraws::Steps Chain = PlayDraws::steps(Chains);
 
 // A play at a time: the candidate places still in play as a mask (bit k for place k),
 // which starts every move as the legal jumps themselves, since place k holds jump k + 1
-// until something below it leaves. A draw that lands on a set bit makes the legal jump of
-// that rank; the table gives the child's mask at once.
+// until something below it leaves. A draw that lands on a set bit makes the nth legal jump,
+// n the set bits below it; the table gives the child's mask at once.
 template <Bits B>
 void playScalar(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out,
                 std::uint32_t *words)
