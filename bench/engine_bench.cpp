@@ -193,7 +193,7 @@ double makerPlaysPerSecond(const PlayMaker &maker, double seconds, bool withWord
     std::uint32_t sum = 0;
     const Clock::time_point begin = Clock::now();
     while (secondsSince(begin) < seconds) {
-        maker.make(20261218u, first, Block, plays.data(), withWords ? words.data() : nullptr);
+        maker.fill(20261218u, first, Block, plays.data(), withWords ? words.data() : nullptr);
         first += Block;
         sum += plays[Block - 1].endBits + words[Block - 1];
     }
@@ -309,7 +309,7 @@ double pipelineCeiling(const Tables &tables, int workers, double seconds, bool h
     constexpr std::size_t Plays = std::size_t{1} << 16;
     auto plays = std::make_shared<std::vector<PackedPlay>>(Plays);
     auto words = std::make_shared<std::vector<std::uint32_t>>(Plays);
-    maker.make(20261218u, 0, Plays, plays->data(), words->data());
+    maker.fill(20261218u, 0, Plays, plays->data(), words->data());
     PlayPipelineHooks hooks;
     auto held = std::make_shared<std::atomic<std::thread::id>>();
     hooks.makePlays = [plays, words, held, heldBack](std::uint64_t first, std::size_t count, PackedPlay *outPlays,
@@ -354,12 +354,12 @@ void ranking(double seconds)
     const PlayClasses classes(tables.jumps, tables.startRotationals, tables.rotationals, every);
     const PlayMaker maker(tables.jumps);
     std::vector<PackedPlay> plays(1 << 16);
-    maker.make(20261218u, 0, plays.size(), plays.data());
+    maker.fill(20261218u, 0, plays.size(), plays.data());
     std::vector<std::uint32_t> words(plays.size());
     std::uint64_t ranked = 0;
     Clock::time_point begin = Clock::now();
     while (secondsSince(begin) < seconds) {
-        playkernels::kernelOf(maker.path()).rank(classes.rankTables(), plays.data(), plays.size(), words.data());
+        playkernels::tableRow(maker.path()).rank(classes.rankTables(), plays.data(), plays.size(), words.data());
         ranked += plays.size();
     }
     figure(("rnd_rank_plays_per_s_" + std::string(PlayMaker::name(maker.path()))).c_str(), static_cast<double>(ranked) / secondsSince(begin), "plays/s");

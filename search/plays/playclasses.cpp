@@ -1,6 +1,5 @@
 // own
 #include "playclasses.h"
-#include "search/plays/kernels/playkernel_rank.h"
 #include "search/plays/kernels/playmaker.h"
 
 // Std
@@ -134,7 +133,9 @@ PackedPlay PlayClasses::play(std::uint32_t word) const
 
 std::uint32_t PlayClasses::word(const PackedPlay &play) const
 {
-    return playkernels::wordOf<playkernels::Bits::Plain>(rankTables(), play);
+    std::uint32_t out = 0;
+    playkernels::rankPortable(rankTables(), &play, 1, &out);
+    return out;
 }
 
 std::size_t PlayClasses::bytesUsed() const

@@ -47,7 +47,7 @@ public:
     // The tables' memory: the ranges of the positions that can occur in a class's form.
     std::size_t bytesUsed() const;
 
-    // The tables as plain pointers, for the kernels: a PlayMaker given them makes the words.
+    // The tables as plain pointers, for the paths: a PlayMaker given them works out the words.
     playkernels::RankTables rankTables() const { return {forms_, turns_, needs_, placeOf_.data(), nodes_.data()}; }
 
 private:

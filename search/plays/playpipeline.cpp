@@ -70,7 +70,7 @@ public:
         bool waited = false;
         while (count < maxPlays && !complete()) {
             const std::uint64_t before = budget;
-            if (const Block *block = source_->made(takeBlock_, budget)) {
+            if (const Block *block = source_->ready(takeBlock_, budget)) {
                 count += takeFrom(*block, maxPlays - count, newPlays);
                 continue;
             }
@@ -97,7 +97,7 @@ public:
         const std::uint64_t halfRing = std::max<std::size_t>(1, source_->slotCount() / 2);
         const std::uint64_t wanted = std::clamp<std::uint64_t>(plays, 1, halfRing * shape_.blockPlays);
         const std::uint64_t ahead = std::min<std::uint64_t>(halfRing - 1, (takePlace_ + wanted - 1) / shape_.blockPlays);
-        return source_->wakeWhenMade(takeBlock_, takeBlock_ + ahead);
+        return source_->wakeWhenReady(takeBlock_, takeBlock_ + ahead);
     }
 
     std::uint64_t taken() const { return takeBlock_ * shape_.blockPlays + takePlace_; }
@@ -162,7 +162,7 @@ std::uint64_t PlayPipeline::Impl::takeFrom(const Block &block, std::uint64_t bud
         std::atomic<std::uint64_t> &bits = found_[number >> 6];
         const std::uint64_t bit = std::uint64_t{1} << (number & 63);
         // This thread is the only writer: relaxed loads and stores keep its own order, and
-        // a maker needs no more than some value the word has had (see BlockMaker::make).
+        // a maker needs no more than some value the word has had (see BlockMaker::fill).
         const std::uint64_t now = bits.load(std::memory_order_relaxed);
         if ((now & bit) != 0)
             continue;

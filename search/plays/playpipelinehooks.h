@@ -19,7 +19,7 @@ struct PlayPipelineHooks {
     // On the worker's thread that chose the path the plays are made by, once: how it was
     // chosen (with no worker, nothing is measured and this is not called).
     std::function<void(const PathChoice &choice)> pathChosen;
-    // On a worker's thread, in place of the kernel: plays first to first + count - 1 and
+    // On a worker's thread, in place of the path: plays first to first + count - 1 and
     // their class words. Whatever it gives is taken as those plays.
     std::function<void(std::uint64_t first, std::size_t count, PackedPlay *plays, std::uint32_t *words)> makePlays;
     // The classes counted as found before the first play, as late in a census.

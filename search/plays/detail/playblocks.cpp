@@ -27,7 +27,7 @@ void BlockMaker::chooseOnWorker() const
         hooks_.pathChosen(choice);
 }
 
-std::size_t BlockMaker::make(Block &block, std::uint64_t number, std::size_t from, std::size_t to, Scratch &scratch,
+std::size_t BlockMaker::fill(Block &block, std::uint64_t number, std::size_t from, std::size_t to, Scratch &scratch,
                              const std::stop_token *stop) const
 {
     if (from == 0)
@@ -46,7 +46,7 @@ std::size_t BlockMaker::make(Block &block, std::uint64_t number, std::size_t fro
         if (hooks_.makePlays)
             hooks_.makePlays(first + p, count, scratch.plays.data(), scratch.words.data());
         else
-            maker.make(seed_, first + p, count, scratch.plays.data(), scratch.words.data());
+            maker.fill(seed_, first + p, count, scratch.plays.data(), scratch.words.data());
         for (std::size_t k = 0; k < count; ++k) {
             const std::uint32_t word = scratch.words[k];
             const std::uint32_t classNumber = PlayClasses::classOf(word);
@@ -69,7 +69,7 @@ OwnBlocks::OwnBlocks(const BlockMaker &maker)
 {
 }
 
-const Block *OwnBlocks::made(std::uint64_t number, std::uint64_t &budget)
+const Block *OwnBlocks::ready(std::uint64_t number, std::uint64_t &budget)
 {
     const std::size_t plays = maker_.blockPlays();
     if (number_ != number) {
@@ -77,12 +77,12 @@ const Block *OwnBlocks::made(std::uint64_t number, std::uint64_t &budget)
         madeTo_ = 0;
     }
     if (madeTo_ < plays && budget > 0) {
-        // At least a run of MakeAtOnce: the block is ready only once whole, and a kernel that
+        // At least a run of FillAtOnce: the block is ready only once whole, and a path that
         // carries plays in lanes makes a few plays at a time many times slower.
-        const std::uint64_t run = std::max<std::uint64_t>(budget, BlockMaker::MakeAtOnce);
+        const std::uint64_t run = std::max<std::uint64_t>(budget, BlockMaker::FillAtOnce);
         const auto to = static_cast<std::size_t>(std::min<std::uint64_t>(plays, madeTo_ + run));
         budget -= std::min<std::uint64_t>(budget, to - madeTo_);
-        madeTo_ = maker_.make(block_, number, madeTo_, to, scratch_, nullptr);
+        madeTo_ = maker_.fill(block_, number, madeTo_, to, scratch_, nullptr);
     }
     return madeTo_ == plays ? &block_ : nullptr;
 }

@@ -69,9 +69,9 @@ struct Scratch {
 // set's data pointer above all) never share a line with what the consumer writes.
 class alignas(LineBytes) BlockMaker {
 public:
-    // Plays made at a time: their packed forms stay in the first-level cache until ranked,
+    // Plays filled at a time: their packed forms stay in the first-level cache until ranked,
     // and a stop is seen within a fraction of a millisecond.
-    static constexpr std::size_t MakeAtOnce = 512;
+    static constexpr std::size_t FillAtOnce = 512;
 
     // found: the consumer's bit set over the class numbers, which it alone writes. path:
     // none to measure them, unless VANTREL_PLAY_PATH forces one. jumps, classes and hooks
@@ -79,9 +79,9 @@ public:
     BlockMaker(const JumpList &jumps, const PlayClasses &classes, std::uint64_t seed, std::optional<PlayPath> path,
                std::size_t blockPlays, const std::atomic<std::uint64_t> *found, const PlayPipelineHooks &hooks);
 
-    // Makes plays [from, to) of block `number` into block and adds their candidates;
+    // Fills plays [from, to) of block `number` into block and adds their candidates;
     // returns the place reached, short of to when stop is asked.
-    std::size_t make(Block &block, std::uint64_t number, std::size_t from, std::size_t to, Scratch &scratch,
+    std::size_t fill(Block &block, std::uint64_t number, std::size_t from, std::size_t to, Scratch &scratch,
                      const std::stop_token *stop) const;
 
     // On a worker's thread, once it has made a block: the first that comes measures the
@@ -92,7 +92,7 @@ public:
     std::size_t blockPlays() const { return blockPlays_; }
     // The path the plays are made by now.
     PlayPath path() const { return current_.load(std::memory_order_acquire)->path(); }
-    std::size_t scratchPlays() const { return std::min(blockPlays_, MakeAtOnce); }
+    std::size_t scratchPlays() const { return std::min(blockPlays_, FillAtOnce); }
     std::size_t scratchBytes() const { return scratchPlays() * (sizeof(PackedPlay) + sizeof(std::uint32_t)); }
     std::size_t blockBytes() const { return sizeof(Block) + blockPlays_ * (sizeof(std::uint64_t) + sizeof(PackedPlay)); }
 
@@ -118,20 +118,20 @@ class BlockSource {
 public:
     virtual ~BlockSource() = default;
 
-    // Block `number` once whole, else nullptr. A source that makes plays on the calling
-    // thread first makes some, with a budget left: that many or a run of MakeAtOnce,
-    // whichever is more, never past the block's end; it takes what it made off budget,
-    // down to 0 at most.
-    virtual const Block *made(std::uint64_t number, std::uint64_t &budget) = 0;
+    // Block `number` once it is ready (whole), else nullptr. A source that makes plays on
+    // the calling thread first fills some, with a budget left: that many or a run of
+    // FillAtOnce, whichever is more, never past the block's end; it takes what it filled
+    // off budget, down to 0 at most.
+    virtual const Block *ready(std::uint64_t number, std::uint64_t &budget) = 0;
     // The consumer is done with block `number`, the lowest it had.
     virtual void release(std::uint64_t number) = 0;
 
-    // Waits at most maxWait until block `number` is made (or a worker fails).
+    // Waits at most maxWait until block `number` is ready (or a worker fails).
     virtual void waitFor(std::uint64_t, std::chrono::microseconds) {}
-    // Arms the wake for when block `last` is made (when it is, the first before it that is
-    // not), or a worker fails; false, arming nothing, when all are made or the consumer
+    // Arms the wake for when block `last` is ready (when it is, the first before it that is
+    // not), or a worker fails; false, arming nothing, when all are ready or the consumer
     // makes the one it would wait for.
-    virtual bool wakeWhenMade(std::uint64_t /*first*/, std::uint64_t /*last*/) { return false; }
+    virtual bool wakeWhenReady(std::uint64_t /*first*/, std::uint64_t /*last*/) { return false; }
     virtual void cancelWake() {}
     virtual void setWake(std::function<void()>) {}
 
@@ -151,7 +151,7 @@ class OwnBlocks final : public BlockSource {
 public:
     explicit OwnBlocks(const BlockMaker &maker);
 
-    const Block *made(std::uint64_t number, std::uint64_t &budget) override;
+    const Block *ready(std::uint64_t number, std::uint64_t &budget) override;
     void release(std::uint64_t) override {}
     std::size_t slotCount() const override { return 1; }
     std::size_t bufferBytes() const override { return maker_.blockBytes() + maker_.scratchBytes(); }

@@ -12,7 +12,7 @@ namespace vantrel::playblocks {
 // write mine, then read yours", where one side at least must see the other's write: a
 // sleeping worker's count against the consumer's release (claim, release), and the
 // consumer's arming of its wake against a worker's publishing a block, or abandoning it,
-// failing and ending (wakeWhenMade, publish, end). Acquire and release cannot order a
+// failing and ending (wakeWhenReady, publish, end). Acquire and release cannot order a
 // write before a later read, so the operations of these handshakes are sequentially
 // consistent: in the one order of all of them, whichever side comes second sees the first.
 
@@ -80,7 +80,7 @@ void WorkerBlocks::work(const std::stop_token &stop, Block *spare)
         while (claim(stop, block, own)) {
             if (hooks_.makingBlock)
                 hooks_.makingBlock(block);
-            if (maker_.make(*own.spare, block, 0, plays, own.scratch, &stop) < plays)
+            if (maker_.fill(*own.spare, block, 0, plays, own.scratch, &stop) < plays)
                 break;
             // Whether its copy or a helper's goes in the slot, it has a spare again.
             (void)settle(block, &own);
@@ -146,7 +146,7 @@ bool WorkerBlocks::help(const std::stop_token &stop, WorkerOwn &own)
         return false;
     if (hooks_.makingBlock)
         hooks_.makingBlock(head);
-    return maker_.make(*own.spare, head, 0, maker_.blockPlays(), own.scratch, &stop) == maker_.blockPlays() &&
+    return maker_.fill(*own.spare, head, 0, maker_.blockPlays(), own.scratch, &stop) == maker_.blockPlays() &&
            settle(head, &own);
 }
 
@@ -173,7 +173,7 @@ bool WorkerBlocks::settle(std::uint64_t number, WorkerOwn *own)
 
 void WorkerBlocks::publish(std::uint64_t block)
 {
-    // Also the release of the block's candidates to the consumer's acquiring load in made().
+    // Also the release of the block's candidates to the consumer's acquiring load in ready().
     slotOf(block).state.store(block + 1, std::memory_order_seq_cst);
     if (block == wakeAt_.load(std::memory_order_seq_cst) &&
         wakeAt_.exchange(NoWake, std::memory_order_seq_cst) != NoWake)
@@ -211,7 +211,7 @@ void WorkerBlocks::wakeConsumer()
         wake_();
 }
 
-const Block *WorkerBlocks::made(std::uint64_t number, std::uint64_t &budget)
+const Block *WorkerBlocks::ready(std::uint64_t number, std::uint64_t &budget)
 {
     Slot &slot = slotOf(number);
     // Acquire: pairs with the worker's store in publish, so its block and candidates are seen.
@@ -224,7 +224,7 @@ const Block *WorkerBlocks::made(std::uint64_t number, std::uint64_t &budget)
         return nullptr;
     if (!here_)
         here_ = std::make_unique<OwnBlocks>(maker_);
-    return here_->made(number, budget);
+    return here_->ready(number, budget);
 }
 
 bool WorkerBlocks::claimHere(std::uint64_t number)
@@ -256,9 +256,9 @@ bool WorkerBlocks::workerWillMake(std::uint64_t number) const
            live_.load(std::memory_order_seq_cst) > 0 && failuresPending_.load(std::memory_order_seq_cst) == 0;
 }
 
-bool WorkerBlocks::wakeWhenMade(std::uint64_t first, std::uint64_t last)
+bool WorkerBlocks::wakeWhenReady(std::uint64_t first, std::uint64_t last)
 {
-    // Relaxed: a first look only; workerWillMake and made() look again in their orders.
+    // Relaxed: a first look only; workerWillMake and ready() look again in their orders.
     const auto isMade = [this](std::uint64_t n) { return slotOf(n).state.load(std::memory_order_relaxed) == n + 1; };
     // The last block asked for: the workers make the blocks about in order, so when it is
     // made nearly all before it are. When it is made already, the first before it that is not.
@@ -292,7 +292,7 @@ void WorkerBlocks::waitFor(std::uint64_t number, std::chrono::microseconds maxWa
         const std::lock_guard lock(waitMutex_);
         woken_ = false;
     }
-    if (!wakeWhenMade(number, number))
+    if (!wakeWhenReady(number, number))
         return;
     {
         std::unique_lock lock(waitMutex_);

@@ -33,11 +33,11 @@ public:
     // Stops and joins the workers.
     ~WorkerBlocks() override;
 
-    const Block *made(std::uint64_t number, std::uint64_t &budget) override;
+    const Block *ready(std::uint64_t number, std::uint64_t &budget) override;
     void release(std::uint64_t number) override;
 
     void waitFor(std::uint64_t number, std::chrono::microseconds maxWait) override;
-    bool wakeWhenMade(std::uint64_t first, std::uint64_t last) override;
+    bool wakeWhenReady(std::uint64_t first, std::uint64_t last) override;
     void cancelWake() override;
     void setWake(std::function<void()> wake) override { wake_ = std::move(wake); }
 

@@ -30,14 +30,14 @@ struct Tables {
 
 // Plays first to first + count - 1 of seed's stream into out, reading table only; with
 // words, and table.words, their class words too, as PlayClasses::word() gives them.
-using MakeEntry = void (*)(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count,
+using PlayEntry = void (*)(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count,
                            PackedPlay *out, std::uint32_t *words);
 // The class words of count plays, as PlayClasses::word() gives them.
 using RankEntry = void (*)(const RankTables &table, const PackedPlay *plays, std::size_t count, std::uint32_t *out);
 
-// A way of making plays: a row of the table of kernels, defined in the file that builds
+// A path of making plays: a row of the table of paths, defined in the file that builds
 // its entry points for the instruction sets it needs, and checked before it runs.
-struct Kernel {
+struct PathRow {
     PlayPath path;
     std::string_view name;
     InstructionSets needs;
@@ -47,21 +47,21 @@ struct Kernel {
     // The Highway target it is built for, which Highway checks as well (0: none).
     std::int64_t highwayTarget = 0;
     PositionTable::Layout layout = PositionTable::Layout::PlacesLow;
-    // Whether make() makes the class words itself; otherwise rank() ranks the plays made.
-    bool makesWords = true;
-    MakeEntry make = nullptr;
+    // Whether play() works out the class words itself; otherwise rank() ranks the plays after.
+    bool wordsAsItPlays = true;
+    PlayEntry play = nullptr;
     RankEntry rank = nullptr;
 };
 
 // Each row, in the file named after its path (the build lists them in kernelrows.h).
-#define VANTREL_KERNEL_ROW(Name) extern const Kernel row##Name;
+#define VANTREL_KERNEL_ROW(Name) extern const PathRow row##Name;
 VANTREL_KERNEL_ROWS(VANTREL_KERNEL_ROW)
 #undef VANTREL_KERNEL_ROW
 
-// Every way this processor family has, in the order of the kernels' lines in the build:
+// Every path this processor family has, in the order of the paths' lines in the build:
 // fastest first where nothing is measured.
-std::span<const Kernel *const> kernels();
-const Kernel &kernelOf(PlayPath path);
+std::span<const PathRow *const> pathRows();
+const PathRow &tableRow(PlayPath path);
 
 // The class words of plays made, shared by the rows that rank them after making them.
 void rankPortable(const RankTables &, const PackedPlay *plays, std::size_t count, std::uint32_t *out);

@@ -15,29 +15,29 @@ namespace playkernels {
 
 namespace {
 
-// The rows in the order of the kernels' lines in the build.
+// The rows in the order of the paths' lines in the build.
 #define VANTREL_KERNEL_ROW(Name) &row##Name,
-const Kernel *const table[] = {VANTREL_KERNEL_ROWS(VANTREL_KERNEL_ROW)};
+const PathRow *const table[] = {VANTREL_KERNEL_ROWS(VANTREL_KERNEL_ROW)};
 #undef VANTREL_KERNEL_ROW
 
 } // namespace
 
-std::span<const Kernel *const> kernels() { return table; }
+std::span<const PathRow *const> pathRows() { return table; }
 
-const Kernel &kernelOf(PlayPath path) { return *table[static_cast<std::size_t>(path)]; }
+const PathRow &tableRow(PlayPath path) { return *table[static_cast<std::size_t>(path)]; }
 
 } // namespace playkernels
 
-PlayMaker::PlayMaker(const JumpList &jumps, PlayPath path) : kernel_(&playkernels::kernelOf(runs(path)))
+PlayMaker::PlayMaker(const JumpList &jumps, PlayPath path) : row_(&playkernels::tableRow(runs(path)))
 {
-    table_ = std::make_shared<const PositionTable>(jumps, kernel_->layout);
+    table_ = std::make_shared<const PositionTable>(jumps, row_->layout);
 }
 
 PlayMaker::PlayMaker(const JumpList &jumps, const playkernels::RankTables &classes, PlayPath path)
-    : kernel_(&playkernels::kernelOf(runs(path))), classes_(std::make_shared<const playkernels::RankTables>(classes))
+    : row_(&playkernels::tableRow(runs(path))), classes_(std::make_shared<const playkernels::RankTables>(classes))
 {
-    auto table = std::make_shared<PositionTable>(jumps, kernel_->layout);
-    if (kernel_->makesWords)
+    auto table = std::make_shared<PositionTable>(jumps, row_->layout);
+    if (row_->wordsAsItPlays)
         table->addWords(jumps, classes);
     table_ = std::move(table);
 }
@@ -46,7 +46,7 @@ PlayMaker::~PlayMaker() = default;
 PlayMaker::PlayMaker(const PlayMaker &) = default;
 PlayMaker &PlayMaker::operator=(const PlayMaker &) = default;
 
-PlayPath PlayMaker::path() const { return kernel_->path; }
+PlayPath PlayMaker::path() const { return row_->path; }
 std::size_t PlayMaker::positions() const { return table_->positions; }
 std::size_t PlayMaker::tableBytes() const { return table_->bytes(); }
 
@@ -54,8 +54,8 @@ const std::vector<PlayPath> &PlayMaker::paths()
 {
     static const std::vector<PlayPath> all = [] {
         std::vector<PlayPath> listed;
-        for (const playkernels::Kernel *kernel : playkernels::kernels())
-            listed.push_back(kernel->path);
+        for (const playkernels::PathRow *row : playkernels::pathRows())
+            listed.push_back(row->path);
         return listed;
     }();
     return all;
@@ -63,9 +63,9 @@ const std::vector<PlayPath> &PlayMaker::paths()
 
 bool PlayMaker::available(PlayPath path)
 {
-    const playkernels::Kernel &kernel = playkernels::kernelOf(path);
-    return InstructionSets::ofThisProcessor().contains(kernel.needs | kernel.builtWith)
-           && (kernel.highwayTarget == 0 || playkernels::highwayHas(kernel.highwayTarget));
+    const playkernels::PathRow &row = playkernels::tableRow(path);
+    return InstructionSets::ofThisProcessor().contains(row.needs | row.builtWith)
+           && (row.highwayTarget == 0 || playkernels::highwayHas(row.highwayTarget));
 }
 
 PlayPath PlayMaker::bestPath()
@@ -170,7 +170,7 @@ PlayMaker PlayMaker::chosen(const JumpList &jumps, const playkernels::RankTables
     for (int round = 0; round < Rounds; ++round) {
         for (std::size_t m = 0; m < makers.size(); ++m) {
             const Clock::time_point begin = Clock::now();
-            makers[m].make(0, 0, Plays, plays.data(), words.data());
+            makers[m].fill(0, 0, Plays, plays.data(), words.data());
             const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
             if (round == 0 || seconds < fastestSeconds[m])
                 fastestSeconds[m] = seconds;
@@ -202,24 +202,24 @@ std::string PathChoice::text() const
     return out + ")";
 }
 
-std::string_view PlayMaker::name(PlayPath path) { return playkernels::kernelOf(path).name; }
+std::string_view PlayMaker::name(PlayPath path) { return playkernels::tableRow(path).name; }
 
 std::optional<PlayPath> PlayMaker::named(std::string_view name)
 {
-    for (const playkernels::Kernel *kernel : playkernels::kernels()) {
-        if (kernel->name == name)
-            return kernel->path;
+    for (const playkernels::PathRow *row : playkernels::pathRows()) {
+        if (row->name == name)
+            return row->path;
     }
     return std::nullopt;
 }
 
 InstructionSets PlayMaker::needs(PlayPath path)
 {
-    const playkernels::Kernel &kernel = playkernels::kernelOf(path);
-    return kernel.needs | kernel.builtWith;
+    const playkernels::PathRow &row = playkernels::tableRow(path);
+    return row.needs | row.builtWith;
 }
 
-void PlayMaker::make(std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out,
+void PlayMaker::fill(std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out,
                      std::uint32_t *words) const
 {
     if (words != nullptr && classes_ == nullptr)
@@ -227,9 +227,9 @@ void PlayMaker::make(std::uint64_t seed, std::uint64_t first, std::size_t count,
     const PositionTable &table = *table_;
     const playkernels::Tables tables{table.entries.data(), table.childBoards.data(), table.starts, table.needMasks,
                                      table.hasWords() ? &table.words : nullptr};
-    kernel_->make(tables, seed, first, count, out, table.hasWords() ? words : nullptr);
+    row_->play(tables, seed, first, count, out, table.hasWords() ? words : nullptr);
     if (words != nullptr && !table.hasWords())
-        kernel_->rank(*classes_, out, count, words);
+        row_->rank(*classes_, out, count, words);
 }
 
 } // namespace vantrel

@@ -39,12 +39,12 @@ struct PathChoice {
 
 struct PositionTable;
 namespace playkernels {
-struct Kernel;
+struct PathRow;
 struct RankTables;
 }
 
 // Makes plays of the random search's stream in runs of consecutive numbers. The
-// constructor builds the table of positions (about a millisecond); make() only reads it,
+// constructor builds the table of positions (about a millisecond); fill() only reads it,
 // so one PlayMaker serves any number of threads at once, and copies share the table.
 class PlayMaker {
 public:
@@ -99,12 +99,12 @@ public:
     // Plays first to first + count - 1 of seed's stream, into out[0] to out[count - 1];
     // with words, their class words into words[0] to words[count - 1], which only a maker
     // given PlayClasses' tables makes (std::logic_error otherwise).
-    void make(std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out,
+    void fill(std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out,
               std::uint32_t *words = nullptr) const;
 
 private:
     std::shared_ptr<const PositionTable> table_;
-    const playkernels::Kernel *kernel_;
+    const playkernels::PathRow *row_;
     std::shared_ptr<const playkernels::RankTables> classes_; // none: no words
 };
 

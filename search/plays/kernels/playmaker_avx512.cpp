@@ -1,7 +1,7 @@
 // The plays in AVX-512 lanes: every lane carries a play of its own with its own stream,
 // so the draws, the masks of candidate places and the moves of 8 x Groups plays go
 // forward together, branch-free. Built for AVX-512 (F, DQ, VPOPCNTDQ, VBMI2) and BMI2, and
-// called only on processors that have them. Like the scalar kernel it calls nothing
+// called only on processors that have them. Like the one-play path it calls nothing
 // outside this file but builtins and intrinsics, and keeps its buffers on the stack
 // rather than in library containers, whose out-of-line copies built here could stand in
 // for the portable ones at link time.
@@ -15,7 +15,7 @@
 
 // own
 #include "playkernel_built.h"
-#include "playkernel_lanes.h"
+#include "playkernel_avx512.h"
 
 // Std
 #include <cstddef>
@@ -64,12 +64,12 @@ __attribute__((always_inline)) inline __mmask8 step(const Constants &k, const st
     const __m512i bit = _mm512_sllv_epi64(k.one, place);
     const __mmask8 hit = _mm512_test_epi64_mask(places, bit);
     const __m512i below = _mm512_sub_epi64(bit, k.one);
-    const __m512i rank = _mm512_popcnt_epi64(_mm512_and_si512(places, below));
-    // A hit makes the legal jump of that rank: the child's places and row from the table.
-    // One lane in nine hits, and a gather costs as much however few lanes it loads, so the
-    // first two hits (all of them in 19 steps of 20) are read as plain loads, on the
-    // integer side of the core, and only the rare rest with a gather.
-    const __m512i made = _mm512_add_epi64(row, rank);
+    const __m512i nth = _mm512_popcnt_epi64(_mm512_and_si512(places, below));
+    // A hit makes the nth legal jump, n the candidates below it: the child's places and row
+    // from the table. One lane in nine hits, and a gather costs as much however few lanes it
+    // loads, so the first two hits (all of them in 19 steps of 20) are read as plain loads,
+    // on the integer side of the core, and only the rare rest with a gather.
+    const __m512i made = _mm512_add_epi64(row, nth);
     alignas(64) std::uint64_t index[Lanes];
     _mm512_store_si512(index, made);
     const unsigned hits = hit;
@@ -154,7 +154,7 @@ __attribute__((always_inline)) inline void takeTurn(Turn &t, __m512i &state, __m
 } // namespace
 
 // Its words are ranked after it (its row says so).
-void makeAvx512(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out,
+void playAvx512(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out,
                 std::uint32_t * /*words*/)
 {
     if (count == 0)
@@ -193,17 +193,17 @@ void makeAvx512(const Tables &table, std::uint64_t seed, std::uint64_t first, st
 #undef VANTREL_GROUP_EMPTY
 }
 
-// Hand-written: it counts the ranks in the lanes (VPOPCNTDQ) and shifts each move into a
-// trail across two words (VBMI2), which Highway's AVX-512 target leaves out.
-constinit const Kernel rowAvx512{
+// Hand-written: it counts the candidates below each draw in the lanes (VPOPCNTDQ) and
+// shifts each move into a trail across two words (VBMI2), which Highway's AVX-512 target leaves out.
+constinit const PathRow rowAvx512{
     .path = PlayPath::Avx512,
     .name = "avx512",
     .needs = InstructionSet::Popcnt | InstructionSet::Bmi1 | InstructionSet::Bmi2 | InstructionSet::Sse42
              | InstructionSet::Avx | InstructionSet::Avx2 | InstructionSet::Avx512f | InstructionSet::Avx512dq
              | InstructionSet::Avx512vpopcntdq | InstructionSet::Avx512vbmi2,
     .builtWith = builtWith(),
-    .makesWords = false,
-    .make = &makeAvx512,
+    .wordsAsItPlays = false,
+    .play = &playAvx512,
     .rank = &rankPopcnt,
 };
 

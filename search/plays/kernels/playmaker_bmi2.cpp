@@ -5,13 +5,13 @@
 
 namespace vantrel::playkernels {
 
-// The popcnt kernel built with BMI2's shifts, which leave the flags alone.
-constinit const Kernel rowBmi2{
+// The popcnt path built with BMI2's shifts, which leave the flags alone.
+constinit const PathRow rowBmi2{
     .path = PlayPath::Bmi2,
     .name = "bmi2",
     .needs = InstructionSet::Popcnt | InstructionSet::Bmi1 | InstructionSet::Bmi2,
     .builtWith = builtWith(),
-    .make = &makeScalar<Bits::Popcnt>,
+    .play = &playScalar<Bits::Popcnt>,
     .rank = &rankPopcnt,
 };
 

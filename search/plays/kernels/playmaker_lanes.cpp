@@ -1,12 +1,12 @@
 // The plays in SIMD lanes, written once with Highway and built for each target the table of
-// kernels names (AVX2, AVX-512, NEON, SVE): a lane carries a play of its own with its own
+// paths names (AVX2, AVX-512, NEON, SVE): a lane carries a play of its own with its own
 // stream. The vector step only draws: a lane whose draw misses strikes that candidate
 // place; a lane whose draw hits is frozen, and keeps drawing the same hit. Every few steps
 // one scalar turn makes the frozen lanes' moves, with one read of the position's row each.
 // So the vector step reads no table and takes no branch, and the table is read with plain
 // loads, which cost less than a gather even from the first-level cache.
 
-// The 2-lane x86 targets make fewer plays than the scalar kernels; the SVE2 ones add
+// The 2-lane x86 targets make fewer plays than the one-play paths; the SVE2 ones add
 // nothing these lanes use.
 #ifndef HWY_DISABLED_TARGETS
 #define HWY_DISABLED_TARGETS (HWY_SSSE3 | HWY_SSE4 | HWY_SVE2 | HWY_SVE2_128 | HWY_SVE_256)
@@ -157,13 +157,14 @@ struct Run {
         lanes.play[l] = &play;
     }
 
-    // The move of frozen lane l: the legal jump of the rank its draw hits, the child's places
-    // and row. A child with no legal jump ends the play, and the lane begins the next: true.
+    // The move of frozen lane l: the nth legal jump, n the candidates up to the place its
+    // draw hits; the child's places and row. A child with no legal jump ends the play, and
+    // the lane begins the next: true.
     bool move(Lanes &lanes, std::size_t l)
     {
         // The candidates below the place are the bits above its bit.
-        const std::uint64_t rank = static_cast<std::uint64_t>(__builtin_popcountll(lanes.places[l] >> (63 - lanes.place[l])));
-        const std::uint64_t made = lanes.row[l] + rank - 1;
+        const std::uint64_t nth = static_cast<std::uint64_t>(__builtin_popcountll(lanes.places[l] >> (63 - lanes.place[l])));
+        const std::uint64_t made = lanes.row[l] + nth - 1;
         const std::uint64_t entry = entries[made];
         if (wordTables != nullptr)
             lanes.word[l] += lanes.column[l][made];
@@ -230,7 +231,7 @@ HWY_INLINE void turn(D d, Run &run, Lanes &lanes, std::size_t g, V &state, V &pl
 
 #define VANTREL_GROUPS(X) X(0) X(1)
 
-void makeLanes(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out,
+void playLanes(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out,
                std::uint32_t *words)
 {
     if (count == 0)
@@ -281,45 +282,45 @@ using IS = InstructionSet;
 constexpr InstructionSets HighwayAvx2 = IS::Popcnt | IS::Bmi1 | IS::Bmi2 | IS::Sse42 | IS::Avx | IS::Avx2 | IS::Fma
                                         | IS::F16c;
 constexpr InstructionSets HighwayAvx3 = HighwayAvx2 | IS::Avx512f | IS::Avx512dq | IS::Avx512bw | IS::Avx512vl;
-constinit const Kernel rowAvx512bw{
+constinit const PathRow rowAvx512bw{
     .path = PlayPath::Avx512bw,
     .name = "avx512bw",
     .needs = HighwayAvx3,
     .builtWith = HighwayAvx3,
     .highwayTarget = HWY_AVX3,
     .layout = PositionTable::Layout::PlacesHigh,
-    .make = &N_AVX3::makeLanes,
+    .play = &N_AVX3::playLanes,
     .rank = &rankPopcnt,
 };
-constinit const Kernel rowAvx2{
+constinit const PathRow rowAvx2{
     .path = PlayPath::Avx2,
     .name = "avx2",
     .needs = HighwayAvx2,
     .builtWith = HighwayAvx2,
     .highwayTarget = HWY_AVX2,
     .layout = PositionTable::Layout::PlacesHigh,
-    .make = &N_AVX2::makeLanes,
+    .play = &N_AVX2::playLanes,
     .rank = &rankPopcnt,
 };
 #else
-constinit const Kernel rowSve{
+constinit const PathRow rowSve{
     .path = PlayPath::Sve,
     .name = "sve",
     .needs = IS::Sve,
     .builtWith = IS::Sve,
     .highwayTarget = HWY_SVE,
     .layout = PositionTable::Layout::PlacesHigh,
-    .make = &N_SVE::makeLanes,
+    .play = &N_SVE::playLanes,
     .rank = &rankPortable,
 };
-constinit const Kernel rowNeon{
+constinit const PathRow rowNeon{
     .path = PlayPath::Neon,
     .name = "neon",
     .needs = {},
     .builtWith = {},
     .highwayTarget = HWY_NEON,
     .layout = PositionTable::Layout::PlacesHigh,
-    .make = &N_NEON::makeLanes,
+    .play = &N_NEON::playLanes,
     .rank = &rankPortable,
 };
 #endif

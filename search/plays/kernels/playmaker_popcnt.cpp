@@ -13,12 +13,12 @@ void rankPopcnt(const RankTables &table, const PackedPlay *plays, std::size_t co
     rankPlays<Bits::Popcnt>(table, plays, count, out);
 }
 
-constinit const Kernel rowPopcnt{
+constinit const PathRow rowPopcnt{
     .path = PlayPath::Popcnt,
     .name = "popcnt",
     .needs = InstructionSet::Popcnt,
     .builtWith = builtWith(),
-    .make = &makeScalar<Bits::Popcnt>,
+    .play = &playScalar<Bits::Popcnt>,
     .rank = &rankPopcnt,
 };
 

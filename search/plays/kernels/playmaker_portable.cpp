@@ -12,12 +12,12 @@ void rankPortable(const RankTables &table, const PackedPlay *plays, std::size_t 
 }
 
 // Runs on every processor of the family: the last row, where no other runs.
-constinit const Kernel rowPortable{
+constinit const PathRow rowPortable{
     .path = PlayPath::Portable,
     .name = "portable",
     .needs = {},
     .builtWith = builtWith(),
-    .make = &makeScalar<Bits::Plain>,
+    .play = &playScalar<Bits::Plain>,
     .rank = &rankPortable,
 };
 

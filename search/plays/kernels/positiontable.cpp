@@ -78,7 +78,7 @@ PositionTable::PositionTable(const JumpList &jumps, Layout layout_) : layout(lay
         entries.resize(std::max(entries.size(), IndexRange), 0);
         childBoards.resize(entries.size(), 0);
     } else {
-        // The kernels of this layout read only the rows of moves made, and rebuild a play's
+        // The paths of this layout read only the rows of moves made, and rebuild a play's
         // last position from its moves: the table is its rows alone.
         childBoards.clear();
         childBoards.shrink_to_fit();
@@ -98,7 +98,8 @@ void PositionTable::addWords(const JumpList &jumps, const playkernels::RankTable
         return layout == Layout::PlacesLow ? (entry >> RowShift) & RowMask : (entry >> HighRowShift) & RowMask;
     };
     // Each position a play reaches, walked with its copy in the class's form under each
-    // rotation its start holes take it by: the moves from it, by rank, are its row's entries.
+    // rotation its start holes take it by: the moves from it, in order of jump number, are its
+    // row's entries.
     struct Step {
         std::uint16_t bits;
         std::uint16_t formBits;
@@ -131,17 +132,17 @@ void PositionTable::addWords(const JumpList &jumps, const playkernels::RankTable
                 continue;
             const std::uint32_t *node = &ranks.nodes[ranks.placeOf[at.formBits]];
             const std::uint64_t formLegal = node[0] | std::uint64_t{node[1]} << 32;
-            for (std::uint64_t rank = 0; legal != 0; legal &= legal - 1, ++rank) {
+            for (std::uint64_t nth = 0; legal != 0; legal &= legal - 1, ++nth) {
                 const int j = std::countr_zero(legal);
                 const int turned = turn[j];
                 const std::uint64_t below = formLegal & ((std::uint64_t{1} << turned) - 1);
-                column[at.row + rank] = node[2 + std::popcount(below)] << 2;
+                column[at.row + nth] = node[2 + std::popcount(below)] << 2;
                 Board child = Board::fromBits(at.bits);
                 jumps.apply(child, j);
                 if (!seen[child.bits()]) {
                     seen[child.bits()] = true;
                     toWalk.push_back({child.bits(), static_cast<std::uint16_t>(at.formBits ^ ranks.needs[turned]),
-                                      rowOf(entries[at.row + rank])});
+                                      rowOf(entries[at.row + nth])});
                 }
             }
         }

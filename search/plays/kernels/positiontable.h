@@ -16,13 +16,13 @@ namespace vantrel {
 
 // Every position a play can reach, with its children in order of the legal jump that
 // leads to each: the random search's moves as one table read. A play holds its position
-// as a row, where the position's children start; the legal jump of rank r (0 for the
-// lowest jump number) leads to entry row + r, which packs all a move needs next, in one
+// as a row, where the position's children start; the legal jump r-th in order (0 for
+// the lowest jump number) leads to entry row + r, which packs all a move needs next, in one
 // of two layouts. With the places low:
 //   bits 0-35   the child's legal jumps as candidate places (bit j-1 for jump j),
 //   bits 36-57  the child's row (none, 0, for a child with no legal jump: a play's end),
 //   bits 58-63  the jump number, on top so that one shift takes it out alone.
-// With the places high, for kernels that test a place by shifting it into the sign bit:
+// With the places high, for paths that test a place by shifting it into the sign bit:
 //   bits 0-5    the jump number,
 //   bits 6-27   the child's row,
 //   bits 28-63  the candidate places, place k (jump k + 1) at bit 63 - k.
@@ -44,7 +44,7 @@ struct PositionTable {
     explicit PositionTable(const JumpList &jumps, Layout layout = Layout::PlacesLow);
 
     // Up to IndexRange entries (about 53,000 are used), checked in every build: with the
-    // places low the table is padded to IndexRange, so that a lane's read at its row + rank,
+    // places low the table is padded to IndexRange, so that a lane's read at its row + nth,
     // hit or not, whatever is left in an idle lane, stays inside once cut to 16 bits.
     // Throws std::length_error beyond.
     static void checkEntryCount(std::size_t count);

@@ -84,7 +84,7 @@ TEST_F(PlayClassesTest, EveryFinishedPlayHasItsClassNumberAndComesBackFromItsWor
     std::vector<PlayPath> rankingPaths;
     std::vector<playkernels::RankEntry> ranks;
     for (const PlayPath path : PlayMaker::paths()) {
-        const playkernels::RankEntry rank = playkernels::kernelOf(path).rank;
+        const playkernels::RankEntry rank = playkernels::tableRow(path).rank;
         if (PlayMaker::available(path) && std::find(ranks.begin(), ranks.end(), rank) == ranks.end()) {
             rankingPaths.push_back(path);
             ranks.push_back(rank);
@@ -96,7 +96,7 @@ TEST_F(PlayClassesTest, EveryFinishedPlayHasItsClassNumberAndComesBackFromItsWor
     const auto checkBlock = [&] {
         for (const PlayPath path : rankingPaths) {
             std::vector<std::uint32_t> words(block.size());
-            playkernels::kernelOf(path).rank(classes.rankTables(), block.data(), block.size(), words.data());
+            playkernels::tableRow(path).rank(classes.rankTables(), block.data(), block.size(), words.data());
             blockFaults += words != single ? 1 : 0;
         }
         block.clear();

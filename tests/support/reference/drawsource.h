@@ -1,7 +1,8 @@
 #pragma once
 
-// search
-#include "search/plays/kernels/playdraws.h"
+// search: the kernels' own draws, the one thing of theirs the yardstick shares, so that it
+// draws exactly what they draw
+#include "search/plays/kernels/detail/playdraws.h"
 
 // Std
 #include <cstdint>

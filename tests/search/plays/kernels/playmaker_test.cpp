@@ -62,7 +62,7 @@ protected:
     {
         std::vector<PackedPlay> plays(count);
         std::vector<std::uint32_t> words(count, ~std::uint32_t{0});
-        maker.make(seed, first, count, plays.data(), withWords ? words.data() : nullptr);
+        maker.fill(seed, first, count, plays.data(), withWords ? words.data() : nullptr);
         for (std::size_t p = 0; p < count; ++p) {
             const PackedPlay expected = expectedPlay(tables.jumps, seed, first + p);
             ASSERT_EQ(plays[p], expected) << "seed " << seed << " play " << first + p << " of a run of " << count
@@ -127,13 +127,13 @@ TEST_P(PlayMakerTest, MakesAnyRunOfPlays)
     PackedPlay untouched;
     untouched.startHole = 99;
     std::uint32_t untouchedWord = 99;
-    maker.make(1, 0, 0, &untouched);
-    wordMaker.make(1, 0, 0, &untouched, &untouchedWord);
+    maker.fill(1, 0, 0, &untouched);
+    wordMaker.fill(1, 0, 0, &untouched, &untouchedWord);
     EXPECT_EQ(untouched.startHole, 99);
     EXPECT_EQ(untouchedWord, 99U);
     // Words from a maker without PlayClasses' tables would be made up.
     std::uint32_t word = 0;
-    EXPECT_THROW(maker.make(1, 0, 1, &untouched, &word), std::logic_error);
+    EXPECT_THROW(maker.fill(1, 0, 1, &untouched, &word), std::logic_error);
 }
 
 // Several threads at once on one maker: each gets what it would alone.
@@ -148,7 +148,7 @@ TEST_P(PlayMakerTest, OneMakerServesSeveralThreads)
         for (int t = 0; t < Threads; ++t) {
             threads.emplace_back([&maker, &plays, t] {
                 for (std::size_t b = 0; b < 8; ++b)
-                    maker.make(42, (b * Threads + static_cast<std::size_t>(t)) * Block, Block, plays[t].data() + b * Block);
+                    maker.fill(42, (b * Threads + static_cast<std::size_t>(t)) * Block, Block, plays[t].data() + b * Block);
             });
         }
     }
@@ -172,15 +172,15 @@ TEST(PlayMakerPathsTest, TheBestPathIsTheFirstAvailableOfTheTable)
     EXPECT_TRUE(PlayMaker::available(PlayPath::Portable));
     const PlayPath best = PlayMaker::bestPath();
     EXPECT_TRUE(PlayMaker::available(best));
-    for (const playkernels::Kernel *kernel : playkernels::kernels()) {
-        if (kernel->path == best)
+    for (const playkernels::PathRow *row : playkernels::pathRows()) {
+        if (row->path == best)
             break;
-        EXPECT_FALSE(PlayMaker::available(kernel->path)) << kernel->name << " is there but " << PlayMaker::name(best)
+        EXPECT_FALSE(PlayMaker::available(row->path)) << row->name << " is there but " << PlayMaker::name(best)
                                                         << " was chosen";
     }
     // The table's rows stand in the order of the paths they are the rows of.
-    for (std::size_t k = 0; k < playkernels::kernels().size(); ++k)
-        EXPECT_EQ(static_cast<std::size_t>(playkernels::kernels()[k]->path), k) << playkernels::kernels()[k]->name;
+    for (std::size_t k = 0; k < playkernels::pathRows().size(); ++k)
+        EXPECT_EQ(static_cast<std::size_t>(playkernels::pathRows()[k]->path), k) << playkernels::pathRows()[k]->name;
     // The last row runs on any processor of the family.
     EXPECT_EQ(PlayMaker::paths().back(), PlayPath::Portable);
     EXPECT_TRUE(PlayMaker::needs(PlayPath::Portable).empty()) << PlayMaker::needs(PlayPath::Portable).names();
@@ -219,11 +219,11 @@ TEST(PlayMakerPathsTest, TheBestPathIsTheFirstAvailableOfTheTable)
 // processor without it would stop on the first instruction it lacks.
 TEST(PlayMakerPathsTest, EachPathChecksWhatItsFilesAreBuiltWith)
 {
-    for (const playkernels::Kernel *kernel : playkernels::kernels()) {
-        const InstructionSets unchecked = kernel->builtWith.without(kernel->needs);
-        EXPECT_TRUE(unchecked.empty()) << kernel->name << " is built with " << unchecked.names() << " unchecked";
-        EXPECT_NE(kernel->make, nullptr) << kernel->name;
-        EXPECT_NE(kernel->rank, nullptr) << kernel->name;
+    for (const playkernels::PathRow *row : playkernels::pathRows()) {
+        const InstructionSets unchecked = row->builtWith.without(row->needs);
+        EXPECT_TRUE(unchecked.empty()) << row->name << " is built with " << unchecked.names() << " unchecked";
+        EXPECT_NE(row->play, nullptr) << row->name;
+        EXPECT_NE(row->rank, nullptr) << row->name;
     }
 }
 
@@ -355,7 +355,7 @@ TEST(PlayMakerPathsTest, AForcedPathIsNeverMeasured)
     EXPECT_EQ(measured, available);
     std::vector<PackedPlay> plays(100);
     std::vector<std::uint32_t> words(100);
-    maker.make(5, 1000, plays.size(), plays.data(), words.data());
+    maker.fill(5, 1000, plays.size(), plays.data(), words.data());
     for (std::size_t k = 0; k < plays.size(); ++k) {
         EXPECT_EQ(describe(plays[k]), describe(expectedPlay(tables.jumps, 5, 1000 + k))) << k;
         EXPECT_EQ(words[k], classes.word(plays[k])) << k;

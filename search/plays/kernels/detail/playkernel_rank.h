@@ -1,7 +1,7 @@
 #pragma once
 
 // A finished play's class word from PlayClasses' tables (see playclasses.h for what the
-// word is). Internal linkage, as the kernels (see playkernel_scalar.h).
+// word is). Internal linkage, as the paths (see playkernel_scalar.h).
 
 // own
 #include "playkernel_bits.h"

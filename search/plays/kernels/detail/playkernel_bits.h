@@ -1,7 +1,7 @@
 #pragma once
 
-// Counting a word's bits, for the kernels and the ranking of plays alike. Internal
-// linkage, as the kernels (see playkernel_scalar.h).
+// Counting a word's bits, for the paths and the ranking of plays alike. Internal
+// linkage, as the paths (see playkernel_scalar.h).
 
 // Std
 #include <cstdint>

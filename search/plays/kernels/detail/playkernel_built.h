@@ -2,7 +2,7 @@
 
 // What the file that includes this is built with, read from the compiler's own macros.
 // Internal linkage: each file built for a processor has its own answer, which the table of
-// kernels holds beside what it checks, so that a flag given to a file and not checked shows.
+// paths holds beside what it checks, so that a flag given to a file and not checked shows.
 
 // own
 #include "instructionsets.h"

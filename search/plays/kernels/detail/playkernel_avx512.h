@@ -1,7 +1,8 @@
 #pragma once
 
-// What the kernels with plays in SIMD lanes share: the plays waiting to begin and the
-// finished ones waiting to be written out. Internal linkage, as playkernel_scalar.h.
+// The hand-written AVX-512 path's buffers (playmaker_avx512.cpp): the plays waiting to
+// begin and the finished ones waiting to be written out. Internal linkage, as
+// playkernel_scalar.h.
 
 // own
 #include "playdraws.h"

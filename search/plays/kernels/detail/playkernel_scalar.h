@@ -1,6 +1,6 @@
 #pragma once
 
-// The one-play-at-a-time kernel, included by each file that builds it for a processor.
+// The one-play-at-a-time path, included by each file that builds it for a processor.
 // Everything here has internal linkage and calls nothing outside the file it is built
 // in (only builtins), so that no copy built for a newer processor can stand in for the
 // portable one at link time.
@@ -37,10 +37,10 @@ constexpr PlayDraws::Steps Chain = PlayDraws::steps(Chains);
 
 // A play at a time: the candidate places still in play as a mask (bit k for place k),
 // which starts every move as the legal jumps themselves, since place k holds jump k + 1
-// until something below it leaves. A draw that lands on a set bit makes the legal jump of
-// that rank; the table gives the child's mask at once.
+// until something below it leaves. A draw that lands on a set bit makes the nth legal jump,
+// n the set bits below it; the table gives the child's mask at once.
 template <Bits B>
-void makeScalar(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out,
+void playScalar(const Tables &table, std::uint64_t seed, std::uint64_t first, std::size_t count, PackedPlay *out,
                 std::uint32_t *words)
 {
     const std::uint64_t *entries = table.entries;

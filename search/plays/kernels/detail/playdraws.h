@@ -7,7 +7,7 @@ namespace vantrel {
 
 // The random search's draws: Knuth's MMIX linear congruential generator, one multiply-add
 // a draw, of which the high 32 bits of the state are used; and where play i of a seed
-// starts on it. The reference draws and every kernel read these. Always inlined, so that
+// starts on it. The reference draws and every path read these. Always inlined, so that
 // no out-of-line copy built for a newer processor can stand in for the portable code's at
 // link time.
 struct PlayDraws {
