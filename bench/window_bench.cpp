@@ -623,45 +623,34 @@ void largeList()
 
     // The filter changed and cleared on the same list, in both orders: the rows shown, the
     // selection kept where its play stays, the view scrolled to it and repainted; twelve
-    // changes, as many as the sorts above.
-    std::vector<double> filters;
-    const ui::PlayFilter filterSteps[] = {{ui::PlayFilter::Pegs::One, 0, 0},      {ui::PlayFilter::Pegs::One, 0, 13},
-                                          {ui::PlayFilter::Pegs::Any, 5, 0},      {},
-                                          {ui::PlayFilter::Pegs::FourOrMore, 0, 0}, {}};
-    for (const int key : {0, 1}) {
-        model.setSort(key, Qt::AscendingOrder);
-        QCoreApplication::processEvents();
-        for (const ui::PlayFilter &filter : filterSteps) {
-            const Clock::time_point begin = Clock::now();
-            model.setFilter(filter);
-            if (view.currentIndex().isValid())
-                view.scrollTo(view.currentIndex());
-            view.viewport()->repaint();
+    // changes, as many as the sorts above. Each filter is timed under both sorts.
+    const auto timeFilters = [&](std::initializer_list<ui::PlayFilter> steps) {
+        std::vector<double> times;
+        for (const int key : {0, 1}) {
+            model.setSort(key, Qt::AscendingOrder);
             QCoreApplication::processEvents();
-            filters.push_back(secondsSince(begin) * 1000);
+            for (const ui::PlayFilter &filter : steps) {
+                const Clock::time_point begin = Clock::now();
+                model.setFilter(filter);
+                if (view.currentIndex().isValid())
+                    view.scrollTo(view.currentIndex());
+                view.viewport()->repaint();
+                QCoreApplication::processEvents();
+                times.push_back(secondsSince(begin) * 1000);
+            }
         }
-    }
+        return times;
+    };
+    using Pegs = ui::PlayFilter::Pegs;
+    const std::vector<double> filters = timeFilters(
+        {{Pegs::One, 0, 0}, {Pegs::One, 0, 13}, {Pegs::Any, 5, 0}, {}, {Pegs::FourOrMore, 0, 0}, {}});
     figure("filter_2m4_ms", *std::max_element(filters.begin(), filters.end()), "ms");
     figure("filter_2m4_median_ms", median(filters), "ms");
 
     // The choices whose holes are asked of every rotation, and the ends where they began.
-    std::vector<double> turned;
-    using Pegs = ui::PlayFilter::Pegs;
-    const ui::PlayFilter turnedSteps[] = {{Pegs::One, 1, 1}, {Pegs::Any, 11, 0}, {Pegs::One, 0, ui::PlayFilter::AtStart},
-                                          {Pegs::Any, 4, 13}, {Pegs::One, 15, ui::PlayFilter::AtStart}, {}};
-    for (const int key : {0, 1}) {
-        model.setSort(key, Qt::AscendingOrder);
-        QCoreApplication::processEvents();
-        for (const ui::PlayFilter &filter : turnedSteps) {
-            const Clock::time_point begin = Clock::now();
-            model.setFilter(filter);
-            if (view.currentIndex().isValid())
-                view.scrollTo(view.currentIndex());
-            view.viewport()->repaint();
-            QCoreApplication::processEvents();
-            turned.push_back(secondsSince(begin) * 1000);
-        }
-    }
+    const std::vector<double> turned =
+        timeFilters({{Pegs::One, 1, 1}, {Pegs::Any, 11, 0}, {Pegs::One, 0, ui::PlayFilter::AtStart},
+                     {Pegs::Any, 4, 13}, {Pegs::One, 15, ui::PlayFilter::AtStart}, {}});
     figure("filter_rotations_2m4_ms", *std::max_element(turned.begin(), turned.end()), "ms");
     figure("filter_rotations_2m4_median_ms", median(turned), "ms");
     model.setSort(0, Qt::AscendingOrder);

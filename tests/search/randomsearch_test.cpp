@@ -5,6 +5,9 @@
 #include "scriptedwindow.h"
 #include "workerleash.h"
 
+// board
+#include "board/packedplay.h"
+
 // search
 #include "search/plays/playclasses.h"
 #include "search/randomsearch.h"
@@ -160,21 +163,6 @@ TEST_F(RandomSearchTest, RecordsTheOneThreadSequenceWithAnyNumberOfWorkers)
     EXPECT_GE(firstStops.size(), 8u);
 }
 
-// A play as the workers make it: its moves and the position they end in.
-PackedPlay packedOf(const JumpList &jumps, const PlayRecord &play)
-{
-    PackedPlay packed;
-    packed.startHole = static_cast<std::uint8_t>(play.StartHole);
-    Board board;
-    SetStartPosition(board, play.StartHole);
-    for (int slot = 1; slot <= MoveSlotCount && play.Moves[slot] != 0; ++slot) {
-        packed.moves[slot - 1] = static_cast<std::uint8_t>(play.Moves[slot]);
-        jumps.apply(board, play.Moves[slot]);
-    }
-    packed.endBits = board.bits();
-    return packed;
-}
-
 // A collection opened into a search that has plays of its own: its plays are recorded after
 // them, each once up to rotation, and the search then goes on with its own stream, recording
 // exactly the plays of it that are new to the whole collection, with any number of workers.
@@ -205,11 +193,11 @@ TEST_F(RandomSearchTest, OpenedPlaysCountAsFoundAndOnlyNewPlaysFollow)
         std::vector<std::uint32_t> words;
         std::set<std::uint32_t> classesBefore;
         for (std::int32_t n = 1; n <= before; ++n)
-            classesBefore.insert(PlayClasses::classOf(classes.word(packedOf(going.jumpList(), going.recording().log[n]))));
+            classesBefore.insert(PlayClasses::classOf(classes.word(PackedOf(testing::withEnd(going.recording().log[n])))));
         std::vector<PlayRecord> expected;
         std::set<std::uint32_t> openedClasses;
         for (const PlayRecord &play : opened) {
-            words.push_back(classes.word(packedOf(going.jumpList(), play)));
+            words.push_back(classes.word(PackedOf(testing::withEnd(play))));
             const std::uint32_t number = PlayClasses::classOf(words.back());
             openedClasses.insert(number);
             if (!classesBefore.contains(number))
@@ -234,7 +222,7 @@ TEST_F(RandomSearchTest, OpenedPlaysCountAsFoundAndOnlyNewPlaysFollow)
         for (const ReferenceNewPlay &found : reference) {
             if (found.number < OpenedAt || found.number >= Plays)
                 continue;
-            if (openedClasses.contains(PlayClasses::classOf(classes.word(packedOf(going.jumpList(), found.play))))) {
+            if (openedClasses.contains(PlayClasses::classOf(classes.word(PackedOf(testing::withEnd(found.play)))))) {
                 ++skipped;
                 continue;
             }

@@ -3,6 +3,7 @@
 // the window as it was; a large file read while the event loop turns, and a cancel.
 
 // own
+#include "playchecks.h"
 #include "uitesting.h"
 
 // ui
@@ -15,6 +16,9 @@
 #include "playlistmodel.h"
 #include "playopener.h"
 #include "texts.h"
+
+// board
+#include "board/packedplay.h"
 
 // search
 #include "search/plays/playclasses.h"
@@ -39,26 +43,11 @@ using namespace vantrel::uitest;
 
 namespace {
 
-// A generous hang guard, not a measure of speed.
-constexpr int OpenGuardMs = 120000;
-
-PackedPlay packedOf(const JumpList &jumps, const PlayRecord &play)
-{
-    PackedPlay packed;
-    packed.startHole = static_cast<std::uint8_t>(play.StartHole);
-    Board board;
-    SetStartPosition(board, play.StartHole);
-    for (int slot = 1; slot <= MoveSlotCount && play.Moves[slot] != 0; ++slot) {
-        packed.moves[slot - 1] = static_cast<std::uint8_t>(play.Moves[slot]);
-        jumps.apply(board, play.Moves[slot]);
-    }
-    packed.endBits = board.bits();
-    return packed;
-}
+constexpr int OpenGuardMs = uitest::HangGuardMs;
 
 std::uint32_t classOf(const ui::frmMainR &window, const PlayRecord &play)
 {
-    return PlayClasses::classOf(window.search().classes()->word(packedOf(window.search().jumpList(), play)));
+    return PlayClasses::classOf(window.search().classes()->word(PackedOf(testing::withEnd(play))));
 }
 
 // What the window holds: its plays in order, and its tallies.
@@ -308,7 +297,7 @@ private slots:
             reason = problem(6, PlaysCsvFault::MoveHoles, "move_1_holes");
         } else if (change == QLatin1String("rotated")) {
             const PlayClasses &classes = *window.search().classes();
-            const std::uint32_t word = classes.word(packedOf(jumps, plays[1]));
+            const std::uint32_t word = classes.word(PackedOf(testing::withEnd(plays[1])));
             const PackedPlay turned = classes.play((word & ~3u) | ((word + 1) % 3));
             const PlayRecord rotated = RecordOf(turned);
             QCOMPARE(rotated.PegsLeft, plays[1].PegsLeft);
