@@ -5,6 +5,7 @@
 // plays shown are saved when the user asks for that.
 
 // own
+#include "matchingrotation.h"
 #include "uitesting.h"
 
 // ui
@@ -48,18 +49,6 @@ Q_DECLARE_METATYPE(vantrel::ui::PlayFilter)
 namespace {
 
 constexpr std::uint32_t Seed = 21;
-
-// The rotation in which a play matches, found by turning its moves and replaying them: its own
-// first, -1 when none matches.
-int matchingRotation(const PlayFilter &filter, const PlayRecord &play)
-{
-    for (int q = 0; q <= RotationCount; ++q) {
-        const PlayRecord turned = RotatedPlay(q, play);
-        if (filter.matches(turned.PegsLeft, turned.StartHole, LastPegHole(turned)))
-            return q;
-    }
-    return -1;
-}
 
 bool matches(const PlayFilter &filter, const PlayRecord &play) { return matchingRotation(filter, play) >= 0; }
 

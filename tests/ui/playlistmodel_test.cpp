@@ -3,6 +3,7 @@
 // found by its number, and the list's view going to the play whose number is typed.
 
 // own
+#include "matchingrotation.h"
 #include "playchecks.h"
 #include "referenceplays.h"
 
@@ -34,6 +35,7 @@
 using namespace vantrel;
 using vantrel::ui::PlayFilter;
 using vantrel::ui::PlayListModel;
+using vantrel::uitest::matchingRotation;
 
 Q_DECLARE_METATYPE(vantrel::ui::PlayFilter)
 Q_DECLARE_METATYPE(std::vector<int>)
@@ -95,18 +97,6 @@ void recordDrawnPlays(PlayLog &log, std::minstd_rand &draws, int count)
         record.StartHole = hole(draws);
         record.PegsLeft = static_cast<std::int16_t>(pegsLeft(draws));
     }
-}
-
-// The rotation in which a play matches a filter, found by turning its moves and replaying
-// them: its own rotation first, -1 when none matches.
-int matchingRotation(const PlayFilter &filter, const PlayRecord &play)
-{
-    for (int q = 0; q <= RotationCount; ++q) {
-        const PlayRecord turned = RotatedPlay(q, play);
-        if (filter.matches(turned.PegsLeft, turned.StartHole, LastPegHole(turned)))
-            return q;
-    }
-    return -1;
 }
 
 // The plays a filter shows in the order asked, worked out from the log alone.
