@@ -16,7 +16,7 @@ class PlayLogView;
 
 // The recorded plays of a window, numbered 1 to PlayCount. It always holds
 // max(1, PlayCount) records: before the first recording, one blank record 1.
-// Records live in fixed blocks, so growing never moves or copies what is there.
+// Records live in chunks of a fixed size, so growing never moves or copies what is there.
 class PlayLog {
 public:
     PlayLog() { reset(); }
@@ -32,7 +32,7 @@ public:
     {
         assert(n >= 1 && n <= recordCount());
         const auto i = static_cast<std::size_t>(n - 1);
-        return blocks_[i >> BlockShift][i & BlockMask];
+        return chunks_[i >> ChunkShift][i & ChunkMask];
     }
 
     // Raises PlayCount to n and returns record n, blank unless n is 1 (then the
@@ -47,18 +47,18 @@ public:
 
 private:
     friend class PlayLogView;
-    static constexpr int BlockShift = 10;
-    static constexpr std::size_t BlockSize = std::size_t{1} << BlockShift;
-    static constexpr std::size_t BlockMask = BlockSize - 1;
+    static constexpr int ChunkShift = 10;
+    static constexpr std::size_t ChunkSize = std::size_t{1} << ChunkShift;
+    static constexpr std::size_t ChunkMask = ChunkSize - 1;
 
     // Shared with the views, which may outlive the log.
-    std::vector<std::shared_ptr<PlayRecord[]>> blocks_;
+    std::vector<std::shared_ptr<PlayRecord[]>> chunks_;
     std::int32_t playCount_ = 0;
 };
 
 // The first plays of a log, for another thread to read while the log's own thread goes on
-// recording: recorded plays never change or move, and the view holds the blocks they sit in,
-// so neither the log's growth (which moves its list of blocks) nor its end touches what the
+// recording: recorded plays never change or move, and the view holds the chunks they sit in,
+// so neither the log's growth (which moves its list of chunks) nor its end touches what the
 // view reads. Plays past its count are not the view's: the log's thread writes them.
 class PlayLogView {
 public:
@@ -69,12 +69,12 @@ public:
     {
         assert(n >= 1 && n <= playCount_);
         const auto i = static_cast<std::size_t>(n - 1);
-        return blocks_[i >> PlayLog::BlockShift][i & PlayLog::BlockMask];
+        return chunks_[i >> PlayLog::ChunkShift][i & PlayLog::ChunkMask];
     }
 
 private:
     friend class PlayLog;
-    std::vector<std::shared_ptr<const PlayRecord[]>> blocks_;
+    std::vector<std::shared_ptr<const PlayRecord[]>> chunks_;
     std::int32_t playCount_ = 0;
 };
 

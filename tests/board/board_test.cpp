@@ -165,7 +165,7 @@ TEST(PlayLogTest, GrowingNeverMovesARecord)
     }
 }
 
-// A view of the first plays reads them as they were, while the log grows many blocks further
+// A view of the first plays reads them as they were, while the log grows many chunks further
 // and after the log is gone; it never reaches past its count.
 TEST(PlayLogTest, AViewKeepsTheFirstPlays)
 {

@@ -589,7 +589,7 @@ private slots:
         QCOMPARE(kept.row(), model.rowOf(onePeg));
     }
 
-    // Hundreds of thousands of plays, more than the list's stores hold in one of their blocks
+    // Hundreds of thousands of plays, more than the list's stores hold in one of their chunks
     // (each pegs left's plays, each play's kind, each kind's count by chunk), added in parts of
     // a few rows as a running search's refresh adds them: every play lands in the row the
     // order puts it in, as when added at once, filtered or not, and stays there through a

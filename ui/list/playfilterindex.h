@@ -1,7 +1,7 @@
 #pragma once
 
 // own
-#include "blocklist.h"
+#include "chunklist.h"
 #include "playfilter.h"
 
 // board
@@ -86,12 +86,12 @@ private:
         return pegs == AnyPegs ? totals_[MaxPegs + 1] : totals_[static_cast<std::size_t>(pegs)];
     }
 
-    // A count for each chunk. The hundreds of these lists all grow at the same chunk; in blocks,
-    // none of them ever copies what it holds.
-    using ChunkCounts = BlockList<std::uint16_t, 8>;
+    // A count for each chunk of plays. The hundreds of these lists all grow at the same chunk of
+    // plays; as chunk lists, none of them ever copies what it holds.
+    using ChunkCounts = ChunkList<std::uint16_t, 8>;
 
     PlayFilter filter_;
-    BlockList<std::uint16_t, 15> kinds_;            // by play
+    ChunkList<std::uint16_t, 15> kinds_;            // by play
     std::array<ChunkCounts, KindCount> chunkCounts_; // by kind, then chunk
     std::array<ChunkCounts, MaxPegs + 1> chunkPegs_;  // by pegs left, then chunk
     std::array<ChunkCounts, 16> chunkOnePegStarts_;  // one peg left, by start hole

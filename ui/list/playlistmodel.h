@@ -1,7 +1,7 @@
 #pragma once
 
 // own
-#include "blocklist.h"
+#include "chunklist.h"
 #include "playfilter.h"
 #include "playfilterindex.h"
 
@@ -91,7 +91,7 @@ private:
     std::int32_t shown_ = 0;
     int sortKey_ = 0;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
-    std::array<BlockList<std::int32_t, 14>, MaxPegs + 1> buckets_; // by pegs left
+    std::array<ChunkList<std::int32_t, 14>, MaxPegs + 1> buckets_; // by pegs left
     PlayFilterIndex index_;
     bool filtered_ = false;
     // With a filter: the rows shown, in all and by pegs left (announced ones only).

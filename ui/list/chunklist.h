@@ -8,14 +8,14 @@
 
 namespace vantrel::ui {
 
-// A list of values that only grows at its end, held in blocks of a fixed size: appending never
+// A list of values that only grows at its end, held in chunks of a fixed size: appending never
 // moves or copies what is there. A vector of millions of entries copies all of them when it
 // outgrows its room, which on the window's thread holds every event behind it; here a growth
-// costs one block.
+// costs one chunk.
 template <typename T, int Shift>
-class BlockList {
+class ChunkList {
 public:
-    static constexpr std::size_t BlockSize = std::size_t{1} << Shift;
+    static constexpr std::size_t ChunkSize = std::size_t{1} << Shift;
 
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
@@ -23,21 +23,21 @@ public:
     const T &operator[](std::size_t i) const
     {
         assert(i < size_);
-        return blocks_[i >> Shift][i & Mask];
+        return chunks_[i >> Shift][i & Mask];
     }
     T &operator[](std::size_t i)
     {
         assert(i < size_);
-        return blocks_[i >> Shift][i & Mask];
+        return chunks_[i >> Shift][i & Mask];
     }
     const T &back() const { return (*this)[size_ - 1]; }
     T &back() { return (*this)[size_ - 1]; }
 
     void push_back(const T &value)
     {
-        if (size_ == blocks_.size() * BlockSize)
-            blocks_.push_back(std::make_unique<T[]>(BlockSize));
-        blocks_[size_ >> Shift][size_ & Mask] = value;
+        if (size_ == chunks_.size() * ChunkSize)
+            chunks_.push_back(std::make_unique<T[]>(ChunkSize));
+        chunks_[size_ >> Shift][size_ & Mask] = value;
         ++size_;
     }
 
@@ -54,16 +54,16 @@ public:
         return first;
     }
 
-    std::size_t capacity() const { return blocks_.size() * BlockSize; }
+    std::size_t capacity() const { return chunks_.size() * ChunkSize; }
     std::size_t bytesUsed() const
     {
-        return capacity() * sizeof(T) + blocks_.capacity() * sizeof(std::unique_ptr<T[]>);
+        return capacity() * sizeof(T) + chunks_.capacity() * sizeof(std::unique_ptr<T[]>);
     }
 
 private:
-    static constexpr std::size_t Mask = BlockSize - 1;
+    static constexpr std::size_t Mask = ChunkSize - 1;
 
-    std::vector<std::unique_ptr<T[]>> blocks_;
+    std::vector<std::unique_ptr<T[]>> chunks_;
     std::size_t size_ = 0;
 };
 
