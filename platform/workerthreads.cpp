@@ -131,13 +131,17 @@ int DefaultWorkers()
 #endif
 }
 
-void NameThisThreadAsWorker()
+void NameThisThread(std::string_view name)
 {
 #ifdef __linux__
-    // A name is at most 15 characters; a failure leaves the process's name.
-    (void)pthread_setname_np(pthread_self(), std::string(WorkerThreadName).c_str());
+    // A failure (a name over 15 characters) leaves the process's name.
+    (void)pthread_setname_np(pthread_self(), std::string(name).c_str());
+#else
+    (void)name;
 #endif
 }
+
+void NameThisThreadAsWorker() { NameThisThread(WorkerThreadName); }
 
 void LowerThisThreadsPriority()
 {

@@ -18,7 +18,11 @@ int DefaultWorkers(std::optional<int> maskProcessors, std::optional<std::string_
 // The same from what this process reads of its system now.
 int DefaultWorkers();
 
-// The name a worker thread goes by in top, ps and debuggers.
+// Names the calling thread in top, ps and debuggers, in at most 15 characters; where that
+// cannot be done, the thread keeps the process's name.
+void NameThisThread(std::string_view name);
+
+// The name a worker thread goes by.
 inline constexpr std::string_view WorkerThreadName = "vantrel-worker";
 void NameThisThreadAsWorker();
 

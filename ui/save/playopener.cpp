@@ -5,7 +5,6 @@
 
 // search
 #include "search/plays/playclasses.h"
-#include "platform/workerthreads.h"
 
 // Qt
 #include <QFile>
@@ -13,22 +12,15 @@
 
 // Std
 #include <algorithm>
-#include <chrono>
 #include <exception>
 #include <memory>
 #include <new>
 #include <system_error>
 
-#ifdef __linux__
-#include <pthread.h>
-#endif
-
 namespace vantrel::ui {
 
 namespace {
 
-// How often the window's thread looks at the reader: the progress bar moves at the display's rate.
-constexpr std::chrono::milliseconds PollInterval{16};
 // The progress bar's steps: a file's size does not fit a bar's int.
 constexpr int ProgressSteps = 1000;
 
@@ -45,28 +37,19 @@ PlayOpener::PlayOpener(const JumpList &jumps, const PlayClasses &classes, const 
 PlayOpener::~PlayOpener()
 {
     if (reader_.joinable()) {
-        reader_.request_stop();
+        stopReader();
         reader_.join();
     }
-    dropDialog();
+    dropFileProgress(progress_, this);
 }
 
 void PlayOpener::start()
 {
     if (running() || reader_.joinable() || done_)
         return;
-    // Modeless, as the save's: a modal dialog would run an event loop inside every setValue.
-    progress_ = new QProgressDialog(window_);
-    progress_->setWindowModality(Qt::NonModal);
-    progress_->setWindowTitle(Texts::title());
-    progress_->setLabelText(Texts::openingPlays());
-    progress_->setAutoClose(false);
-    progress_->setAutoReset(false);
-    progress_->setMinimumDuration(300);
-    progress_->setRange(0, ProgressSteps);
-    progress_->setValue(0);
+    progress_ = openFileProgress(window_, Texts::openingPlays(), ProgressSteps);
     connect(progress_, &QProgressDialog::canceled, this, &PlayOpener::cancel);
-    poll_.setInterval(chunksPerTurn_ > 0 ? std::chrono::milliseconds(0) : PollInterval);
+    poll_.setInterval(pacing_.lookInterval());
     poll_.start();
     try {
         reader_ = std::jthread([this](std::stop_token stop) { read(stop); });
@@ -81,17 +64,13 @@ void PlayOpener::cancel()
 {
     if (!running() || abandoned_)
         return;
-    reader_.request_stop();
-    dropDialog();
+    stopReader();
+    dropFileProgress(progress_, this);
 }
 
 void PlayOpener::read(std::stop_token stop)
 {
-    // Behind the window's thread, as the saver is.
-    LowerThisThreadsPriority();
-#ifdef __linux__
-    pthread_setname_np(pthread_self(), "vantrel-opener");
-#endif
+    putFileThreadBehindTheWindow("vantrel-opener");
     // Nothing thrown here may leave the thread: it would end the program with the window's plays.
     try {
         if (readAll(stop))
@@ -198,13 +177,11 @@ bool PlayOpener::readLine(std::string_view line, std::int64_t number, PlaysCsvRe
 
 bool PlayOpener::mayReadChunk(std::stop_token stop)
 {
-    if (chunksPerTurn_ == 0)
+    if (!pacing_.paced())
         return true;
-    std::unique_lock lock(paceMutex_);
-    if (!paced_.wait(lock, stop, [this] { return chunksRead_ < chunksAllowed_; }))
-        return false;
-    ++chunksRead_;
-    return true;
+    // A stop lets the reader past, to see it here.
+    pacing_.waitForTurn();
+    return !stop.stop_requested();
 }
 
 void PlayOpener::poll()
@@ -212,16 +189,11 @@ void PlayOpener::poll()
     if (programEnding() && !abandoned_) {
         // The program leaves from wherever it is: the reader stops, nothing is said.
         abandoned_ = true;
-        reader_.request_stop();
-        dropDialog();
+        stopReader();
+        dropFileProgress(progress_, this);
     }
-    if (chunksPerTurn_ > 0 && !reader_.get_stop_token().stop_requested()) {
-        {
-            const std::lock_guard lock(paceMutex_);
-            chunksAllowed_ = chunksRead_ + chunksPerTurn_;
-        }
-        paced_.notify_all();
-    }
+    if (pacing_.paced() && !reader_.get_stop_token().stop_requested())
+        pacing_.nextTurn();
     // Relaxed: see the reader.
     shownRead_ = read_.load(std::memory_order_relaxed);
     if (progress_) {
@@ -233,20 +205,16 @@ void PlayOpener::poll()
     if (reader_.joinable())
         reader_.join();
     poll_.stop();
-    dropDialog();
+    dropFileProgress(progress_, this);
     if (abandoned_)
         return;
     emit finished(outcome_);
 }
 
-void PlayOpener::dropDialog()
+void PlayOpener::stopReader()
 {
-    if (progress_) {
-        progress_->disconnect(this);
-        progress_->hide();
-        progress_->deleteLater();
-        progress_ = nullptr;
-    }
+    reader_.request_stop();
+    pacing_.letEverythingPast();
 }
 
 } // namespace vantrel::ui

@@ -1,5 +1,8 @@
 #pragma once
 
+// own
+#include "filejob.h"
+
 // text
 #include "text/playimport.h"
 
@@ -12,9 +15,7 @@
 
 // Std
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -55,9 +56,10 @@ public:
     // Stops the reader and waits for it.
     ~PlayOpener() override;
 
-    // Tests: the reader reads at most this many chunks at each turn of the event loop; 0 (the
-    // default) lets it read as fast as it can.
-    void setChunksPerTurn(int chunks) { chunksPerTurn_ = chunks; }
+    // Tests: at each turn of the event loop the window's thread looks at the reader and lets it
+    // read at most this many chunks more than it has read; 0 (the default) lets it read as fast
+    // as it can, looked at at the display's rate.
+    void setChunksPerTurn(int chunks) { pacing_.setChunksPerTurn(chunks); }
 
     // Starts the reader; finished() comes once it is done, never from inside start().
     void start();
@@ -91,13 +93,13 @@ private:
 
     // The window's thread.
     void poll();
-    void dropDialog();
+    // Stops the reader, and lets it past a turn it may be waiting for.
+    void stopReader();
 
     const JumpList &jumps_;
     const PlayClasses &classes_;
     const QString fileName_;
     const int chunkBytes_;
-    int chunksPerTurn_ = 0;
     QPointer<QWidget> window_;
     QPointer<QProgressDialog> progress_;
     QTimer poll_;
@@ -114,11 +116,7 @@ private:
     std::atomic<qint64> size_{0};
     std::atomic<bool> done_{false};
 
-    // The tests' pacing, as PlaySaver's.
-    std::mutex paceMutex_;
-    std::condition_variable_any paced_;
-    std::int64_t chunksAllowed_ = 0;
-    std::int64_t chunksRead_ = 0;
+    FileChunkPacing pacing_;
 
     // Last, so that it is stopped and joined before the members it uses are destroyed.
     std::jthread reader_;

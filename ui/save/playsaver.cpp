@@ -10,17 +10,8 @@
 
 // Std
 #include <algorithm>
-#include <chrono>
-#include <limits>
 
 namespace vantrel::ui {
-
-namespace {
-
-// How often the window's thread looks at the writer: the progress bar moves at the display's rate.
-constexpr std::chrono::milliseconds PollInterval{16};
-
-} // namespace
 
 PlaySaver::PlaySaver(const PlayLog &log, std::int32_t count, const QString &fileName, QWidget *window, int rowsPerChunk,
                      QObject *parent)
@@ -41,7 +32,7 @@ PlaySaver::~PlaySaver()
 {
     stopWriter();
     writer_.reset();
-    dropDialog();
+    dropFileProgress(progress_, this);
 }
 
 void PlaySaver::prepareProgressPaint(const QWidget &window)
@@ -65,25 +56,14 @@ void PlaySaver::start()
 {
     if (running() || writer_->stopRequested() || writer_->done())
         return;
-    // Modeless: a modal progress dialog runs the event loop inside every setValue, which
-    // would nest a click or the search's own pump inside this one.
-    progress_ = new QProgressDialog(window_);
-    progress_->setWindowModality(Qt::NonModal);
-    progress_->setWindowTitle(Texts::title());
-    progress_->setLabelText(Texts::savingPlays(count()));
-    progress_->setAutoClose(false);
-    progress_->setAutoReset(false);
-    progress_->setMinimumDuration(300);
-    progress_->setRange(0, std::max(count(), 1));
-    progress_->setValue(0);
+    progress_ = openFileProgress(window_, Texts::savingPlays(count()), std::max(count(), 1));
     connect(progress_, &QProgressDialog::canceled, this, &PlaySaver::cancel);
-    // Paced by a test, the writer gets its chunks at each turn of the event loop.
-    poll_.setInterval(chunksPerTurn_ > 0 ? std::chrono::milliseconds(0) : PollInterval);
+    poll_.setInterval(pacing_.lookInterval());
     poll_.start();
-    if (chunksPerTurn_ > 0 || chunkHook_) {
-        writer_->setChunkHook([this, paced = chunksPerTurn_ > 0, hook = chunkHook_](std::int32_t written) {
+    if (pacing_.paced() || chunkHook_) {
+        writer_->setChunkHook([this, paced = pacing_.paced(), hook = chunkHook_](std::int32_t written) {
             if (paced)
-                waitForTurn();
+                pacing_.waitForTurn();
             if (hook)
                 hook(written);
         });
@@ -99,16 +79,7 @@ void PlaySaver::cancel()
         return;
     // The writer stops at its next chunk; finished() comes when it has.
     stopWriter();
-    dropDialog();
-}
-
-void PlaySaver::waitForTurn()
-{
-    // Its own count, moved by this thread alone.
-    const std::int64_t chunk = chunksLetPast_.load(std::memory_order_relaxed);
-    for (std::int64_t allowed = chunksAllowed_.load(); chunk >= allowed; allowed = chunksAllowed_.load())
-        chunksAllowed_.wait(allowed);
-    chunksLetPast_.store(chunk + 1);
+    dropFileProgress(progress_, this);
 }
 
 void PlaySaver::stopWriter()
@@ -116,21 +87,15 @@ void PlaySaver::stopWriter()
     if (!writer_)
         return;
     writer_->requestStop();
-    // A writer waiting for its turn sees the stop as soon as it is let past.
-    chunksAllowed_.store(std::numeric_limits<std::int64_t>::max());
-    chunksAllowed_.notify_all();
+    pacing_.letEverythingPast();
 }
 
 void PlaySaver::poll()
 {
     if (programEnding() && !abandoned_)
         abandon();
-    if (chunksPerTurn_ > 0 && !writer_->stopRequested()) {
-        // So many chunks past those let past now: turns the writer missed are not saved up.
-        // Only this thread stops the writer, so a stop's open gate is never closed again here.
-        chunksAllowed_.store(chunksLetPast_.load() + chunksPerTurn_);
-        chunksAllowed_.notify_all();
-    }
+    if (pacing_.paced() && !writer_->stopRequested())
+        pacing_.nextTurn();
     shownWritten_ = writer_->written();
     if (progress_) {
         if (programEndPending())
@@ -185,7 +150,7 @@ void PlaySaver::showEndingNote()
 
 void PlaySaver::finish(Outcome outcome, const QString &reason)
 {
-    dropDialog();
+    dropFileProgress(progress_, this);
     emit finished(outcome, reason);
 }
 
@@ -193,17 +158,7 @@ void PlaySaver::abandon()
 {
     abandoned_ = true;
     stopWriter();
-    dropDialog();
-}
-
-void PlaySaver::dropDialog()
-{
-    if (progress_) {
-        progress_->disconnect(this);
-        progress_->hide();
-        progress_->deleteLater();
-        progress_ = nullptr;
-    }
+    dropFileProgress(progress_, this);
 }
 
 } // namespace vantrel::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 // own
+#include "filejob.h"
 #include "playwriter.h"
 
 // board
@@ -14,7 +15,6 @@
 #include <QTimer>
 
 // Std
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -47,7 +47,7 @@ public:
 
     // Tests: the writer writes at most this many chunks at each turn of the event loop, which
     // the window's thread then looks at; 0 (the default) lets it write as fast as it can.
-    void setChunksPerTurn(int chunks) { chunksPerTurn_ = chunks; }
+    void setChunksPerTurn(int chunks) { pacing_.setChunksPerTurn(chunks); }
     // Tests: called on the writer's thread before each chunk with the rows written so far, to
     // fail there as the system might (a std::bad_alloc thrown from it is a want of memory).
     void setChunkHook(std::function<void(std::int32_t written)> hook) { chunkHook_ = std::move(hook); }
@@ -75,9 +75,6 @@ signals:
     void finished(vantrel::ui::PlaySaver::Outcome outcome, const QString &reason);
 
 private:
-    // The tests' pacing, on the writer's thread: waits until the window's thread allows the
-    // chunk it is about to write.
-    void waitForTurn();
     // Stops the writer, and lets it past a turn it may be waiting for.
     void stopWriter();
 
@@ -88,9 +85,7 @@ private:
     void finish(Outcome outcome, const QString &reason = {});
     // The program's end: the writer stopped, the dialog gone, nothing said.
     void abandon();
-    void dropDialog();
 
-    int chunksPerTurn_ = 0;
     std::function<void(std::int32_t)> chunkHook_;
     QPointer<QWidget> window_;
     QPointer<QProgressDialog> progress_;
@@ -99,10 +94,7 @@ private:
     bool abandoned_ = false;
     bool endingNoted_ = false;
 
-    // The tests' pacing: the chunks the window's thread allows, and the chunks the writer has
-    // been let past, which its thread alone moves.
-    std::atomic<std::int64_t> chunksAllowed_{0};
-    std::atomic<std::int64_t> chunksLetPast_{0};
+    FileChunkPacing pacing_;
 
     // Last, so that it is stopped and joined before the pacing it may wait on goes.
     std::unique_ptr<PlayWriter> writer_;

@@ -1,11 +1,9 @@
 // own
+#include "filejob.h"
 #include "playwriter.h"
 
 // board
 #include "board/rotations.h"
-
-// platform
-#include "platform/workerthreads.h"
 
 // text
 #include "text/playexport.h"
@@ -23,7 +21,6 @@
 #include <system_error>
 
 #ifdef __linux__
-#include <pthread.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 #endif
@@ -87,12 +84,7 @@ void PlayWriter::join()
 
 void PlayWriter::write(std::stop_token stop)
 {
-    // Behind the window's thread, as the search's workers are: on a busy machine the window
-    // answers first and the file waits.
-    LowerThisThreadsPriority();
-#ifdef __linux__
-    pthread_setname_np(pthread_self(), "vantrel-saver");
-#endif
+    putFileThreadBehindTheWindow("vantrel-saver");
     // Nothing thrown here may leave the thread: it would end the program and every play not
     // yet saved with it. A want of memory (the rows' buffer, the file's) ends this save alone.
     try {
