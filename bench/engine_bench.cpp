@@ -85,14 +85,14 @@ void random(double seconds, std::optional<PlayPath> forced)
         const double t = secondsSince(begin);
         if (lastSecondBegin == 0 && t >= seconds - 1) {
             lastSecondBegin = t;
-            playsAtLastSecond = search.playsMade();
+            playsAtLastSecond = search.playsTaken();
         }
         if (t >= seconds)
             search.setStopRequested(true);
     };
     search.run(window);
     const double total = secondsSince(begin);
-    const auto plays = static_cast<double>(search.playsMade());
+    const auto plays = static_cast<double>(search.playsTaken());
     const std::int32_t distinct = search.recording().PlayCount();
     if (forced) {
         const std::string name = "rnd_core_plays_per_s_one_thread_" + std::string(PlayMaker::name(*forced));
@@ -101,7 +101,7 @@ void random(double seconds, std::optional<PlayPath> forced)
     }
     figure("rnd_core_plays_per_s_one_thread", plays / total, "plays/s");
     figure("rnd_core_plays_per_s_last_second",
-           static_cast<double>(search.playsMade() - playsAtLastSecond) / (total - lastSecondBegin), "plays/s");
+           static_cast<double>(search.playsTaken() - playsAtLastSecond) / (total - lastSecondBegin), "plays/s");
     figure(seconds == 10 ? "rnd_distinct_after_10s" : "rnd_distinct", distinct, "plays");
     const double bytes = static_cast<double>(search.recording().log.bytesUsed() + search.indexBytes());
     figure("bytes_per_recorded_play", bytes / distinct, "bytes");

@@ -103,7 +103,7 @@ double engineRandomRate(double seconds)
     RandomSearch search(7u);
     TimedWindow window = timedFor(1024, seconds, [&] { search.setStopRequested(true); });
     search.run(window);
-    return static_cast<double>(search.playsMade()) / seconds;
+    return static_cast<double>(search.playsTaken()) / seconds;
 }
 
 // A user's click, posted from another thread at a chosen moment, as the window system would.
@@ -378,7 +378,7 @@ void randomWindowThread()
         ui::frmMainR window(std::optional<std::uint32_t>(7u), std::nullopt, ui::SolverOptions{}, late);
         const double percent = windowThreadCpuPercent(window, 0.5, 3.0, true);
         figure("rnd_window_thread_cpu_percent_late", percent, "%");
-        figure("rnd_window_thread_late_plays_per_s", static_cast<double>(window.search().playsMade()) / 3.5,
+        figure("rnd_window_thread_late_plays_per_s", static_cast<double>(window.search().playsTaken()) / 3.5,
                "plays/s");
         figure("rnd_window_thread_late_recorded_plays", window.search().recording().PlayCount(), "plays");
     }
@@ -444,7 +444,7 @@ void randomLive()
     std::vector<double> latencies;
     latencies.push_back(runAndStop(window, seconds, true));
     const double elapsed = secondsSince(shown);
-    const double live = static_cast<double>(window.search().playsMade()) / elapsed;
+    const double live = static_cast<double>(window.search().playsTaken()) / elapsed;
     for (int i = 0; i < 4; ++i)
         latencies.push_back(runAndStop(window, 0.3, false));
     const double engine = engineRandomRate(seconds);
@@ -476,7 +476,7 @@ void randomMinute()
     figure("rnd_distinct_after_60s_live", found, "plays");
     figure("census_total", total, "plays");
     figure("rnd_distinct_after_60s_share_of_census", 100 * found / total, "%");
-    figure("rnd_plays_in_60s_live", static_cast<double>(search.playsMade()), "plays");
+    figure("rnd_plays_in_60s_live", static_cast<double>(search.playsTaken()), "plays");
 }
 
 // The progress window opened on a random window stopped after some seconds: its first show
@@ -525,7 +525,7 @@ void censusRun()
                          static_cast<unsigned long long>(search.census()->total()));
     }
     figure("rnd_census_complete_s", complete() ? secondsSince(begin) : -1, "s");
-    figure("rnd_census_complete_plays", static_cast<double>(search.playsMade()), "plays");
+    figure("rnd_census_complete_plays", static_cast<double>(search.playsTaken()), "plays");
     // The search has ended by itself and said so; the window waits for the user.
     figure("rnd_census_complete_messages", answerer.answered, "messages");
     figure("rnd_census_complete_cpu_percent", idleCpuPercent(2.0), "%");

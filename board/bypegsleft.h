@@ -8,27 +8,27 @@
 
 namespace vantrel {
 
-// The classes of pegs left that plays are counted in: 1, 2, 3, and 4 or more.
-enum class PegsLeftClass : std::uint8_t { OneLeft, TwoLeft, ThreeLeft, FourOrMoreLeft };
+// The bands of pegs left that plays are counted in: 1, 2, 3, and 4 or more.
+enum class PegsLeftBand : std::uint8_t { OneLeft, TwoLeft, ThreeLeft, FourOrMoreLeft };
 
-inline constexpr std::array<PegsLeftClass, 4> PegsLeftClasses{PegsLeftClass::OneLeft, PegsLeftClass::TwoLeft,
-                                                               PegsLeftClass::ThreeLeft, PegsLeftClass::FourOrMoreLeft};
+inline constexpr std::array<PegsLeftBand, 4> PegsLeftBands{PegsLeftBand::OneLeft, PegsLeftBand::TwoLeft,
+                                                               PegsLeftBand::ThreeLeft, PegsLeftBand::FourOrMoreLeft};
 
-// The class of a play that leaves pegsLeft pegs, 1 to 14.
-constexpr PegsLeftClass PegsLeftClassOf(int pegsLeft)
+// The band of a play that leaves pegsLeft pegs, 1 to 14.
+constexpr PegsLeftBand PegsLeftBandOf(int pegsLeft)
 {
-    return pegsLeft < 4 ? static_cast<PegsLeftClass>(pegsLeft - 1) : PegsLeftClass::FourOrMoreLeft;
+    return pegsLeft < 4 ? static_cast<PegsLeftBand>(pegsLeft - 1) : PegsLeftBand::FourOrMoreLeft;
 }
 
-// A value for each class of pegs left: a count of plays, or what the windows show of one.
+// A value for each band of pegs left: a count of plays, or what the windows show of one.
 template <typename T> struct ByPegsLeft {
-    std::array<T, PegsLeftClasses.size()> values{};
+    std::array<T, PegsLeftBands.size()> values{};
 
-    T &operator[](PegsLeftClass c) { return values[static_cast<std::size_t>(c)]; }
-    const T &operator[](PegsLeftClass c) const { return values[static_cast<std::size_t>(c)]; }
+    T &operator[](PegsLeftBand c) { return values[static_cast<std::size_t>(c)]; }
+    const T &operator[](PegsLeftBand c) const { return values[static_cast<std::size_t>(c)]; }
 
     // Counts one more play that left pegsLeft pegs.
-    void count(int pegsLeft) { ++(*this)[PegsLeftClassOf(pegsLeft)]; }
+    void count(int pegsLeft) { ++(*this)[PegsLeftBandOf(pegsLeft)]; }
     ByPegsLeft &operator+=(const ByPegsLeft &other)
     {
         for (std::size_t c = 0; c < values.size(); ++c)

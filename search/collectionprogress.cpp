@@ -42,7 +42,7 @@ CollectionFigures CollectionProgress::refresh()
     const Recording &recording = search_.recording();
     CollectionFigures figures;
     figures.found = recording.tally;
-    figures.playsMade = search_.playsMade();
+    figures.playsMade = search_.playsTaken();
     const Clock::time_point now = now_();
     // A stopped search makes no plays: its rate is none, and a Start measures afresh.
     const bool active = search_.isActive();
@@ -86,7 +86,7 @@ bool CollectionProgress::estimateDue(Clock::time_point now) const
 
 bool CollectionProgress::extendExpected()
 {
-    const auto made = static_cast<double>(search_.playsMade());
+    const auto made = static_cast<double>(search_.playsTaken());
     if (reach_ != 0 && made <= reach_)
         return false;
     const double end = std::max(3 * ExpectedPlaysToFindAll(chances_->groups(), 1e-6), 1.5 * made);
@@ -105,7 +105,7 @@ double CollectionProgress::distinctPlays() const { return chances_ ? static_cast
 std::vector<CollectionProgress::CurvePoint> CollectionProgress::found() const
 {
     const std::vector<CollectionHistory::Point> points = search_.history().points();
-    const std::uint64_t made = search_.playsMade();
+    const std::uint64_t made = search_.playsTaken();
     std::vector<CurvePoint> curve;
     curve.reserve(points.size() + 1);
     for (const CollectionHistory::Point &point : points)

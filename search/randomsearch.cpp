@@ -183,7 +183,7 @@ std::int32_t RandomSearch::recordOpenedPlays(std::span<const std::uint32_t> word
     }
     // On the chart the opened plays come at the plays made so far (at least one, as it counts from 1).
     if (recorded > 0)
-        history_.add(std::max<std::uint64_t>(playsMade(), 1), static_cast<std::uint64_t>(recording_.PlayCount()));
+        history_.add(std::max<std::uint64_t>(playsTaken(), 1), static_cast<std::uint64_t>(recording_.PlayCount()));
     return recorded;
 }
 

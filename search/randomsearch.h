@@ -49,7 +49,7 @@ public:
     ~RandomSearch() override;
 
     // The plays taken since the first load, recorded or dropped.
-    std::uint64_t playsMade() const { return pipeline_ ? pipeline_->taken() : 0; }
+    std::uint64_t playsTaken() const { return pipeline_ ? pipeline_->taken() : 0; }
     // The threads that make plays ahead: those asked for until the first load, then those
     // that started.
     int workers() const { return pipeline_ ? pipeline_->workers() : workers_; }

@@ -3,6 +3,7 @@
 #include "twips.h"
 
 // Qt
+#include <QAction>
 #include <QStyle>
 #include <QGuiApplication>
 #include <QLabel>
@@ -81,6 +82,17 @@ void showInFront(QWidget &window, bool &placed, const std::function<void()> &pla
     window.show();
     window.raise();
     window.activateWindow();
+}
+
+QAction *addWindowAction(QWidget &window, QObject *owner, const QString &text, const char *name,
+                         const QKeySequence &key)
+{
+    auto *action = new QAction(text, owner);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(action);
+    return action;
 }
 
 void placeBeside(QWidget &tool, std::initializer_list<ToolSide> sides, WhereNoneFits otherwise)

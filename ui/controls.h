@@ -14,7 +14,10 @@
 #include <initializer_list>
 #include <optional>
 
+class QAction;
+class QKeySequence;
 class QLabel;
+class QObject;
 class QPushButton;
 class QWidget;
 
@@ -47,6 +50,11 @@ void placeBeside(QWidget &tool, std::initializer_list<ToolSide> sides, WhereNone
 
 // Shows a window of the user's asking in front, placed by place the first time it shows.
 void showInFront(QWidget &window, bool &placed, const std::function<void()> &place);
+
+// An action of window, owned by owner, whose key works anywhere in window, not only on the
+// widget with the focus; the caller connects what it does.
+QAction *addWindowAction(QWidget &window, QObject *owner, const QString &text, const char *name,
+                         const QKeySequence &key);
 
 // What a text keeps clear before the control beside it, and before the window's right edge
 // (the indent the layout gives lblPerSec): a text that ran flush into either would read as

@@ -196,7 +196,7 @@ QString Texts::saveStopped() { return tr("The save stopped on an unexpected erro
 
 Texts::CountTexts Texts::countLabels(std::int32_t playCount, const PegTally &tally)
 {
-    using enum PegsLeftClass;
+    using enum PegsLeftBand;
     CountTexts texts;
     //: The number of plays recorded.
     texts.numTried = tr("Number tried: %1").arg(decimal(playCount));
@@ -237,10 +237,10 @@ Texts::RunStatistics Texts::runStatistics(std::uint64_t triesMade, std::int64_t 
             elapsedTime(elapsedSeconds)};
 }
 
-QString Texts::censusTip(std::optional<PegsLeftClass> pegsLeft, std::uint64_t found, std::uint64_t total,
+QString Texts::censusTip(std::optional<PegsLeftBand> pegsLeft, std::uint64_t found, std::uint64_t total,
                          const NumberSeparators &separators)
 {
-    using enum PegsLeftClass;
+    using enum PegsLeftBand;
     const QString all = text(CensusCountText(total, separators));
     if (found >= total) {
         if (!pegsLeft)
@@ -281,7 +281,7 @@ Texts::CountTexts Texts::censusTips(const PegTally &found, const PlayCensus &cen
 {
     CountTexts tips;
     tips.numTried = censusTip(std::nullopt, static_cast<std::uint64_t>(found.total()), census.total(), separators);
-    for (const PegsLeftClass c : PegsLeftClasses)
+    for (const PegsLeftBand c : PegsLeftBands)
         tips.pegsLeft[c] = censusTip(c, static_cast<std::uint64_t>(found[c]), census[c], separators);
     return tips;
 }

@@ -123,9 +123,9 @@ public:
     static RunStatistics runStatistics(std::uint64_t tries, std::int64_t elapsedSeconds, double exactSeconds,
                                        const NumberSeparators &separators = {});
 
-    // How far the random search has come in a class of pegs left, or in all (none): a count
+    // How far the random search has come in a band of pegs left, or in all (none): a count
     // label's tool tip, such as "57,155 of 146,328 plays that leave one peg (39.1 %)".
-    static QString censusTip(std::optional<PegsLeftClass> pegsLeft, std::uint64_t found, std::uint64_t total,
+    static QString censusTip(std::optional<PegsLeftBand> pegsLeft, std::uint64_t found, std::uint64_t total,
                              const NumberSeparators &separators = {});
     // The count labels' tool tips.
     static CountTexts censusTips(const PegTally &found, const PlayCensus &census,

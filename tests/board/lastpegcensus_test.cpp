@@ -1,8 +1,6 @@
-// search
+// board
 #include "board/lastpegcensus.h"
 #include "board/playcensus.h"
-
-// board
 #include "board/rotations.h"
 
 // Std
@@ -72,11 +70,11 @@ TEST_F(LastPegCensusTest, TheCellsAgreeWithTheCensusAndTheRotations)
             for (int q = 1; q <= RotationCount; ++q)
                 EXPECT_EQ(census(holes(q, start), holes(q, last)), census(start, last));
         }
-        EXPECT_EQ(row, counts.from(board)[PegsLeftClass::OneLeft]) << "from " << start;
+        EXPECT_EQ(row, counts.from(board)[PegsLeftBand::OneLeft]) << "from " << start;
     }
     const PlayCensus classes = CountPlayClasses(jumps, holes, moves);
-    EXPECT_EQ(classes[PegsLeftClass::OneLeft], 146'328u);
-    EXPECT_EQ(census.total(), 3 * classes[PegsLeftClass::OneLeft]);
+    EXPECT_EQ(classes[PegsLeftBand::OneLeft], 146'328u);
+    EXPECT_EQ(census.total(), 3 * classes[PegsLeftBand::OneLeft]);
     // The classic answers: from the apex, one peg can end in the apex, and never in hole 2.
     EXPECT_GT(census(1, 1), 0u);
     EXPECT_EQ(census(1, 2), 0u);

@@ -91,10 +91,10 @@ TEST(PlayCensusTest, CountsTheClassesAPlainEnumerationFinds)
     const PlayCensus census = CountPlayClasses(tables.jumps, tables.startRotationals, tables.rotationals);
 
     const PlainCensus plain;
-    EXPECT_EQ(census[PegsLeftClass::OneLeft], plain.counts[0]);
-    EXPECT_EQ(census[PegsLeftClass::TwoLeft], plain.counts[1]);
-    EXPECT_EQ(census[PegsLeftClass::ThreeLeft], plain.counts[2]);
-    EXPECT_EQ(census[PegsLeftClass::FourOrMoreLeft], plain.counts[3]);
+    EXPECT_EQ(census[PegsLeftBand::OneLeft], plain.counts[0]);
+    EXPECT_EQ(census[PegsLeftBand::TwoLeft], plain.counts[1]);
+    EXPECT_EQ(census[PegsLeftBand::ThreeLeft], plain.counts[2]);
+    EXPECT_EQ(census[PegsLeftBand::FourOrMoreLeft], plain.counts[3]);
     EXPECT_EQ(census.total(), plain.counts[0] + plain.counts[1] + plain.counts[2] + plain.counts[3]);
     for (std::size_t c = 0; c < 4; ++c) {
         EXPECT_EQ(plain.orbitClasses[c].size(), plain.orbitCounts[c]) << "tally class " << c + 1;

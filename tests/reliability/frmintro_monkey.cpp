@@ -69,9 +69,9 @@ private slots:
             }
             if (const ui::frmMainR *window = chooser.randomWindow()) {
                 qInfo("  random: %llu plays made, %d recorded",
-                      static_cast<unsigned long long>(window->search().playsMade()), window->search().recording().PlayCount());
+                      static_cast<unsigned long long>(window->search().playsTaken()), window->search().recording().PlayCount());
                 if (report.empty())
-                    report = shortOf({.recorded = static_cast<std::int32_t>(10 * inside)}, window->search().playsMade(),
+                    report = shortOf({.recorded = static_cast<std::int32_t>(10 * inside)}, window->search().playsTaken(),
                                      window->search().recording().PlayCount(), "plays made");
             }
         }

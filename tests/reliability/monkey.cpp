@@ -529,9 +529,9 @@ std::string Monkey::finalCheck(bool ended)
     if (ui::frmMainR *r = random(); r && checkR_) {
         if (std::string fault = checkAtTheEnd(*checkR_); !fault.empty())
             return "frmMainR: " + fault;
-        if (r->isLoaded() && r->search().playsMade() > 0) {
+        if (r->isLoaded() && r->search().playsTaken() > 0) {
             // The play at whose end the program ended is counted but never recorded.
-            const Undisturbed undisturbed = undisturbedRandom(scene_.randomSeed, r->search().playsMade());
+            const Undisturbed undisturbed = undisturbedRandom(scene_.randomSeed, r->search().playsTaken());
             if (std::string fault = compareRecords(checkR_->records(), undisturbed, ended ? 1 : 0); !fault.empty())
                 return "frmMainR: " + fault;
         }

@@ -17,8 +17,10 @@
 #include "frmintro.h"
 #include "frmmains.h"
 
-// search
+// board
 #include "board/rotations.h"
+
+// text
 #include "text/playexport.h"
 
 // Qt

@@ -79,7 +79,7 @@ Undisturbed undisturbedRandom(std::uint32_t seed, std::uint64_t plays)
         if (point == SearchWindow::PumpPoint::SetUp)
             return;
         // Each play taken is a pump point, and this one is at the end of the last taken.
-        const std::uint64_t made = search.playsMade();
+        const std::uint64_t made = search.playsTaken();
         if (made >= plays) {
             search.setStopRequested(true);
             window.nextAfter = 1;
@@ -87,7 +87,7 @@ Undisturbed undisturbedRandom(std::uint32_t seed, std::uint64_t plays)
         }
         window.nextAfter = static_cast<std::uint32_t>(std::min<std::uint64_t>(plays - made, 1u << 20));
     };
-    while (search.playsMade() < plays) {
+    while (search.playsTaken() < plays) {
         search.setStopRequested(false);
         search.run(window);
     }

@@ -179,7 +179,7 @@ std::string SolverChecker::check()
     last_.stopCaption = window_->cmdStopStart->text() == ui::Texts::stop();
     last_.minimized = window_->isMinimized();
     last_.playCount = SearchOf(*window_).recording().PlayCount();
-    last_.progress = sequential_ ? sequential_->search().Tries() : random_->search().playsMade();
+    last_.progress = sequential_ ? sequential_->search().Tries() : random_->search().playsTaken();
     last_.selectedPlay = window_->SelectedPlay();
     last_.shownMove = window_->ShownMove();
     last_.greyed = 0;
@@ -222,7 +222,7 @@ std::string SolverChecker::checkRunControl()
     if (!active && window_->isLoaded() && stopCaption && !runOut)
         return "the search returned although no Stop was asked for";
 
-    const std::uint64_t progress = sequential_ ? sequential_->search().Tries() : random_->search().playsMade();
+    const std::uint64_t progress = sequential_ ? sequential_->search().Tries() : random_->search().playsTaken();
     const char *const unit = sequential_ ? " tries" : " plays";
     auto count = [](std::uint64_t value) { return std::to_string(value); };
 
@@ -299,7 +299,7 @@ std::string SolverChecker::checkRecording()
     const PegTally &tally = recording.tally;
     const ui::Texts::CountTexts counts = ui::Texts::countLabels(n, tally);
     std::vector<std::pair<const QLabel *, QString>> expectedLabels{{window_->lblNumTried, counts.numTried}};
-    for (const PegsLeftClass c : PegsLeftClasses)
+    for (const PegsLeftBand c : PegsLeftBands)
         expectedLabels.emplace_back(window_->pegsLeftLabel(c), counts.pegsLeft[c]);
     for (const auto &[label, expected] : expectedLabels)
         if (label->text() != expected)

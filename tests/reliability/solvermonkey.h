@@ -72,10 +72,10 @@ SolverMonkeyRun runSolverMonkey(const MonkeyBudget &budget, MonkeyScene scene, c
               static_cast<unsigned long long>(budget.seed), monkey.actionsMade(), monkey.actionsInsideASearch(),
               static_cast<unsigned long long>(search.Tries()), search.recording().PlayCount(), search.EmptyHole());
     } else {
-        run.progress = search.playsMade();
+        run.progress = search.playsTaken();
         qInfo("seed %llu: %d actions (%d inside the search), %llu plays made, %d recorded",
               static_cast<unsigned long long>(budget.seed), monkey.actionsMade(), monkey.actionsInsideASearch(),
-              static_cast<unsigned long long>(search.playsMade()), search.recording().PlayCount());
+              static_cast<unsigned long long>(search.playsTaken()), search.recording().PlayCount());
     }
     if (run.report.empty() && QTest::currentTestFailed())
         run.report = "the list model failed a check; replay with --seed " + std::to_string(budget.seed) + "\n";

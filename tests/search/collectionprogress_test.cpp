@@ -83,7 +83,7 @@ TEST_F(CollectionProgressTest, TheFiguresAndTheEstimateAreThoseOfTheRecordedPlay
     figures = progress.refresh();
     EXPECT_EQ(figures.found, search.recording().tally);
     EXPECT_EQ(figures.possible, *search.census());
-    EXPECT_EQ(figures.playsMade, search.playsMade());
+    EXPECT_EQ(figures.playsMade, search.playsTaken());
     EXPECT_GE(figures.playsMade, 3000u);
     // Stopped: no rate.
     EXPECT_EQ(figures.playsPerSecond, 0);
@@ -238,7 +238,7 @@ TEST_F(CollectionProgressTest, TheCurvesReachPastTheSearch)
     for (std::size_t i = 0; i < history.size(); ++i)
         EXPECT_EQ(found[i], (CollectionProgress::CurvePoint{static_cast<double>(history[i].plays),
                                                             static_cast<double>(history[i].found)}));
-    EXPECT_EQ(found.back(), (CollectionProgress::CurvePoint{static_cast<double>(search.playsMade()),
+    EXPECT_EQ(found.back(), (CollectionProgress::CurvePoint{static_cast<double>(search.playsTaken()),
                                                             static_cast<double>(search.recording().PlayCount())}));
 }
 

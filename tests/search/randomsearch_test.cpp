@@ -95,7 +95,7 @@ TEST_F(RandomSearchTest, FirstLoadInitialisesOnceAndRecordsTheFirstPlay)
                                               Caption::fixed(Caption::Text::InitializingJumpList), Caption()}));
     EXPECT_EQ(window.shows, 1);
     // The stop came at the end of the first play, which is recorded, being the first.
-    EXPECT_EQ(search.playsMade(), 1u);
+    EXPECT_EQ(search.playsTaken(), 1u);
     EXPECT_EQ(search.recording().PlayCount(), 1);
     EXPECT_EQ(testing::playFault(search.jumpList(), search.recording().log[1]), "");
     // The census is known from the set-up on (its own test counts it independently).
@@ -105,7 +105,7 @@ TEST_F(RandomSearchTest, FirstLoadInitialisesOnceAndRecordsTheFirstPlay)
     runUntilStopAt(window.loopPumps + 5000);
     EXPECT_EQ(window.shows, 1);
     EXPECT_EQ(window.setUpPumps, 4);
-    EXPECT_EQ(search.playsMade(), 5001u);
+    EXPECT_EQ(search.playsTaken(), 5001u);
     EXPECT_GT(search.recording().PlayCount(), 1);
 }
 
@@ -141,11 +141,11 @@ TEST_F(RandomSearchTest, RecordsTheOneThreadSequenceWithAnyNumberOfWorkers)
                 fast.setStopRequested(true);
         };
         std::vector<std::uint64_t> stops;
-        while (fast.playsMade() < Plays) {
+        while (fast.playsTaken() < Plays) {
             fast.setStopRequested(false);
             fast.run(scripted);
-            stops.push_back(fast.playsMade());
-            ASSERT_EQ(recordingFault(fast.recording(), reference, fast.playsMade()), "")
+            stops.push_back(fast.playsTaken());
+            ASSERT_EQ(recordingFault(fast.recording(), reference, fast.playsTaken()), "")
                 << workers << " workers, stop " << stops.size();
         }
         if (firstStops.empty())
@@ -181,11 +181,11 @@ TEST_F(RandomSearchTest, OpenedPlaysCountAsFoundAndOnlyNewPlaysFollow)
         RandomSearch going(Seed, workers);
         ScriptedWindow scripted;
         scripted.onPump = [&](std::uint64_t, SearchWindow::PumpPoint point) {
-            if (point == SearchWindow::PumpPoint::Loop && going.playsMade() >= OpenedAt)
+            if (point == SearchWindow::PumpPoint::Loop && going.playsTaken() >= OpenedAt)
                 going.setStopRequested(true);
         };
         going.run(scripted);
-        ASSERT_EQ(going.playsMade(), OpenedAt);
+        ASSERT_EQ(going.playsTaken(), OpenedAt);
         const std::int32_t before = going.recording().PlayCount();
         ASSERT_GT(before, 0);
 
@@ -211,12 +211,12 @@ TEST_F(RandomSearchTest, OpenedPlaysCountAsFoundAndOnlyNewPlaysFollow)
             ASSERT_EQ(going.recording().log[before + 1 + static_cast<std::int32_t>(i)], expected[i]) << i;
         // The search goes on: of its own stream, the new plays whose class the collection lacks.
         scripted.onPump = [&](std::uint64_t, SearchWindow::PumpPoint point) {
-            if (point == SearchWindow::PumpPoint::Loop && going.playsMade() >= Plays)
+            if (point == SearchWindow::PumpPoint::Loop && going.playsTaken() >= Plays)
                 going.setStopRequested(true);
         };
         going.setStopRequested(false);
         going.run(scripted);
-        ASSERT_EQ(going.playsMade(), Plays);
+        ASSERT_EQ(going.playsTaken(), Plays);
         std::int32_t n = before + static_cast<std::int32_t>(expected.size());
         std::int32_t skipped = 0;
         for (const ReferenceNewPlay &found : reference) {
@@ -241,21 +241,21 @@ TEST_F(RandomSearchTest, OpenedPlaysCountAsFoundAndOnlyNewPlaysFollow)
 TEST_F(RandomSearchTest, HeldStepsTakeNoPlay)
 {
     runUntilStopAt(window.loopPumps + 100);
-    const std::uint64_t made = search.playsMade();
+    const std::uint64_t made = search.playsTaken();
     search.holdSteps(true);
     std::uint64_t heldPumps = 0;
     bool tookWhileHeld = false;
     window.onWait = [&] {
         if (!search.stepsHeld())
             return;
-        tookWhileHeld = tookWhileHeld || search.playsMade() != made;
+        tookWhileHeld = tookWhileHeld || search.playsTaken() != made;
         if (++heldPumps == 50)
             search.holdSteps(false);
     };
     runUntilStopAt(window.loopPumps + 100);
     EXPECT_EQ(heldPumps, 50u);
     EXPECT_FALSE(tookWhileHeld);
-    EXPECT_EQ(search.playsMade(), made + 100);
+    EXPECT_EQ(search.playsTaken(), made + 100);
 }
 
 TEST_F(RandomSearchTest, MinimizedWindowCountsPlaysInTheCaption)
@@ -285,7 +285,7 @@ TEST_F(RandomSearchTest, EndingTheProgramReturnsAtOnce)
         };
         ending.run(scripted);
         EXPECT_FALSE(ending.isActive());
-        EXPECT_EQ(ending.playsMade(), 3u) << workers << " workers";
+        EXPECT_EQ(ending.playsTaken(), 3u) << workers << " workers";
         EXPECT_EQ(recordingFault(ending.recording(), testing::ReferenceNewPlays(99u, 3, true), 3), "");
     }
 }
@@ -322,7 +322,7 @@ TEST_F(RandomSearchTest, EndsAndSaysSoWhenEveryPlayIsFound)
             EXPECT_TRUE(ending.complete());
             EXPECT_TRUE(ending.stopRequested());
             EXPECT_FALSE(ending.isActive());
-            EXPECT_EQ(ending.playsMade(), reference[2500].number + 1);
+            EXPECT_EQ(ending.playsTaken(), reference[2500].number + 1);
             ASSERT_EQ(ending.recording().PlayCount(), 3);
             for (std::int32_t n = 1; n <= 3; ++n)
                 EXPECT_EQ(ending.recording().log[n], last[static_cast<std::size_t>(n - 1)]) << "record " << n;
@@ -335,7 +335,7 @@ TEST_F(RandomSearchTest, EndsAndSaysSoWhenEveryPlayIsFound)
             ending.run(scripted);
             EXPECT_EQ(scripted.messages.size(), 2u);
             EXPECT_EQ(scripted.messages.back(), SearchWindow::Message::EveryPlayFound);
-            EXPECT_EQ(ending.playsMade(), reference[2500].number + 1);
+            EXPECT_EQ(ending.playsTaken(), reference[2500].number + 1);
             EXPECT_EQ(ending.recording().PlayCount(), 3);
             EXPECT_EQ(scripted.loopPumps, loopPumps);
         }
@@ -379,7 +379,7 @@ TEST_F(RandomSearchTest, AFailureStopsTheSearchAndLosesNothing)
             scripted.sleeps = sleeps;
             scripted.nextAfter = 50;
             scripted.onPump = [&](std::uint64_t, SearchWindow::PumpPoint) {
-                if (failing.playsMade() >= Plays)
+                if (failing.playsTaken() >= Plays)
                     failing.setStopRequested(true);
             };
             failing.run(scripted);
@@ -387,17 +387,17 @@ TEST_F(RandomSearchTest, AFailureStopsTheSearchAndLosesNothing)
             EXPECT_EQ(failing.failure(), std::bad_alloc().what());
             EXPECT_TRUE(failing.stopRequested());
             EXPECT_FALSE(failing.complete());
-            ASSERT_EQ(recordingFault(failing.recording(), reference, failing.playsMade()), "");
+            ASSERT_EQ(recordingFault(failing.recording(), reference, failing.playsTaken()), "");
             if (!c.inWorker) {
-                EXPECT_EQ(failing.playsMade(), reference[100].number);
+                EXPECT_EQ(failing.playsTaken(), reference[100].number);
                 EXPECT_EQ(failing.recording().PlayCount(), 100);
             }
             // Started again, it goes on where it stopped, the failed worker's plays made all the same.
             failing.setStopRequested(false);
             failing.run(scripted);
             EXPECT_EQ(scripted.messages.size(), 1u);
-            EXPECT_GE(failing.playsMade(), Plays);
-            ASSERT_EQ(recordingFault(failing.recording(), reference, failing.playsMade()), "");
+            EXPECT_GE(failing.playsTaken(), Plays);
+            ASSERT_EQ(recordingFault(failing.recording(), reference, failing.playsTaken()), "");
             EXPECT_EQ(scripted.lostWakes, 0u);
         }
     }
@@ -425,7 +425,7 @@ TEST_F(RandomSearchTest, AWindowThatSleepsIsWokenWhenThePlaysAreReady)
         // Asleep, the window lets the workers make what its search may wait for: half
         // the ring (four slots a worker) and a few blocks more.
         scripted.onSleep = [&] {
-            leash.letOutTo(sleeping.playsMade() / blockPlays + 4 * static_cast<std::uint64_t>(workers) + 2);
+            leash.letOutTo(sleeping.playsTaken() / blockPlays + 4 * static_cast<std::uint64_t>(workers) + 2);
         };
         std::mt19937 schedule(8);
         const std::uint32_t nextAfters[] = {1, 7, 256, 5000};
@@ -433,7 +433,7 @@ TEST_F(RandomSearchTest, AWindowThatSleepsIsWokenWhenThePlaysAreReady)
             if (point != SearchWindow::PumpPoint::Loop)
                 return;
             scripted.nextAfter = nextAfters[schedule() % 4];
-            if (schedule() % 50 == 0 || sleeping.playsMade() >= Plays)
+            if (schedule() % 50 == 0 || sleeping.playsTaken() >= Plays)
                 sleeping.setStopRequested(true);
         };
         // Now and then a Stop while asleep: the play it waits for ends the search.
@@ -442,13 +442,13 @@ TEST_F(RandomSearchTest, AWindowThatSleepsIsWokenWhenThePlaysAreReady)
                 sleeping.setStopRequested(true);
         };
         int stops = 0;
-        while (sleeping.playsMade() < Plays) {
-            const std::uint64_t before = sleeping.playsMade();
+        while (sleeping.playsTaken() < Plays) {
+            const std::uint64_t before = sleeping.playsTaken();
             sleeping.setStopRequested(false);
             sleeping.run(scripted);
             ++stops;
-            EXPECT_GT(sleeping.playsMade(), before);
-            ASSERT_EQ(recordingFault(sleeping.recording(), reference, sleeping.playsMade()), "") << "stop " << stops;
+            EXPECT_GT(sleeping.playsTaken(), before);
+            ASSERT_EQ(recordingFault(sleeping.recording(), reference, sleeping.playsTaken()), "") << "stop " << stops;
         }
         EXPECT_GE(scripted.sleepPumps, 2u);
         EXPECT_EQ(scripted.lostWakes, 0u);

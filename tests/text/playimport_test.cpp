@@ -1,7 +1,7 @@
 // Reading back a CSV of plays as a file from outside: what the program writes reads back as
 // the same plays, in pieces of any size, and each kind of fault is found at its column.
 
-// search
+// text
 #include "text/playexport.h"
 #include "text/playimport.h"
 

@@ -17,10 +17,10 @@
 #include "playlistmodel.h"
 
 // board
+#include "board/lastpegcensus.h"
 #include "board/rotations.h"
 
-// search
-#include "board/lastpegcensus.h"
+// text
 #include "text/playexport.h"
 
 // Qt
@@ -94,7 +94,7 @@ class EndingsTest : public QObject {
         auto window = std::make_unique<ui::frmMainR>(std::optional<std::uint32_t>(Seed), 0);
         const bool ran = runUntil(*window, [&] {
             const Recording &recording = window->search().recording();
-            return recording.PlayCount() >= plays && recording.tally[PegsLeftClass::OneLeft] >= 20;
+            return recording.PlayCount() >= plays && recording.tally[PegsLeftBand::OneLeft] >= 20;
         });
         return ran ? std::move(window) : nullptr;
     }
@@ -158,7 +158,7 @@ private slots:
                 all += table.found(start, last);
                 possible += table.possible(start, last);
             }
-        QCOMPARE(all, 3 * window->search().recording().tally[PegsLeftClass::OneLeft]);
+        QCOMPARE(all, 3 * window->search().recording().tally[PegsLeftBand::OneLeft]);
         QCOMPARE(possible, std::uint64_t{3 * 146'328});
         // The symmetry of the board: a cell and the cells of its turned holes hold the same.
         for (Hole start = 1; start <= HoleCount; ++start)

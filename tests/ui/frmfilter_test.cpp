@@ -91,7 +91,7 @@ class FilterTest : public QObject {
         auto window = std::make_unique<ui::frmMainR>(std::optional<std::uint32_t>(Seed), 0);
         const bool ran = runUntil(*window, [&] {
             const Recording &recording = window->search().recording();
-            return recording.PlayCount() >= 6000 && recording.tally[PegsLeftClass::OneLeft] >= 20;
+            return recording.PlayCount() >= 6000 && recording.tally[PegsLeftBand::OneLeft] >= 20;
         });
         return ran ? std::move(window) : nullptr;
     }

@@ -28,7 +28,7 @@
 #include <vector>
 
 using namespace vantrel;
-using enum vantrel::PegsLeftClass;
+using enum vantrel::PegsLeftBand;
 using namespace vantrel::uitest;
 
 namespace {
@@ -146,7 +146,7 @@ public:
 private:
     std::uint32_t batchBefore(std::uint32_t usual) const
     {
-        const std::uint64_t made = search().playsMade();
+        const std::uint64_t made = search().playsTaken();
         return stopAt > made ? static_cast<std::uint32_t>(std::min<std::uint64_t>(usual, stopAt - made)) : usual;
     }
 };
@@ -215,7 +215,7 @@ QString recordsProblem(const ui::frmMainR &window, const std::vector<testing::Re
     const Recording &recording = window.search().recording();
     std::int32_t n = 0;
     for (const testing::ReferenceNewPlay &expected : reference) {
-        if (expected.number >= window.search().playsMade())
+        if (expected.number >= window.search().playsTaken())
             break;
         if (++n > recording.PlayCount())
             return QStringLiteral("%1 plays recorded, expected more").arg(recording.PlayCount());
@@ -624,8 +624,8 @@ private slots:
             for (int stop = 0; stop < 6; ++stop) {
                 target += 1 + schedule() % 4000;
                 window.stopAt = target;
-                QVERIFY(runUntil(window, [&] { return window.search().playsMade() >= target; }));
-                QCOMPARE(window.search().playsMade(), target);
+                QVERIFY(runUntil(window, [&] { return window.search().playsTaken() >= target; }));
+                QCOMPARE(window.search().playsTaken(), target);
             }
             const WindowResults results = windowResults(window);
             if (QTest::currentTestFailed())
@@ -671,7 +671,7 @@ private slots:
         QVERIFY(!window.cmdStopStart->isEnabled());
         QCOMPARE(window.cmdStopStart->toolTip(), translated("Every play has been found!"));
         QCOMPARE(window.cmdStopStart->accessibleDescription(), translated("Every play has been found!"));
-        QCOMPARE(window.search().playsMade(), reference[300].number + 1);
+        QCOMPARE(window.search().playsTaken(), reference[300].number + 1);
         QCOMPARE(columnTexts(window, 0),
                  QStringList({QStringLiteral("000001"), QStringLiteral("000002"), QStringLiteral("000003")}));
         QCOMPARE(window.lblNumTried->text(), translated("Number tried: %1").arg(3));
@@ -689,7 +689,7 @@ private slots:
         QCOMPARE(box.texts.size(), 2);
         QCOMPARE(window.cmdStopStart->text(), startCaption());
         QVERIFY(!window.cmdStopStart->isEnabled());
-        QCOMPARE(window.search().playsMade(), reference[300].number + 1);
+        QCOMPARE(window.search().playsTaken(), reference[300].number + 1);
         QCOMPARE(window.search().recording().PlayCount(), 3);
         // No worker goes on (a hang guard only).
         QTRY_COMPARE_WITH_TIMEOUT(window.search().pipeline()->liveWorkers(), 0, 60000);
@@ -769,14 +769,14 @@ private slots:
         QStringList atStart;
         window.stopAt = 1;
         QVERIFY(runUntil(window, [&] {
-            if (atStart.isEmpty() && window.search().census() && window.search().playsMade() == 0)
+            if (atStart.isEmpty() && window.search().census() && window.search().playsTaken() == 0)
                 atStart = tipsOf(window);
-            return window.search().playsMade() >= 1;
+            return window.search().playsTaken() >= 1;
         }));
         QCOMPARE(atStart, tipsInLocale({}));
         QCOMPARE(tipsOf(window), tipsInLocale(window.search().recording().tally));
         window.stopAt = 30'000;
-        QVERIFY(runUntil(window, [&] { return window.search().playsMade() >= 30'000; }));
+        QVERIFY(runUntil(window, [&] { return window.search().playsTaken() >= 30'000; }));
         const PegTally &tally = window.search().recording().tally;
         QVERIFY(tally[OneLeft] > 0 && tally[FourOrMoreLeft] > 0);
         QCOMPARE(tipsOf(window), tipsInLocale(tally));

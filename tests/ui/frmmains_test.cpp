@@ -29,7 +29,7 @@
 #include <vector>
 
 using namespace vantrel;
-using enum vantrel::PegsLeftClass;
+using enum vantrel::PegsLeftBand;
 using namespace vantrel::uitest;
 
 namespace {

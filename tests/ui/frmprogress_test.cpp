@@ -47,7 +47,7 @@ CollectionFigures largeFigures(bool complete)
     figures.possible = {146'328, 592'216, 1'100'708, 605'878};
     figures.found = {146'328, 592'216, 1'100'708, 605'878};
     if (!complete)
-        figures.found[PegsLeftClass::OneLeft] -= 50;
+        figures.found[PegsLeftBand::OneLeft] -= 50;
     figures.playsMade = 98'765'432'109;
     figures.playsPerSecond = 12'345'678.9;
     figures.playsToGo = complete ? 0.0 : 29'876'543'210.0;
@@ -122,11 +122,11 @@ private slots:
         const CollectionFigures &figures = progress->figures();
         QCOMPARE(figures.found, search.recording().tally);
         QCOMPARE(figures.possible, *search.census());
-        QCOMPARE(figures.playsMade, search.playsMade());
+        QCOMPARE(figures.playsMade, search.playsTaken());
         QCOMPARE(progress->barAll->value(), search.recording().PlayCount());
         QCOMPARE(progress->barAll->maximum(), static_cast<int>(search.census()->total()));
-        QCOMPARE(progress->barOneLeft->value(), search.recording().tally[PegsLeftClass::OneLeft]);
-        QCOMPARE(progress->barFourOrMoreLeft->maximum(), static_cast<int>((*search.census())[PegsLeftClass::FourOrMoreLeft]));
+        QCOMPARE(progress->barOneLeft->value(), search.recording().tally[PegsLeftBand::OneLeft]);
+        QCOMPARE(progress->barFourOrMoreLeft->maximum(), static_cast<int>((*search.census())[PegsLeftBand::FourOrMoreLeft]));
         QVERIFY2(progress->lblAll->text().contains(QLocale().toString(search.recording().PlayCount())),
                  qPrintable(progress->lblAll->text()));
 
@@ -161,7 +161,7 @@ private slots:
         // expected one starts at one play for one play found.
         const QVector<QPointF> &curve = progress->chart->found();
         QVERIFY(!curve.isEmpty());
-        QCOMPARE(curve.last(), QPointF(static_cast<double>(search.playsMade()), search.recording().PlayCount()));
+        QCOMPARE(curve.last(), QPointF(static_cast<double>(search.playsTaken()), search.recording().PlayCount()));
         const QVector<QPointF> &predicted = progress->chart->expected();
         QVERIFY(predicted.size() > 100);
         QCOMPARE(predicted.first().x(), 1.0);

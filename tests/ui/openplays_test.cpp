@@ -22,6 +22,8 @@
 
 // search
 #include "search/plays/playclasses.h"
+
+// text
 #include "text/playexport.h"
 
 // Qt
@@ -167,9 +169,9 @@ private slots:
         progress->hide();
 
         // The search goes on: only plays new to the whole collection.
-        const std::uint64_t madeAtOpen = second.search().playsMade();
+        const std::uint64_t madeAtOpen = second.search().playsTaken();
         QVERIFY(recordPlays(second, static_cast<std::int32_t>(expected.size()) + 300));
-        QVERIFY(second.search().playsMade() > madeAtOpen);
+        QVERIFY(second.search().playsTaken() > madeAtOpen);
         const Recording &recording = second.search().recording();
         for (std::int32_t n = static_cast<std::int32_t>(expected.size()) + 1; n <= recording.PlayCount(); ++n)
             QVERIFY2(collection.insert(classOf(second, recording.log[n])).second, qPrintable(QString::number(n)));
@@ -382,12 +384,12 @@ private slots:
             if (!opened) {
                 opened = true;
                 open->action()->trigger();
-                madeWhileOpening = window.search().playsMade();
+                madeWhileOpening = window.search().playsTaken();
                 return false;
             }
             if (ui::PlayOpener *opener = open->opener()) {
                 ++turns;
-                if (window.search().playsMade() != madeWhileOpening)
+                if (window.search().playsTaken() != madeWhileOpening)
                     return true; // fails below: the search made plays while held
                 if (opener->bytesRead() >= 40 * 1024 && readAtCancel == 0) {
                     readAtCancel = opener->bytesRead();
@@ -395,7 +397,7 @@ private slots:
                 }
                 return false;
             }
-            return readAtCancel > 0 && window.search().playsMade() > madeWhileOpening + 50;
+            return readAtCancel > 0 && window.search().playsTaken() > madeWhileOpening + 50;
         }));
         QVERIFY(readAtCancel > 0 && readAtCancel < static_cast<qint64>(bytes.size()));
         QVERIFY(turns >= 40);

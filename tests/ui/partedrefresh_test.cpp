@@ -21,7 +21,7 @@ public:
 
     void showCaption() override { shown << QStringLiteral("caption"); }
     void showNumTried(const QString &text) override { shown << QStringLiteral("tried ") + text; }
-    void showPegsLeft(PegsLeftClass pegsLeft, const QString &text) override
+    void showPegsLeft(PegsLeftBand pegsLeft, const QString &text) override
     {
         shown << QStringLiteral("left%1 ").arg(static_cast<int>(pegsLeft)) + text;
     }
@@ -50,7 +50,7 @@ QStringList wholeRefresh(const Recording &recording, int batches, bool labels = 
     if (labels) {
         const ui::Texts::CountTexts texts = ui::Texts::countLabels(recording.PlayCount(), recording.tally);
         shown << QStringLiteral("tried ") + texts.numTried;
-        for (const PegsLeftClass c : PegsLeftClasses)
+        for (const PegsLeftBand c : PegsLeftBands)
             shown << QStringLiteral("left%1 ").arg(static_cast<int>(c)) + texts.pegsLeft[c];
     }
     shown << QStringLiteral("texts");

@@ -174,7 +174,7 @@ class PlayListActionsTest : public QObject {
     {
         return runUntil(window, [&] {
             const Recording &recording = window.search().recording();
-            return recording.PlayCount() >= plays && recording.tally[PegsLeftClass::OneLeft] >= 1;
+            return recording.PlayCount() >= plays && recording.tally[PegsLeftBand::OneLeft] >= 1;
         });
     }
 

@@ -185,7 +185,7 @@ private slots:
             const ui::Texts::CountTexts counts =
                 ui::Texts::countLabels(2'445'130, {{146'328, 592'216, 1'100'708, 605'878}});
             window->lblNumTried->setText(counts.numTried);
-            for (const PegsLeftClass c : PegsLeftClasses)
+            for (const PegsLeftBand c : PegsLeftBands)
                 window->pegsLeftLabel(c)->setText(counts.pegsLeft[c]);
             window->lblMoveNum->setText(ui::Texts::moveNumber(13));
             // Sized to their texts, as the window sizes them.

@@ -18,7 +18,7 @@
 #include <limits>
 
 using namespace vantrel;
-using enum vantrel::PegsLeftClass;
+using enum vantrel::PegsLeftBand;
 using namespace vantrel::uitest;
 using ui::Texts;
 
@@ -119,7 +119,7 @@ private slots:
     }
 
     // germanNumbers: the English words with German separators.
-    void censusTipTellsTheShareFoundOrThatTheClassIsComplete_data()
+    void censusTipTellsTheShareFoundOrThatTheBandIsComplete_data()
     {
         QTest::addColumn<qulonglong>("found");
         QTest::addColumn<qulonglong>("total");
@@ -148,7 +148,7 @@ private slots:
                                       << QStringLiteral("All 3 plays that leave one peg found")
                                       << QStringLiteral("Alle 3 Spiele mit einem übrigen Stift gefunden");
     }
-    void censusTipTellsTheShareFoundOrThatTheClassIsComplete()
+    void censusTipTellsTheShareFoundOrThatTheBandIsComplete()
     {
         QFETCH(qulonglong, found);
         QFETCH(qulonglong, total);
@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(Texts::censusTip(OneLeft, found, total, German), germanText);
     }
 
-    void censusTipsOfEveryClass()
+    void censusTipsOfEveryBand()
     {
         const PlayCensus census{{146328, 592216, 1100708, 605878}};
         PegTally found;

@@ -70,13 +70,9 @@ frmEndings::frmEndings(const PlayListModel &plays, const JumpList &jumps, frmFil
     connect(tblEndings, &QAbstractItemView::clicked, this, &frmEndings::chooseCell);
     connect(tblEndings, &QAbstractItemView::activated, this, &frmEndings::chooseCell);
 
-    open_ = new QAction(tr("&Where One Peg Ends…"), this);
-    open_->setObjectName(QStringLiteral("actWhereOnePegEnds"));
-    open_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    // The key works anywhere in the random window, not only on the list.
-    open_->setShortcutContext(Qt::WindowShortcut);
+    open_ = addWindowAction(*window, this, tr("&Where One Peg Ends…"), "actWhereOnePegEnds",
+                            QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(open_, &QAction::triggered, this, &frmEndings::open);
-    window->addAction(open_);
 
     refreshTimer_.setInterval(250);
     connect(&refreshTimer_, &QTimer::timeout, this, &frmEndings::refresh);

@@ -112,13 +112,8 @@ frmFilter::frmFilter(PlayListModel &model, PlayListView &view, QWidget *window)
     view.header()->installEventFilter(this);
     connect(view.header(), &QHeaderView::sectionResized, this, &frmFilter::placeListLabel);
 
-    open_ = new QAction(tr("&Filter Plays…"), this);
-    open_->setObjectName(QStringLiteral("actFilterPlays"));
-    open_->setShortcut(QKeySequence::Find);
-    // The key works anywhere in the solver window, not only on the list.
-    open_->setShortcutContext(Qt::WindowShortcut);
+    open_ = addWindowAction(*window, this, tr("&Filter Plays…"), "actFilterPlays", QKeySequence::Find);
     connect(open_, &QAction::triggered, this, &frmFilter::open);
-    window->addAction(open_);
 
     const auto changed = [this] { fromBoxes(); };
     connect(cboPegs, &QComboBox::currentIndexChanged, this, changed);

@@ -7,7 +7,7 @@
 // board
 #include "board/rotations.h"
 
-// search
+// text
 #include "text/formats.h"
 
 // Qt

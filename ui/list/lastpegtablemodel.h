@@ -2,10 +2,8 @@
 
 // board
 #include "board/hole.h"
-#include "board/onebasedarray.h"
-
-// search
 #include "board/lastpegcensus.h"
+#include "board/onebasedarray.h"
 
 // Qt
 #include <QAbstractTableModel>

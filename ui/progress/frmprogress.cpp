@@ -108,10 +108,10 @@ frmProgress::frmProgress(const RandomSearch &search, QWidget *window)
     lblFourOrMoreLeft = makeValue(this, "lblFourOrMoreLeft");
     lblAll = makeValue(this, "lblAll");
 
-    auto *classes = new QGridLayout;
+    auto *bands = new QGridLayout;
     //: Above the bars: how many distinct plays are found of those there are.
     auto *heading = new QLabel(tr("Distinct plays found of those there are"), this);
-    classes->addWidget(heading, 0, 0, 1, 3);
+    bands->addWidget(heading, 0, 0, 1, 3);
     const QList<std::tuple<QString, QProgressBar *, QLabel *>> rows{{one, barOneLeft, lblOneLeft},
                                                                     {two, barTwoLeft, lblTwoLeft},
                                                                     {three, barThreeLeft, lblThreeLeft},
@@ -121,13 +121,13 @@ frmProgress::frmProgress(const RandomSearch &search, QWidget *window)
         const auto &[name, bar, value] = rows[row];
         auto *label = new QLabel(name, this);
         label->setBuddy(bar);
-        classes->addWidget(label, row + 1, 0);
-        classes->addWidget(bar, row + 1, 1);
-        classes->addWidget(value, row + 1, 2);
+        bands->addWidget(label, row + 1, 0);
+        bands->addWidget(bar, row + 1, 1);
+        bands->addWidget(value, row + 1, 2);
         setCaption(value, name);
     }
-    classes->setColumnStretch(1, 1);
-    classes->setColumnMinimumWidth(1, fontMetrics().averageCharWidth() * 16);
+    bands->setColumnStretch(1, 1);
+    bands->setColumnMinimumWidth(1, fontMetrics().averageCharWidth() * 16);
 
     lblPlaysMade = makeValue(this, "lblPlaysMade");
     lblRate = makeValue(this, "lblRate");
@@ -151,7 +151,7 @@ frmProgress::frmProgress(const RandomSearch &search, QWidget *window)
     lblStatus->setWordWrap(true);
 
     auto *left = new QVBoxLayout;
-    left->addLayout(classes);
+    left->addLayout(bands);
     left->addSpacing(fontMetrics().height() / 2);
     left->addLayout(numbers);
     left->addWidget(lblStatus);
@@ -163,13 +163,9 @@ frmProgress::frmProgress(const RandomSearch &search, QWidget *window)
     layout->addLayout(left, 0);
     layout->addWidget(chart, 1);
 
-    open_ = new QAction(tr("Collection &Progress…"), this);
-    open_->setObjectName(QStringLiteral("actCollectionProgress"));
-    open_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    // The key works anywhere in the random window, not only on the list.
-    open_->setShortcutContext(Qt::WindowShortcut);
+    open_ = addWindowAction(*window, this, tr("Collection &Progress…"), "actCollectionProgress",
+                            QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(open_, &QAction::triggered, this, &frmProgress::open);
-    window->addAction(open_);
 
     refreshTimer_.setInterval(250);
     connect(&refreshTimer_, &QTimer::timeout, this, &frmProgress::refresh);
@@ -310,7 +306,7 @@ void frmProgress::showFigures(const CollectionFigures &figures)
                                                                  {barTwoLeft, lblTwoLeft},
                                                                  {barThreeLeft, lblThreeLeft},
                                                                  {barFourOrMoreLeft, lblFourOrMoreLeft}}}};
-    for (const PegsLeftClass c : PegsLeftClasses)
+    for (const PegsLeftBand c : PegsLeftBands)
         show(rows[c].first, rows[c].second, found(figures.found[c]), possible[c]);
     show(barAll, lblAll, found(figures.found.total()), possible.total());
 

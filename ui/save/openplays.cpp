@@ -1,5 +1,6 @@
 // own
 #include "openplays.h"
+#include "controls.h"
 #include "playlistactions.h"
 #include "programend.h"
 #include "solverwindow.h"
@@ -7,6 +8,8 @@
 
 // search
 #include "search/randomsearch.h"
+
+// text
 #include "text/playexport.h"
 
 // Qt
@@ -24,13 +27,8 @@ namespace vantrel::ui {
 
 OpenPlays::OpenPlays(SolverWindow &window, RandomSearch &search) : QObject(&window), window_(window), search_(search)
 {
-    action_ = new QAction(Texts::openPlays(), this);
-    action_->setObjectName(QStringLiteral("actOpenPlays"));
-    action_->setShortcut(QKeySequence::Open);
-    // The key works anywhere in the random window, not only on the list.
-    action_->setShortcutContext(Qt::WindowShortcut);
+    action_ = addWindowAction(window, this, Texts::openPlays(), "actOpenPlays", QKeySequence::Open);
     connect(action_, &QAction::triggered, this, &OpenPlays::openPlays);
-    window.addAction(action_);
 
     waitForTables_.setInterval(16);
     connect(&waitForTables_, &QTimer::timeout, this, &OpenPlays::startWhenReady);

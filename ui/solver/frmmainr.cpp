@@ -121,7 +121,7 @@ void frmMainR::bringSearchTextsUpToDate()
     tipsCount_ = recording.PlayCount();
     const Texts::CountTexts tips = Texts::censusTips(recording.tally, *census, userNumberSeparators());
     setTip(lblNumTried, tips.numTried);
-    for (const PegsLeftClass c : PegsLeftClasses)
+    for (const PegsLeftBand c : PegsLeftBands)
         setTip(pegsLeftLabel(c), tips.pegsLeft[c]);
 }
 

@@ -26,7 +26,7 @@ bool PartedRefresh::bringPartUpToDate()
 
 bool PartedRefresh::bringNextPartUpToDate()
 {
-    constexpr int Labels = static_cast<int>(PegsLeftClasses.size());
+    constexpr int Labels = static_cast<int>(PegsLeftBands.size());
     const int part = nextPart_++;
     if (part == 0) {
         host_.showCaption();
@@ -42,7 +42,7 @@ bool PartedRefresh::bringNextPartUpToDate()
         return true;
     }
     if (part <= Labels) {
-        const PegsLeftClass c = PegsLeftClasses[static_cast<std::size_t>(part - 1)];
+        const PegsLeftBand c = PegsLeftBands[static_cast<std::size_t>(part - 1)];
         host_.showPegsLeft(c, countTexts_.pegsLeft[c]);
         // Shown only once every label shows it.
         if (part == Labels)

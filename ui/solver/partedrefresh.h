@@ -26,7 +26,7 @@ public:
     public:
         virtual void showCaption() = 0;
         virtual void showNumTried(const QString &text) = 0;
-        virtual void showPegsLeft(PegsLeftClass pegsLeft, const QString &text) = 0;
+        virtual void showPegsLeft(PegsLeftBand pegsLeft, const QString &text) = 0;
         virtual void showSearchTexts() = 0;
         // Announces up to rows new rows to the list; true while more are left.
         virtual bool announceRows(std::int32_t rows) = 0;

@@ -78,7 +78,7 @@ SolverWindow::SolverWindow(const QString &name, const QString &searchName, int l
     setFont(sansFont(8));
     setFixedSize(px(4680), px(4668));
 
-    using enum PegsLeftClass;
+    using enum PegsLeftBand;
     const Texts::CountTexts counts = Texts::countLabels(0, {});
     lblNumTried = makeLabel(this, "lblNumTried", counts.numTried, twipsRect(0, 0, 1080, 195));
     Label1 = makeLabel(this, "Label1", Texts::numberWith(), twipsRect(0, 240, 885, 195));
@@ -175,7 +175,7 @@ void SolverWindow::showCaption()
 
 void SolverWindow::showNumTried(const QString &text) { setLabelText(lblNumTried, text); }
 
-void SolverWindow::showPegsLeft(PegsLeftClass pegsLeft, const QString &text) { setLabelText(pegsLeftLabel(pegsLeft), text); }
+void SolverWindow::showPegsLeft(PegsLeftBand pegsLeft, const QString &text) { setLabelText(pegsLeftLabel(pegsLeft), text); }
 
 void SolverWindow::showSearchTexts() { bringSearchTextsUpToDate(); }
 

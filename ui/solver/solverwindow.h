@@ -69,8 +69,8 @@ public:
     // The list's sort key: a header click sets both at once, so the model keeps the one value.
     std::int32_t SortColumn() const;
 
-    // lbl1 to lbl4: the count of plays that leave pegs of the class.
-    QLabel *pegsLeftLabel(PegsLeftClass pegsLeft) const { return pegsLeftLabels_[pegsLeft]; }
+    // lbl1 to lbl4: the count of plays that leave pegs of the band.
+    QLabel *pegsLeftLabel(PegsLeftBand pegsLeft) const { return pegsLeftLabels_[pegsLeft]; }
     HoleIndicator *optPyramid(int hole) const;
     QWidget *pctPyramid(int index) const;
     PlayListModel *playListModel() const { return model_; }
@@ -135,7 +135,7 @@ private:
     // PartedRefresh::Host
     void showCaption() override;
     void showNumTried(const QString &text) override;
-    void showPegsLeft(PegsLeftClass pegsLeft, const QString &text) override;
+    void showPegsLeft(PegsLeftBand pegsLeft, const QString &text) override;
     void showSearchTexts() override;
     bool announceRows(std::int32_t rows) override;
 
