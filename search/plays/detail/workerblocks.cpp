@@ -245,7 +245,9 @@ void WorkerBlocks::release(std::uint64_t)
         // Relaxed: the change only ends the sleepers' waits; each then looks at the ring
         // with the orders of claim.
         releases_.fetch_add(1, std::memory_order_relaxed);
-        releases_.notify_all();
+        // One slot is free, so one sleeper is woken: waking them all at every block had them
+        // scramble for it, and bounded the pipeline once they outran the consumer.
+        releases_.notify_one();
     }
 }
 

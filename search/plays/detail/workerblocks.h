@@ -13,9 +13,9 @@ namespace vantrel::playblocks {
 
 // The blocks made ahead on worker threads, in a ring of fixed size: when the consumer
 // stops taking, the workers fill it and then sleep, and what they made stays for the
-// next take. The consumer never waits on a worker: the counters are atomic, it wakes
-// sleepers (through the futex of an atomic, with no lock) only when one sleeps, and it
-// takes a lock only to wait itself, in waitFor.
+// next take. The consumer never waits on a worker: the counters are atomic, it wakes a
+// sleeper for each slot it frees (through the futex of an atomic, with no lock) only when
+// one sleeps, and it takes a lock only to wait itself, in waitFor.
 //
 // A worker that fails or is stopped abandons the block it was making; the consumer makes
 // such a block itself when it comes to it, and every block once no worker is left.
