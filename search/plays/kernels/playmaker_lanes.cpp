@@ -46,8 +46,14 @@ using VI = hn::Vec<DI>;
 // hides behind the other's.
 constexpr int Groups = 2;
 // Vector steps between two scalar turns. A frozen lane waits for the turn; a turn costs
-// about as much as the steps a lane waits for it.
+// about as much as the steps a lane waits for it. With AVX2's four lanes a vector fewer
+// lanes freeze a step, so there turns come more often; the other targets keep eight until
+// they are measured.
+#if HWY_TARGET == HWY_AVX2
+constexpr int StepsPerTurn = 5;
+#else
 constexpr int StepsPerTurn = 8;
+#endif
 constexpr std::size_t MaxLanes = Groups * hn::MaxLanes(D());
 
 constexpr std::uint64_t PlacesMask = PositionTable::HighPlacesMask;
