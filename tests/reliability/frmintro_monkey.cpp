@@ -59,20 +59,24 @@ private slots:
             qInfo("seed %llu: exec returned %d; %d actions, %d inside a search", static_cast<unsigned long long>(seed),
                   exitCode, monkey.actionsMade(), monkey.actionsInsideASearch());
             // The run ends at a random moment, so the search it opened is held to a floor for each
-            // action made inside it: some 6,000 tries or 40 plays recorded are made a step.
-            const auto inside = static_cast<std::uint64_t>(monkey.actionsInsideASearch());
+            // action the monkey made once that search had done a step of work: some 6,000 tries or
+            // 40 plays recorded come with a pass of the event loop where the workers get a processor.
             if (const ui::frmMainS *window = chooser.sequentialWindow()) {
-                qInfo("  sequential: %llu tries, %d plays recorded",
-                      static_cast<unsigned long long>(window->search().Tries()), window->search().recording().PlayCount());
+                const auto paced = static_cast<std::uint64_t>(monkey.actionsAfterAStepOf(Target::Sequential));
+                qInfo("  sequential: %llu tries, %d plays recorded, %llu actions after a step of it",
+                      static_cast<unsigned long long>(window->search().Tries()), window->search().recording().PlayCount(),
+                      static_cast<unsigned long long>(paced));
                 if (report.empty())
-                    report = shortOf({.made = 1000 * inside}, window->search().Tries(), 0, "tries");
+                    report = shortOf({.made = Monkey::TriesAStep * paced}, window->search().Tries(), 0, "tries");
             }
             if (const ui::frmMainR *window = chooser.randomWindow()) {
-                qInfo("  random: %llu plays made, %d recorded",
-                      static_cast<unsigned long long>(window->search().playsTaken()), window->search().recording().PlayCount());
+                const auto paced = monkey.actionsAfterAStepOf(Target::Random);
+                qInfo("  random: %llu plays made, %d recorded, %d actions after a step of it",
+                      static_cast<unsigned long long>(window->search().playsTaken()), window->search().recording().PlayCount(),
+                      paced);
                 if (report.empty())
-                    report = shortOf({.recorded = static_cast<std::int32_t>(10 * inside)}, window->search().playsTaken(),
-                                     window->search().recording().PlayCount(), "plays made");
+                    report = shortOf({.recorded = static_cast<std::int32_t>(Monkey::RecordedAStep) * paced},
+                                     window->search().playsTaken(), window->search().recording().PlayCount(), "plays made");
             }
         }
         if (!report.empty())

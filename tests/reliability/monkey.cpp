@@ -168,10 +168,46 @@ void Monkey::step()
         mode_ = Mode::WindingDown;
         windDownStart_ = steadyMilliseconds();
     }
-    if (mode_ == Mode::Acting)
-        act();
-    else if (mode_ == Mode::WindingDown)
+    if (mode_ == Mode::Acting) {
+        if (!waitingForTheSearch())
+            act();
+    } else if (mode_ == Mode::WindingDown)
         windDown();
+}
+
+bool Monkey::waitingForTheSearch()
+{
+    // A box may hold the search up until it is answered: the monkey acts on it at once.
+    if (QApplication::activeModalWidget() != nullptr) {
+        waitingSince_ = 0;
+        return false;
+    }
+    // A count that went down began again: that is work enough.
+    const auto distance = [](auto now, auto before) { return now >= before ? now - before : before - now; };
+    const bool runningS = active(Target::Sequential);
+    const bool runningR = active(Target::Random);
+    const bool behindS = runningS && distance(sequential()->search().Tries(), triesAtLastAction_) < TriesAStep;
+    const bool behindR =
+        runningR &&
+        distance(std::int64_t{random()->search().recording().PlayCount()}, recordedAtLastAction_) < RecordedAStep;
+    if (!behindS && !behindR) {
+        waitingSince_ = 0;
+        pacedS_ += runningS ? 1 : 0;
+        pacedR_ += runningR ? 1 : 0;
+        return false;
+    }
+    // A hang guard only: the verdict is the work done, not the time it took.
+    constexpr qint64 HangGuardMs = 120'000;
+    const qint64 now = steadyMilliseconds();
+    if (waitingSince_ == 0) {
+        waitingSince_ = now;
+    } else if (now - waitingSince_ > HangGuardMs) {
+        fail(std::string("a running search did no work in two minutes: the ") + (behindS ? "sequential" : "random") +
+             " one");
+        waitingSince_ = 0;
+        return false;
+    }
+    return true;
 }
 
 void Monkey::placeOdometerIfDue()
@@ -206,6 +242,8 @@ void Monkey::perform(Target target, const std::string &name, const std::function
     frame.action = log_.add(entry);
     if (active(Target::Sequential) || active(Target::Random))
         ++actionsInsideASearch_;
+    triesAtLastAction_ = sequential() ? sequential()->search().Tries() : 0;
+    recordedAtLastAction_ = random() ? random()->search().recording().PlayCount() : 0;
     stack_.push(frame);
     action();
     stack_.pop();

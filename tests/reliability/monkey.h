@@ -71,6 +71,11 @@ public:
     int actionsMade() const { return static_cast<int>(log_.size()); }
     // Actions made while a search was active: at its pump points.
     int actionsInsideASearch() const { return actionsInsideASearch_; }
+    // Actions the monkey made only once the search running in that window had done a step of
+    // work since the action before (TriesAStep tries, RecordedAStep plays recorded).
+    int actionsAfterAStepOf(Target target) const { return target == Target::Sequential ? pacedS_ : pacedR_; }
+    static constexpr std::uint64_t TriesAStep = 1000;
+    static constexpr std::int64_t RecordedAStep = 20;
     const std::vector<std::string> &actions() const { return log_.entries(); }
 
     // For the actions: runs one action on target, logged as name, with the re-entrancy
@@ -98,6 +103,10 @@ private:
     void actOnWindow(ui::SolverWindow &window, Target target);
     void endTheProgram();
     void placeOdometerIfDue();
+    // Whether a running search has yet to do a step of work since the last action: a monkey
+    // that acts faster than the search works would test an idle search wherever its
+    // workers get little of the processors. Fails the run after a hang guard without work.
+    bool waitingForTheSearch();
     template <class Turn> const Action<Turn> &choose(std::span<const Action<Turn>> actions);
 
     void checkAll(bool inner);
@@ -128,6 +137,12 @@ private:
     qint64 windDownStart_ = 0;
     int steps_ = 0;
     int actionsInsideASearch_ = 0;
+    // The searches' work when the last action began, and since when the monkey waits for more.
+    std::uint64_t triesAtLastAction_ = 0;
+    std::int64_t recordedAtLastAction_ = 0;
+    qint64 waitingSince_ = 0;
+    int pacedS_ = 0;
+    int pacedR_ = 0;
 
     // A hang guard only: no event handled for a long time.
     std::atomic<qint64> heartbeat_{0};
