@@ -67,6 +67,7 @@ struct Lanes {
     HWY_ALIGN std::uint64_t left[MaxLanes];
     HWY_ALIGN std::uint64_t place[MaxLanes]; // the place the frozen draw hits
     std::uint32_t row[MaxLanes];
+    std::uint16_t board[MaxLanes]; // the position the play has reached
     std::uint8_t *nextMove[MaxLanes]; // where the play's next move goes
     PackedPlay *play[MaxLanes];
     // The class word as the play goes, and its start hole's column (see WordTables).
@@ -155,6 +156,7 @@ struct Run {
         PackedPlay &play = out[next++];
         play = PackedPlay{};
         play.startHole = static_cast<std::uint8_t>(hole + 1);
+        lanes.board[l] = static_cast<std::uint16_t>(Board::FullBits & ~(1u << hole));
         lanes.state[l] = state * PlayDraws::A + PlayDraws::C;
         lanes.places[l] = entry & PlacesMask;
         lanes.left[l] = JumpCount;
@@ -174,7 +176,11 @@ struct Run {
         const std::uint64_t entry = entries[made];
         if (wordTables != nullptr)
             lanes.word[l] += lanes.column[l][made];
-        *lanes.nextMove[l]++ = static_cast<std::uint8_t>(entry & PositionTable::HighJumpMask);
+        const auto jump = static_cast<std::uint8_t>(entry & PositionTable::HighJumpMask);
+        *lanes.nextMove[l]++ = jump;
+        // The position goes with the moves: working it out from them at the play's end took a
+        // chain of loads and a loop whose end the branch predictor missed.
+        lanes.board[l] = static_cast<std::uint16_t>(lanes.board[l] ^ needMasks[jump]);
         const std::uint64_t places = entry & PlacesMask;
         const auto row = static_cast<std::uint32_t>((entry >> PositionTable::HighRowShift) & RowMask);
         // The lane's next move is some ten draws away: its row will be in cache by then.
@@ -185,11 +191,7 @@ struct Run {
         lanes.row[l] = row;
         if (places != 0) [[likely]]
             return false;
-        PackedPlay &play = *lanes.play[l];
-        auto board = static_cast<std::uint16_t>(Board::FullBits & ~(1u << (play.startHole - 1)));
-        for (const std::uint8_t *m = play.moves; m != lanes.nextMove[l]; ++m)
-            board = static_cast<std::uint16_t>(board ^ needMasks[*m]);
-        play.endBits = board;
+        lanes.play[l]->endBits = lanes.board[l];
         if (wordTables != nullptr)
             words[lanes.play[l] - out] = lanes.word[l];
         begin(lanes, l);
